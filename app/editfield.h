@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+
+// An edit field whose EditingDone is raised when the user presses Enter and
+// whenever the field loses the focus to another control of the window,
+// changed or not. QLineEdit::editingFinished skips unchanged focus losses.
+// Losing the focus to a message box, a menu or another window does not count:
+// an error box would otherwise raise the event again and open the next box.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void EditingDone();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

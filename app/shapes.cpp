@@ -1,0 +1,107 @@
+#include "app/shapes.h"
+
+#include "common/colour.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TShape::TShape(TShapeLayer *layer, const QString &name) : QObject(layer), m_layer(layer)
+{
+    setObjectName(name);
+}
+
+void TShape::Changed(const QRect &area)
+{
+    if (m_visible)
+        m_layer->Invalidate(area);
+}
+
+void TShape::SetKind(TKind kind)
+{
+    if (kind == m_kind)
+        return;
+    m_kind = kind;
+    Changed(m_bounds);
+}
+
+void TShape::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, width, height);
+    if (bounds == m_bounds)
+        return;
+    const QRect old = m_bounds;
+    m_bounds = bounds;
+    Changed(old.united(bounds));
+}
+
+void TShape::SetPenColour(std::int32_t bgr)
+{
+    if (bgr == m_penColour)
+        return;
+    m_penColour = bgr;
+    Changed(m_bounds);
+}
+
+void TShape::SetBrushColour(std::int32_t bgr)
+{
+    if (bgr == m_brushColour)
+        return;
+    m_brushColour = bgr;
+    Changed(m_bounds);
+}
+
+void TShape::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    m_layer->Invalidate(m_bounds);
+}
+
+TShapeLayer::TShapeLayer(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TShape *TShapeLayer::AddShape(const QString &name)
+{
+    auto *shape = new TShape(this, name);
+    m_shapes.push_back(shape);
+    return shape;
+}
+
+void TShapeLayer::Invalidate(const QRect &clientArea)
+{
+    // A pen of width 1 may reach one pixel beyond the bounds.
+    update(clientArea.translated(-pos()).adjusted(-1, -1, 1, 1));
+}
+
+void TShapeLayer::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.translate(-pos());
+    const QRect exposed = event->rect().translated(pos());
+    for (const TShape *shape : m_shapes) {
+        if (!shape->Visible() || shape->Width() <= 0 || shape->Height() <= 0 ||
+            !shape->Bounds().intersects(exposed.adjusted(-1, -1, 1, 1)))
+            continue;
+        const QRect r = shape->Bounds();
+        if (shape->Kind() == TShape::TKind::Rectangle) {
+            // A one-pixel-high row is just its fill; the outline has the same colour.
+            painter.fillRect(r, colour::ToColor(shape->BrushColour()));
+            if (shape->PenColour() != shape->BrushColour()) {
+                painter.setPen(colour::ToColor(shape->PenColour()));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(colour::ToColor(shape->PenColour()));
+            painter.setBrush(colour::ToColor(shape->BrushColour()));
+            painter.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
+    }
+}

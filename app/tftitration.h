@@ -1,0 +1,256 @@
+// TEMPORARY NOTE FOR THE ENGINEER WORKING HERE: before anything else, read /work/main/ENGINEERS-READ-FIRST.md
+// (the project rules: no git commands, own build dir, which tests to write).
+// The lead removes this note.
+#pragma once
+
+#include "curve/curve.h"
+#include "simulation/flask.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TEdit;
+class TImage;
+class TShape;
+class TShapeLayer;
+
+// The main window. Its controls and its titration state are public, the way a
+// designed form exposes them, and so are its routines and event handlers:
+// tests drive it as a user would and may call a timer step directly.
+class TfTitration : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Builds the layout and runs FormCreate. Throws EAcidoraError when a data
+    // file that the window cannot work without is missing or malformed.
+    explicit TfTitration(QWidget *parent = nullptr);
+    ~TfTitration() override;
+
+    // Controls, in the order in which they are created.
+    QLabel *stTitle = nullptr;
+    TImage *imTitration = nullptr;
+    QLabel *laAcid = nullptr;
+    QLabel *laVol1 = nullptr;
+    QLabel *laConc1 = nullptr;
+    TEdit *edVol1 = nullptr;
+    TEdit *edConc1 = nullptr;
+    QLabel *laUVol1 = nullptr;
+    QLabel *laUConc1 = nullptr;
+    QLabel *laBase = nullptr;
+    QLabel *laVol2 = nullptr;
+    QLabel *laConc2 = nullptr;
+    TEdit *edVol2 = nullptr;
+    TEdit *edConc2 = nullptr;
+    QLabel *laUVol2 = nullptr;
+    QLabel *laUConc2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *laTitVolTotal = nullptr;
+    TEdit *edTitVolTotal = nullptr;
+    QLabel *laTitUVolTotal = nullptr;
+    QLabel *laTitVolAcid = nullptr;
+    TEdit *edTitVolAcid = nullptr;
+    QLabel *laTitUVolAcid = nullptr;
+    QLabel *laTitVolBase = nullptr;
+    TEdit *edTitVolBase = nullptr;
+    QLabel *laTitUVolBase = nullptr;
+    QLabel *laTitConcH = nullptr;
+    TEdit *edTitConcH = nullptr;
+    QLabel *laTitUConcH = nullptr;
+    QLabel *laTitConcOH = nullptr;
+    TEdit *edTitConcOH = nullptr;
+    QLabel *laTitUConcOH = nullptr;
+    QLabel *laPH = nullptr;
+    TEdit *edPH = nullptr;
+    QComboBox *cobAcids = nullptr;
+    QComboBox *cobBases = nullptr;
+    QPushButton *btAction = nullptr;
+    QLabel *laTitQtyAcid = nullptr;
+    TEdit *edTitQtyAcid = nullptr;
+    QLabel *laTitUQtyAcid = nullptr;
+    QLabel *laTitQtyBase = nullptr;
+    TEdit *edTitQtyBase = nullptr;
+    QLabel *laTitUQtyBase = nullptr;
+    QLabel *laTitQtyH = nullptr;
+    TEdit *edTitQtyH = nullptr;
+    QLabel *laTitUQtyH = nullptr;
+    QLabel *laTitQtyOH = nullptr;
+    TEdit *edTitQtyOH = nullptr;
+    QLabel *laTitUQtyOH = nullptr;
+    QLabel *laPOH = nullptr;
+    TEdit *edPOH = nullptr;
+    QPlainTextEdit *edDetails = nullptr;
+    TImage *imCurve = nullptr;
+    QLabel *laTitration = nullptr;
+    QLabel *laEndPoint = nullptr;
+    TShape *shDrop = nullptr;
+    QTimer *tiTitration = nullptr;
+
+    // Main menu.
+    QMenuBar *mMenu = nullptr;
+    QMenu *mCalculation = nullptr;
+    QAction *mCalculationPH = nullptr;
+    QAction *mCalculationCurve = nullptr;
+    QAction *mCalculationSimul = nullptr;
+    QAction *mCalculationExit = nullptr;
+    QMenu *mOptions = nullptr;
+    QMenu *mOptionsTitration = nullptr;
+    QAction *mOptionsTitrationAB = nullptr;
+    QAction *mOptionsTitrationBA = nullptr;
+    QMenu *mOptionsSimulation = nullptr;
+    QAction *mOptionsSimulationUConc = nullptr;
+    QAction *mOptionsSimulationUVol = nullptr;
+    QAction *mOptionsSimulationRandom = nullptr;
+    QMenu *mOptionsFlask = nullptr;
+    QAction *mOptionsFlask100 = nullptr;
+    QAction *mOptionsFlask250 = nullptr;
+    QAction *mOptionsFlask500 = nullptr;
+    QAction *mOptionsFlask750 = nullptr;
+    QAction *mOptionsMMol = nullptr;
+    QMenu *mHelp = nullptr;
+    QAction *mHelpHelp = nullptr;
+    QAction *mHelpAbout = nullptr;
+
+    // Titration state.
+    std::int32_t iFlaskArea = 0;
+    std::int32_t iGraphLeft = 0;
+    std::int32_t iGraphRight = 0;
+    std::int32_t iGraphTop = 0;
+    std::int32_t iGraphBottom = 0;
+    std::int32_t iDropStep = 0;
+    std::int32_t iLiquidColour = 0;
+    double rFlaskContent = 0;
+    double rFlaskVol = 0;
+    double rVol1 = 0;
+    double rConc1 = 0;
+    double rQtyH = 0;
+    double rQtyOH = 0;
+    double rVol2 = 0;
+    double rConc2 = 0;
+    double rPH = 0;
+    double rVolAxis = 0;
+    double rLastVol = 0;
+    double rLastPH = 0;
+    QString sCalculation;
+    QString sTitration;
+    QString sAcid;
+    QString sBase;
+    bool bFlaskWarned = false;
+    QStringList aAcids;
+    QStringList aBases;
+    TTitrationValues aCurve;
+    QImage bmCurve;
+    TFlaskRows aFlaskRows{};
+    std::array<TShape *, geometry::kFlaskRowCount> shLevels{};
+
+    // Seeded once at start-up; the random draw of the hidden concentration uses it.
+    std::mt19937 rng;
+
+    // Start-up.
+    void FormCreate();
+
+    // Action button: dispatches on its caption.
+    void btActionClick();
+    void PHCommand();
+    void CurveCommand();
+    void SimulationStart();
+    void SimulationPause();
+    void SimulationResume();
+    void tiTitrationTimer();
+
+    // Modes and options.
+    void SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
+                        std::int32_t &liquidColour, bool &flaskWarned);
+    void ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
+                      std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs);
+    void ClearGraph(TImage *image);
+    void mCalculationPHClick();
+    void mCalculationCurveClick();
+    void mCalculationSimulClick();
+    void mCalculationExitClick();
+    void mOptionsTitrationABClick();
+    void mOptionsTitrationBAClick();
+    void mOptionsSimulationUConcClick();
+    void mOptionsSimulationUVolClick();
+    void mOptionsSimulationRandomClick();
+    void mOptionsFlask100Click();
+    void mOptionsFlask250Click();
+    void mOptionsFlask500Click();
+    void mOptionsFlask750Click();
+    void mOptionsMMolClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    void cobAcidsChange();
+    void cobBasesChange();
+    void edVol1EditingDone();
+    void edConc1EditingDone();
+    void edVol2EditingDone();
+    void edConc2EditingDone();
+
+    // Chemistry.
+    void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
+                  const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
+                  double &volBase, double &concBase, QString &error);
+    void Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid, double volBase,
+                    double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH);
+    void ChangeAmountUnit(const QString &from, const QString &to);
+
+    // Curve plot on an image of the window; DrawAxes also sets laTitration.
+    void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
+                  const QString &yLabel);
+    void PlotTitrationCurve(const QString &titration, TImage *image, const TTitrationValues &curve, int left, int right,
+                            int top, int bottom);
+
+    // Flask level.
+    void HideFlaskLevel(double &volume);
+    void ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned, const TFlaskRows &rows,
+                        std::int32_t area, std::int32_t colour);
+
+    // Runs an event handler so that no exception leaves it: a program error
+    // ends the handler and is shown in an error box; the window stays open.
+    template <class F> void Guarded(F &&handler);
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void ConnectEvents();
+    void CreateFlaskLevels();
+    void SetFlaskSize(QAction *item, double volume);
+    void SetSimulationSource(QAction *item);
+    void InputEditingDone();
+    void ReportError(const QString &message);
+
+    TShapeLayer *m_shapes = nullptr;
+    // While FormCreate runs, an error is kept for the constructor to throw.
+    bool m_creating = false;
+    QString m_startupError;
+};
+
+// A label shows its whole text: it grows to the right from its designed size.
+void FitLabel(QLabel *label);
+// Sets a label's caption and lets it grow to show all of it.
+void SetCaption(QLabel *label, const QString &caption);
+
+// The formula with each digit written as a subscript digit.
+QString SubscriptFormula(const QString &formula);
+
+template <class F> void TfTitration::Guarded(F &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        ReportError(QString::fromStdString(error.what()));
+    }
+}

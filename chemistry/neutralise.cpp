@@ -1,0 +1,94 @@
+#include "chemistry/neutralise.h"
+
+#include "chemistry/formatreal.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kMlPerLitre = 1000.0;
+constexpr int kVolumeDecimals = 2;
+constexpr int kAmountDecimals = -1;
+constexpr int kPHDecimals = 2;
+
+double Log10(double x) { return std::log(x) * kLog10E; }
+
+bool IsNeutral(double qtyH, double qtyOH) { return std::fabs(qtyH - qtyOH) < kNeutralWindow; }
+
+} // namespace
+
+int ProtonCount(const QString &acid) { return acid.startsWith(u"H2") ? 2 : 1; }
+
+int HydroxideCount(const QString &base) { return base.endsWith(u"(OH)2") ? 2 : 1; }
+
+TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, double volAcid, double volBase,
+                                      double concAcid, double concBase)
+{
+    TNeutralisation r;
+    r.VolAcid = volAcid;
+    r.VolBase = volBase;
+    r.VolTotal = volAcid + volBase;
+    // Divided first, then multiplied: the order fixes the last bit.
+    r.QtyAcid = volAcid / kMlPerLitre * concAcid;
+    r.QtyBase = volBase / kMlPerLitre * concBase;
+    r.QtyH = ProtonCount(acid) == 2 ? r.QtyAcid * 2 : r.QtyAcid;
+    r.QtyOH = HydroxideCount(base) == 2 ? r.QtyBase * 2 : r.QtyBase;
+    r.Neutral = IsNeutral(r.QtyH, r.QtyOH);
+    if (r.Neutral) {
+        r.PH = kNeutralPH;
+        r.POH = kPHPlusPOH - r.PH;
+    } else if (r.QtyH > r.QtyOH) {
+        r.ConcH = (r.QtyH - r.QtyOH) * kMlPerLitre / r.VolTotal;
+        r.PH = -Log10(r.ConcH);
+        r.POH = kPHPlusPOH - r.PH;
+    } else {
+        r.ConcOH = (r.QtyOH - r.QtyH) * kMlPerLitre / r.VolTotal;
+        r.POH = -Log10(r.ConcOH);
+        r.PH = kPHPlusPOH - r.POH;
+    }
+    r.Finite = std::isfinite(r.VolTotal) && std::isfinite(r.QtyH) && std::isfinite(r.QtyOH) &&
+               std::isfinite(r.ConcH) && std::isfinite(r.ConcOH) && std::isfinite(r.PH) && std::isfinite(r.POH);
+    return r;
+}
+
+QString NeutralisationDetails(const TNeutralisation &result, QChar separator)
+{
+    QString text = result.QtyH > result.QtyOH ? u"All OH- ions combine with H+ ions to give H2O.\r\n"_s
+                                              : u"All H+ ions combine with OH- ions to give H2O.\r\n"_s;
+    if (result.Neutral)
+        text += u"There are neither H+, nor OH- ions left. The solution is neutral."_s;
+    else if (result.QtyH > result.QtyOH)
+        text += u"There are "_s + FormatReal(result.QtyH - result.QtyOH, kAmountDecimals, separator) +
+                u" Mol of H+ ions left. The solution is acidic."_s;
+    else
+        text += u"There are "_s + FormatReal(result.QtyOH - result.QtyH, kAmountDecimals, separator) +
+                u" Mol of OH- ions left. The solution is basic."_s;
+    text.replace(u'+', QChar(0x207A));
+    text.replace(u'-', QChar(0x207B));
+    text.replace(u"H2O"_s, u"H\u2082O"_s);
+    return text;
+}
+
+TNeutralisationReport ReportNeutralisation(const TNeutralisation &result, QChar separator)
+{
+    TNeutralisationReport report;
+    if (!result.Finite)
+        return report; // nothing to show rather than a wrong number
+    report.VolAcid = FormatReal(result.VolAcid, kVolumeDecimals, separator);
+    report.VolBase = FormatReal(result.VolBase, kVolumeDecimals, separator);
+    report.VolTotal = FormatReal(result.VolTotal, kVolumeDecimals, separator);
+    report.QtyAcid = FormatReal(result.QtyAcid, kAmountDecimals, separator);
+    report.QtyBase = FormatReal(result.QtyBase, kAmountDecimals, separator);
+    report.QtyH = FormatReal(result.QtyH, kAmountDecimals, separator);
+    report.QtyOH = FormatReal(result.QtyOH, kAmountDecimals, separator);
+    report.ConcH = FormatReal(result.ConcH, kAmountDecimals, separator);
+    report.ConcOH = FormatReal(result.ConcOH, kAmountDecimals, separator);
+    report.PH = FormatReal(result.PH, kPHDecimals, separator);
+    report.ShowPOH = result.PH > kNeutralPH;
+    if (report.ShowPOH)
+        report.POH = FormatReal(result.POH, kPHDecimals, separator);
+    report.Details = NeutralisationDetails(result, separator);
+    return report;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// log10(x) is taken as ln(x) times this factor.
+inline constexpr double kLog10E = 0.4342944819032518;
+// Amounts of H+ and OH- closer than this (mol, strictly) are a neutral mixture.
+inline constexpr double kNeutralWindow = 0.000001;
+// The pH of a neutral mixture, and the sum of pH and pOH.
+inline constexpr double kNeutralPH = 7.0;
+inline constexpr double kPHPlusPOH = 14.0;
+
+// H+ per formula unit: two for an acid written "H2...", one otherwise.
+int ProtonCount(const QString &acid);
+// OH- per formula unit: two for a base written "...(OH)2", one otherwise.
+int HydroxideCount(const QString &base);
+
+// Everything one neutralisation computes. Volumes in ml, amounts in mol,
+// concentrations in mol/L; at most one of ConcH and ConcOH is non-zero.
+struct TNeutralisation
+{
+    double VolAcid = 0;
+    double VolBase = 0;
+    double VolTotal = 0;
+    double QtyAcid = 0; // before the ion count
+    double QtyBase = 0;
+    double QtyH = 0;
+    double QtyOH = 0;
+    double ConcH = 0; // left over after neutralisation
+    double ConcOH = 0;
+    double PH = kNeutralPH;
+    double POH = kNeutralPH;
+    bool Neutral = true;
+    // False only when the arithmetic left the range of a double (inputs far
+    // beyond anything the input checks let through); the values are then
+    // not to be shown.
+    bool Finite = true;
+};
+
+// The neutralisation of a strong acid by a strong base: all H+ and OH- that
+// can meet form water, and the pH follows from what is left. Formulas are the
+// plain ones ("H2SO4", "Ca(OH)2"). No allocation and no widget: the curve and
+// the simulation call it for every point and tick.
+TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, double volAcid, double volBase,
+                                      double concAcid, double concBase);
+
+// The two-line explanation, lines joined by CR LF, the leftover amount always
+// in Mol, with raised charge signs and the subscript two of H2O.
+QString NeutralisationDetails(const TNeutralisation &result, QChar separator);
+
+// The texts of the result display, amounts and concentrations in Mol.
+struct TNeutralisationReport
+{
+    QString VolAcid;
+    QString VolBase;
+    QString VolTotal;
+    QString QtyAcid;
+    QString QtyBase;
+    QString QtyH;
+    QString QtyOH;
+    QString ConcH;
+    QString ConcOH;
+    QString PH;
+    bool ShowPOH = false; // strictly above pH 7
+    QString POH;          // empty unless ShowPOH
+    QString Details;
+};
+
+TNeutralisationReport ReportNeutralisation(const TNeutralisation &result, QChar separator);

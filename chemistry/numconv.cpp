@@ -1,0 +1,161 @@
+#include "chemistry/numconv.h"
+
+#include "common/errors.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+RegionalFormat &CurrentFormat()
+{
+    static RegionalFormat format = SystemRegionalFormat();
+    return format;
+}
+
+bool IsBlank(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Power of ten of the leading significant digit of a plain C number text.
+long DecimalMagnitude(const std::string &plain)
+{
+    long magnitude = 0;
+    bool seenPoint = false;
+    bool seenSignificant = false;
+    std::size_t i = 0;
+    for (; i < plain.size() && plain[i] != 'e'; ++i) {
+        const char c = plain[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!seenSignificant && c != '0') {
+                seenSignificant = true;
+                if (seenPoint)
+                    --magnitude;
+            } else if (seenSignificant && !seenPoint) {
+                ++magnitude;
+            } else if (!seenSignificant && seenPoint) {
+                --magnitude;
+            }
+        }
+    }
+    if (i < plain.size()) {
+        long exponent = 0;
+        const auto result =
+            std::from_chars(plain.data() + i + 1 + (plain[i + 1] == '+'), plain.data() + plain.size(), exponent);
+        // Far beyond any double either way; clamped so the sum cannot overflow.
+        constexpr long kFar = 1000000;
+        if (result.ec == std::errc::result_out_of_range || exponent > kFar || exponent < -kFar)
+            exponent = plain[i + 1] == '-' ? -kFar : kFar;
+        magnitude += exponent;
+    }
+    return magnitude;
+}
+
+[[noreturn]] void Invalid(const QString &text)
+{
+    throw EConvertError(QStringLiteral("\"%1\" is an invalid float").arg(text));
+}
+
+} // namespace
+
+RegionalFormat SystemRegionalFormat()
+{
+    const QLocale locale = QLocale::system();
+    RegionalFormat format;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (decimal.size() == 1)
+        format.decimal = decimal.front();
+    if (group.size() == 1)
+        format.group = group.front();
+    return format;
+}
+
+const RegionalFormat &Regional()
+{
+    return CurrentFormat();
+}
+
+void SetRegional(const RegionalFormat &format)
+{
+    CurrentFormat() = format;
+}
+
+double StrToFloat(const QString &text, const RegionalFormat &format)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+
+    // Rebuild the number in the C form that std::from_chars reads, checking
+    // the grammar on the way: [sign] digits [sep digits] [e [sign] digits].
+    std::string plain;
+    plain.reserve(static_cast<std::size_t>(end - begin));
+    qsizetype i = begin;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            plain += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    while (i < end && IsDigit(text[i])) {
+        plain += static_cast<char>(text[i].unicode());
+        ++mantissaDigits;
+        ++i;
+    }
+    if (i < end && text[i] == format.decimal) {
+        plain += '.';
+        ++i;
+        while (i < end && IsDigit(text[i])) {
+            plain += static_cast<char>(text[i].unicode());
+            ++mantissaDigits;
+            ++i;
+        }
+    }
+    if (mantissaDigits == 0)
+        Invalid(text);
+    if (i < end && (text[i] == u'e' || text[i] == u'E')) {
+        plain += 'e';
+        ++i;
+        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+            plain += static_cast<char>(text[i].unicode());
+            ++i;
+        }
+        int exponentDigits = 0;
+        while (i < end && IsDigit(text[i])) {
+            plain += static_cast<char>(text[i].unicode());
+            ++exponentDigits;
+            ++i;
+        }
+        if (exponentDigits == 0)
+            Invalid(text);
+    }
+    if (i != end)
+        Invalid(text);
+
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to represent is zero; too large is no number we can use.
+        if (DecimalMagnitude(plain) > 0)
+            Invalid(text);
+        return plain.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value))
+        Invalid(text);
+    return value;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The user's regional number format: the decimal separator and the digit
+// grouping character. The window reads it from the system once; tests set it.
+struct RegionalFormat
+{
+    QChar decimal = u'.';
+    QChar group = u',';
+};
+
+RegionalFormat SystemRegionalFormat();
+const RegionalFormat &Regional();
+void SetRegional(const RegionalFormat &format);
+
+// Converts a typed number: blanks at both ends ignored, the regional decimal
+// separator, an optional exponent, nothing else. Throws EConvertError with the
+// message `"text" is an invalid float` for anything that is not such a number
+// or that lies beyond the range of a double.
+double StrToFloat(const QString &text, const RegionalFormat &format);
+inline double StrToFloat(const QString &text)
+{
+    return StrToFloat(text, Regional());
+}

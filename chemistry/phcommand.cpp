@@ -1,0 +1,151 @@
+#include "app/editfield.h"
+#include "app/platform.h"
+#include "app/tftitration.h"
+#include "chemistry/formatreal.h"
+#include "chemistry/neutralise.h"
+#include "chemistry/numconv.h"
+#include "chemistry/readdata.h"
+#include "common/colour.h"
+#include "common/texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMol = u"Mol"_s;
+const QString kMMol = u"mMol"_s;
+const QString kPerLitre = u"/L"_s;
+const QString kDataError = u"Data error"_s;
+constexpr double kMMolPerMol = 1000.0;
+
+TEdit *InputField(const TfTitration &w, TInputField field)
+{
+    switch (field) {
+    case TInputField::Vol1:
+        return w.edVol1;
+    case TInputField::Conc1:
+        return w.edConc1;
+    case TInputField::Vol2:
+        return w.edVol2;
+    case TInputField::Conc2:
+        return w.edConc2;
+    case TInputField::None:
+        break;
+    }
+    return nullptr;
+}
+
+// Writes a computed report into the result fields, in the order in which the
+// window shows them; amounts go in as Mol and are converted afterwards.
+void ShowReport(TfTitration &w, const TNeutralisationReport &report)
+{
+    w.edTitVolAcid->setText(report.VolAcid);
+    w.edTitVolBase->setText(report.VolBase);
+    w.edTitVolTotal->setText(report.VolTotal);
+    w.edTitQtyAcid->setText(report.QtyAcid);
+    w.edTitQtyBase->setText(report.QtyBase);
+    w.edTitQtyH->setText(report.QtyH);
+    w.edTitQtyOH->setText(report.QtyOH);
+    w.edDetails->clear();
+    w.edTitConcH->setText(report.ConcH);
+    w.edTitConcOH->setText(report.ConcOH);
+    w.edPH->setText(report.PH);
+    if (w.laTitUQtyAcid->text() == kMMol)
+        w.ChangeAmountUnit(kMol, kMMol);
+    if (report.ShowPOH)
+        w.edPOH->setText(report.POH);
+    w.laPOH->setVisible(report.ShowPOH);
+    w.edPOH->setVisible(report.ShowPOH);
+    w.edDetails->clear();
+    // The text's CR LF is the break between the widget's two lines.
+    QString details = report.Details;
+    w.edDetails->appendPlainText(details.replace(u"\r\n"_s, u"\n"_s));
+}
+
+} // namespace
+
+void TfTitration::ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
+                           const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
+                           double &volBase, double &concBase, QString &error)
+{
+    error.clear();
+    acid = acids.value(cobAcids->currentIndex());
+    base = bases.value(cobBases->currentIndex());
+    const TInputTexts texts{edVol1->text(), edConc1->text(), edVol2->text(), edConc2->text(), edVol2->isEnabled()};
+    // A text that does not convert ends the action here, the values half read.
+    ReadInputValues(texts, titration, volAcid, concAcid, volBase, concBase);
+    const TInputCheck check =
+        CheckInputValues({calculation, titration, mOptionsSimulationUVol->isChecked(),
+                          mOptionsSimulationUConc->isChecked()},
+                         volAcid, concAcid, volBase, concBase);
+    if (TEdit *field = InputField(*this, check.Focus))
+        field->setFocus();
+    error = check.Error;
+    if (!error.isEmpty())
+        Platform().MessageBox(this, kDataError, error + u'!', TMsgIcon::Error);
+}
+
+void TfTitration::Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid,
+                             double volBase, double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH)
+{
+    const TNeutralisation result = ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
+    qtyH = result.QtyH;
+    qtyOH = result.QtyOH;
+    pH = result.PH;
+    if (mode == texts::kPH)
+        ShowReport(*this, ReportNeutralisation(result, Regional().decimal));
+}
+
+void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
+{
+    const bool toMMol = from == kMol && to == kMMol;
+    const bool toMol = from == kMMol && to == kMol;
+    if (toMMol || toMol) {
+        // Only what is shown is converted, so precision can be lost.
+        for (TEdit *field : {edTitQtyAcid, edTitQtyBase, edTitQtyH, edTitQtyOH, edTitConcH, edTitConcOH}) {
+            if (field->text().isEmpty())
+                continue;
+            const double shown = StrToFloat(field->text());
+            field->setText(FormatReal(toMMol ? shown * kMMolPerMol : shown / kMMolPerMol, -1));
+        }
+    }
+    for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH})
+        SetCaption(label, to);
+    SetCaption(laTitUConcH, to + kPerLitre);
+    SetCaption(laTitUConcOH, to + kPerLitre);
+}
+
+void TfTitration::mOptionsMMolClick()
+{
+    if (mOptionsMMol->isChecked()) {
+        mOptionsMMol->setChecked(false);
+        ChangeAmountUnit(kMMol, kMol);
+    } else {
+        mOptionsMMol->setChecked(true);
+        ChangeAmountUnit(kMol, kMMol);
+    }
+}
+
+void TfTitration::PHCommand()
+{
+    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
+    QString error;
+    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
+    if (!error.isEmpty())
+        return;
+    Neutralise(btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
+    if (rPH == kNeutralPH)
+        iLiquidColour = colour::kMagenta;
+    else if (rPH < kNeutralPH)
+        iLiquidColour = colour::kRed;
+    else
+        iLiquidColour = colour::kBlue;
+    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+    edVol1->setFocus();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+
+// A bitmap with the drawing state of a classic canvas: pen colour and width,
+// brush colour and a current pen position, all kept between calls. Drawing is
+// aliased, so every pixel is either a pen colour or untouched: the guide-line
+// scan of the curve plot reads pixels back and must find the curve's green.
+class TCanvas
+{
+public:
+    TCanvas();
+
+    QImage &Image() { return m_image; }
+    const QImage &Image() const { return m_image; }
+    void SetImage(const QImage &image);
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+
+    void SetPenColour(std::int32_t bgr) { m_penColour = bgr; }
+    std::int32_t PenColour() const { return m_penColour; }
+    void SetPenWidth(int width) { m_penWidth = width; }
+    int PenWidth() const { return m_penWidth; }
+    void SetBrushColour(std::int32_t bgr) { m_brushColour = bgr; }
+    std::int32_t BrushColour() const { return m_brushColour; }
+    QPoint PenPos() const { return m_penPos; }
+    const QFont &Font() const { return m_font; }
+
+    // Outlined in the pen, filled with the brush; right and bottom exclusive.
+    void Rectangle(int left, int top, int right, int bottom);
+    // Both end points included; leaves the pen position at the end point.
+    void Line(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
+    void LineTo(int x, int y);
+    // The text's top-left corner at (x, y).
+    void TextOut(int x, int y, const QString &text);
+    // Colour of a pixel; -1 outside the bitmap.
+    std::int32_t Pixel(int x, int y) const;
+    // Ignored outside the bitmap.
+    void SetPixel(int x, int y, std::int32_t bgr);
+
+private:
+    QImage m_image;
+    QFont m_font;
+    std::int32_t m_penColour = 0;
+    int m_penWidth = 1;
+    std::int32_t m_brushColour = 0xFFFFFF;
+    QPoint m_penPos;
+};

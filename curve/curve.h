@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+// One point of a computed titration curve.
+struct TTitrationValue
+{
+    double Volume = 0; // titrant added, ml
+    double PH = 0;
+};
+
+// In ascending Volume.
+using TTitrationValues = std::vector<TTitrationValue>;

@@ -1,0 +1,74 @@
+#include "curve/curvecalc.h"
+
+#include "chemistry/neutralise.h"
+#include "common/texts.h"
+
+namespace {
+
+constexpr double kVolumeStep = 1.0;
+constexpr double kMinPH = 0.0;
+constexpr double kMaxPH = 14.0;
+// The stop rule goes on for a third of the points recorded.
+constexpr qsizetype kStopDivisor = 3;
+
+} // namespace
+
+TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
+                                   double volBase, double concAcid, double concBase, int maxPassesToCrossing)
+{
+    const bool ab = titration == texts::kAB;
+    double &titrantVolume = ab ? volBase : volAcid;
+    TCurveResult result;
+    int passesSinceCrossing = -1;
+    qsizetype stopBound = 0;
+    bool done = false;
+    while (!done) {
+        if (passesSinceCrossing < 0 && result.Passes >= maxPassesToCrossing) {
+            result.Outcome = TCurveOutcome::NoCrossing;
+            result.Points.clear();
+            break;
+        }
+        ++result.Passes;
+        const TNeutralisation mixture = ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
+        result.QtyH = mixture.QtyH;
+        result.QtyOH = mixture.QtyOH;
+        result.PH = mixture.PH;
+        if (mixture.PH >= kMinPH && mixture.PH <= kMaxPH)
+            result.Points.push_back({titrantVolume, mixture.PH});
+        titrantVolume += kVolumeStep;
+        // Exactly 7 is the neutral window, not yet beyond it.
+        const bool crossed = ab ? mixture.PH > kNeutralPH : mixture.PH < kNeutralPH;
+        if (crossed) {
+            if (passesSinceCrossing == -1)
+                passesSinceCrossing = 0;
+            stopBound = static_cast<qsizetype>(result.Points.size()) / kStopDivisor;
+        }
+        if (passesSinceCrossing >= 0) {
+            ++passesSinceCrossing;
+            done = passesSinceCrossing > stopBound;
+        }
+    }
+    result.TitrantVolume = titrantVolume;
+    return result;
+}
+
+double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
+                         double volBase, double concAcid, double concBase)
+{
+    const bool diprotic = ProtonCount(acid) == 2;
+    const bool dibasic = HydroxideCount(base) == 2;
+    // Only one of the two with two ions changes the ratio; both or neither cancel.
+    double factor = 1.0;
+    if (titration == texts::kAB) {
+        if (diprotic && !dibasic)
+            factor = 2.0;
+        else if (dibasic && !diprotic)
+            factor = 0.5;
+        return concAcid / concBase * volAcid * factor;
+    }
+    if (dibasic && !diprotic)
+        factor = 2.0;
+    else if (diprotic && !dibasic)
+        factor = 0.5;
+    return concBase / concAcid * volBase * factor;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "curve/curve.h"
+
+#include <QString>
+
+// A titrant so dilute that its pH never passes 7 would keep the curve loop
+// going for ever; the crossing must be seen within this many 1 ml passes. It
+// lies far beyond any flask and still takes only milliseconds.
+inline constexpr int kMaxPassesToCrossing = 100000;
+
+enum class TCurveOutcome {
+    Complete,   // the pH passed 7 and the curve runs on beyond it
+    NoCrossing, // the pH did not pass 7 within the bound: there is no curve
+};
+
+struct TCurveResult
+{
+    TCurveOutcome Outcome = TCurveOutcome::Complete;
+    TTitrationValues Points; // empty for NoCrossing
+    int Passes = 0;
+    // The last pass's neutralisation and the titrant volume after it.
+    double QtyH = 0;
+    double QtyOH = 0;
+    double PH = 0;
+    double TitrantVolume = 0;
+};
+
+// Titrates the flask's solution with the titrant in steps of 1 ml, starting
+// from the titrant volume given ("ab": volBase, "ba": volAcid), and records
+// every pH within 0 to 14. Once the pH has passed 7 the loop runs on until the
+// passes since then exceed a third of the points recorded. Volumes in ml
+// before concentrations in mol/L, as for the neutralisation.
+TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
+                                   double volBase, double concAcid, double concBase,
+                                   int maxPassesToCrossing = kMaxPassesToCrossing);
+
+// The titrant volume, in ml, that exactly neutralises the flask's solution.
+double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
+                         double volBase, double concAcid, double concBase);

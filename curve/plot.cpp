@@ -1,0 +1,174 @@
+#include "curve/plot.h"
+
+#include "common/colour.h"
+#include "common/rounding.h"
+#include "curve/canvas.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kMaxPH = 14.0;
+constexpr double kNeutralPH = 7.0;
+constexpr int kCurvePenWidth = 2;
+
+// Axes overhang the graph rectangle.
+constexpr int kXAxisOverhangLeft = 20;
+constexpr int kXAxisOverhangRight = 40;
+constexpr int kYAxisOverhang = 20;
+// Label places: the x label under the axis' right end, the y label at the top left.
+constexpr int kXLabelBack = 35;
+constexpr int kLabelBelowAxis = 7;
+constexpr int kYLabelLeft = 6;
+constexpr int kYLabelTop = 6;
+
+// Ticks reach this far to either side of their axis.
+constexpr int kTickHalf = 5;
+// Volume ticks keep this far from the right end, clear of the x label.
+constexpr int kTickClearance = 60;
+constexpr int kVolumeTicks = 10;
+constexpr int kVolumeLabelBack = 8;
+constexpr int kPHTicks = 14;
+constexpr int kPHLabelLeft = 12;
+constexpr int kPHLabelUp = 8;
+constexpr int kPHLabelWidth = 2;
+
+// Guide dots on every third pixel.
+constexpr int kDotPeriod = 3;
+constexpr int kDotPhase = 1;
+
+// The volume axis' full scale is rounded up to one of these; its tenth is the tick step.
+constexpr std::array kVolumeScales = {10, 20, 50, 100, 200, 500, 1000};
+
+// offset + nearest(span x (value / full)): the quotient first, halves to even.
+int Scaled(int span, double value, double full)
+{
+    return RoundHalfEven(span * (value / full));
+}
+
+// Volume labels are centred roughly under their tick by the number of digits.
+int VolumeLabelShift(int value)
+{
+    if (value < 10)
+        return 5;
+    if (value >= 100)
+        return -4;
+    return 0;
+}
+
+// Dotted lines at pH 7: across from the y axis until the curve, then down to
+// the volume axis. The curve is found by its exact green, so this runs right
+// after the curve is drawn and before anything else.
+void DrawNeutralGuides(TCanvas &canvas, int left, int right, int top, int bottom)
+{
+    const int y7 = bottom - Scaled(bottom - top, kNeutralPH, kMaxPH);
+    int x = left;
+    while (x <= right && canvas.Pixel(x, y7) != colour::kGreen) {
+        if (x % kDotPeriod == kDotPhase)
+            canvas.SetPixel(x, y7, colour::kBlack);
+        ++x;
+    }
+    for (int y = y7; y <= bottom; ++y) {
+        if (y % kDotPeriod == kDotPhase)
+            canvas.SetPixel(x, y, colour::kBlack);
+    }
+}
+
+void DrawVolumeTicks(TCanvas &canvas, double lastVolume, int left, int right, int bottom)
+{
+    const int step = VolumeTickStep(lastVolume);
+    if (step == 0)
+        return;
+    for (int i = 1; i <= kVolumeTicks; ++i) {
+        const int value = i * step;
+        const int x = left + Scaled(right - left, value, lastVolume);
+        if (x > right - kTickClearance)
+            continue;
+        canvas.Line(x, bottom - kTickHalf, x, bottom + kTickHalf);
+        canvas.TextOut(x + VolumeLabelShift(value) - kVolumeLabelBack, bottom + kLabelBelowAxis,
+                       QString::number(value));
+    }
+}
+
+void DrawPHTicks(TCanvas &canvas, int left, int top, int bottom)
+{
+    for (int i = 1; i <= kPHTicks; ++i) {
+        const int y = bottom - Scaled(bottom - top, i, kMaxPH);
+        canvas.Line(left - kTickHalf, y, left + kTickHalf, y);
+        canvas.TextOut(kPHLabelLeft, y - kPHLabelUp, IntToStrPadded(i, kPHLabelWidth));
+    }
+}
+
+} // namespace
+
+void ClearCanvas(TCanvas &canvas)
+{
+    canvas.SetPenColour(colour::kBlack);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushColour(colour::kWhite);
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+}
+
+void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const QString &xLabel, const QString &yLabel)
+{
+    ClearCanvas(canvas);
+    canvas.SetPenColour(colour::kBlack);
+    canvas.SetPenWidth(1);
+    canvas.Line(left - kXAxisOverhangLeft, bottom, right + kXAxisOverhangRight, bottom);
+    canvas.Line(left, top - kYAxisOverhang, left, bottom + kYAxisOverhang);
+    canvas.TextOut(right - kXLabelBack, bottom + kLabelBelowAxis, xLabel);
+    canvas.TextOut(kYLabelLeft, kYLabelTop, yLabel);
+}
+
+void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
+                        const QString &xLabel)
+{
+    DrawAxes(canvas, left, right, top, bottom, xLabel, u"pH"_s);
+    // Without a last volume above 0 there is no volume scale to place points on.
+    if (curve.empty() || !(curve.back().Volume > 0))
+        return;
+    const double lastVolume = curve.back().Volume;
+
+    canvas.SetPenWidth(kCurvePenWidth);
+    canvas.SetPenColour(colour::kGreen);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const int x = left + Scaled(right - left, curve[i].Volume, lastVolume);
+        const int y = bottom - Scaled(bottom - top, curve[i].PH, kMaxPH);
+        if (i == 0)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+    }
+
+    DrawNeutralGuides(canvas, left, right, top, bottom);
+
+    canvas.SetPenWidth(1);
+    canvas.SetPenColour(colour::kBlack);
+    DrawVolumeTicks(canvas, lastVolume, left, right, bottom);
+    canvas.SetPenWidth(1);
+    canvas.SetPenColour(colour::kBlack);
+    DrawPHTicks(canvas, left, top, bottom);
+}
+
+QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,
+                   const QString &titrant, const QString &titrantConc)
+{
+    return u"Titration of "_s + analyteVolume + u" ml of "_s + analyte + u' ' + analyteConc + u"M by "_s + titrant +
+           u' ' + titrantConc + u'M';
+}
+
+int VolumeTickStep(double lastVolume)
+{
+    for (const int scale : kVolumeScales) {
+        if (!(scale < lastVolume))
+            return scale / kVolumeTicks;
+    }
+    return 0;
+}
+
+QString IntToStrPadded(int value, int width)
+{
+    return QString::number(value).rightJustified(width, u' ');
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "curve/curve.h"
+
+#include <QString>
+
+class TCanvas;
+
+// Drawing of titration curves on a canvas. The title is not drawn: the window
+// shows it as the caption of its label.
+
+// White inside a one-pixel black frame; leaves a black pen of width 1 and a
+// white brush on the canvas.
+void ClearCanvas(TCanvas &canvas);
+
+// Clears the canvas, then draws both axes of the graph rectangle and their labels.
+void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const QString &xLabel, const QString &yLabel);
+
+// The whole plot of a computed curve: axes, the curve in green, dotted guide
+// lines at pH 7, volume and pH ticks with their labels. A curve without a
+// volume scale (no point, or a last point at 0 ml) gets the labelled axes only.
+void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
+                        const QString &xLabel);
+
+// The graph's title, built from the texts as the user typed them.
+QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,
+                   const QString &titrant, const QString &titrantConc);
+
+// Distance in ml between volume ticks for a last volume; 0 when the axis gets no ticks.
+int VolumeTickStep(double lastVolume);
+
+// The decimal text of value, padded with spaces in front to at least width characters.
+QString IntToStrPadded(int value, int width);

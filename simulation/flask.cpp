@@ -1,0 +1,108 @@
+#include "simulation/flask.h"
+
+#include "common/errors.h"
+#include "common/rounding.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+// A field cut from the line by position, stripped of characters 0 to 32.
+QByteArray Field(const QByteArray &line, qsizetype from, qsizetype length)
+{
+    QByteArray field = line.mid(from, length);
+    qsizetype begin = 0;
+    qsizetype end = field.size();
+    while (begin < end && static_cast<unsigned char>(field[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(field[end - 1]) <= 32)
+        --end;
+    return field.mid(begin, end - begin);
+}
+
+std::int32_t FieldValue(const QByteArray &line, qsizetype from, const QString &fileName, int lineNumber,
+                        const char *what)
+{
+    const QByteArray field = Field(line, from, 3);
+    const char *first = field.constData();
+    const char *last = first + field.size();
+    if (first != last && *first == '+')
+        ++first;
+    std::int32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (field.isEmpty() || ec != std::errc() || ptr != last)
+        throw EDataFileError(QStringLiteral("%1, line %2: the %3 \"%4\" is not an integer")
+                                 .arg(fileName)
+                                 .arg(lineNumber)
+                                 .arg(QLatin1String(what), QString::fromLatin1(field)));
+    return value;
+}
+
+} // namespace
+
+void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName)
+{
+    rows = {};
+    int count = 0;
+    int lineNumber = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QByteArray line = text.mid(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (count == geometry::kFlaskRowCount)
+            throw EDataFileError(
+                QStringLiteral("%1, line %2: more than %3 rows").arg(fileName).arg(lineNumber).arg(count));
+        TFlaskRow row;
+        row.Left = FieldValue(line, 0, fileName, lineNumber, "left");
+        row.Width = FieldValue(line, 4, fileName, lineNumber, "width");
+        if (row.Width < 0)
+            throw EDataFileError(
+                QStringLiteral("%1, line %2: the width %3 is negative").arg(fileName).arg(lineNumber).arg(row.Width));
+        rows[static_cast<std::size_t>(count++)] = row;
+    }
+}
+
+void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDataFileError(QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()));
+    ParseFlaskRows(rows, file.readAll(), fileName);
+}
+
+std::int32_t FlaskArea(const TFlaskRows &rows)
+{
+    std::int32_t area = 0;
+    for (const TFlaskRow &row : rows)
+        area += row.Width;
+    return area;
+}
+
+std::int32_t FlaskLevel(std::int32_t area, double content, double flaskVolume)
+{
+    return RoundHalfEven(area * (content / flaskVolume));
+}
+
+int FlaskRowsShown(const TFlaskRows &rows, std::int32_t level)
+{
+    std::int64_t sum = 0;
+    int shown = 0;
+    do {
+        sum += rows[static_cast<std::size_t>(shown)].Width;
+        if (sum > level)
+            break;
+        ++shown;
+    } while (sum < level && shown < geometry::kFlaskRowCount);
+    return shown;
+}

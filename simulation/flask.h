@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/geometry.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One row of the flask's inside, in client pixels.
+struct TFlaskRow
+{
+    std::int32_t Left = 0;
+    std::int32_t Width = 0;
+};
+
+using TFlaskRows = std::array<TFlaskRow, geometry::kFlaskRowCount>;
+
+inline constexpr const char *kFlaskRowsFile = "volsh.dat";
+
+// Reads the rows from a text file of fixed columns (Left in 1-3, Width in
+// 5-7, each stripped of characters 0 to 32); empty lines are skipped. Rows
+// the file does not reach stay 0. Throws EDataFileError naming the file and
+// the line for a file that cannot be read, a field that is not an integer, a
+// negative width or more rows than the flask has.
+void ReadFlaskRows(TFlaskRows &rows, const QString &fileName = QString::fromLatin1(kFlaskRowsFile));
+void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName);
+
+// Sum of the widths: the flask's full area.
+std::int32_t FlaskArea(const TFlaskRows &rows);
+
+// The area that a content fills: area x (content / flask volume), to the
+// nearest integer with halves to even.
+std::int32_t FlaskLevel(std::int32_t area, double content, double flaskVolume);
+
+// How many rows, from the bottom, are shown for a level: whole rows only, as
+// long as their running width stays at or below the level. Never more than
+// the table holds.
+int FlaskRowsShown(const TFlaskRows &rows, std::int32_t level);

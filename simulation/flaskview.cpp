@@ -1,0 +1,57 @@
+#include "app/platform.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "common/texts.h"
+
+using namespace Qt::StringLiterals;
+
+void TfTitration::CreateFlaskLevels()
+{
+    iFlaskArea = 0;
+    for (int i = 0; i < geometry::kFlaskRowCount; ++i) {
+        const TFlaskRow &row = aFlaskRows[static_cast<std::size_t>(i)];
+        TShape *level = m_shapes->AddShape(u"shLevels%1"_s.arg(i));
+        level->SetKind(TShape::TKind::Rectangle);
+        level->SetBounds(row.Left, geometry::FlaskRowTop(i), row.Width, 1);
+        iFlaskArea += level->Width();
+        level->SetBrushColour(iLiquidColour);
+        level->SetPenColour(iLiquidColour);
+        level->Hide();
+        shLevels[static_cast<std::size_t>(i)] = level;
+    }
+}
+
+void TfTitration::HideFlaskLevel(double &volume)
+{
+    for (TShape *level : shLevels)
+        level->Hide();
+    volume = 0;
+}
+
+void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned, const TFlaskRows &rows,
+                                 std::int32_t area, std::int32_t colour)
+{
+    if (flaskContent > flaskVol) {
+        if (!flaskWarned) {
+            Platform().MessageBox(this, texts::kAppName, u"Flask to small for actual solution volume"_s,
+                                  TMsgIcon::Warning);
+            flaskWarned = true;
+        }
+        HideFlaskLevel(flaskContent);
+        return;
+    }
+    if (!(flaskContent > 0))
+        return;
+    // Rows that stay shown are not hidden first, so nothing flickers.
+    const int shown = FlaskRowsShown(rows, FlaskLevel(area, flaskContent, flaskVol));
+    for (int i = 0; i < geometry::kFlaskRowCount; ++i) {
+        TShape *level = shLevels[static_cast<std::size_t>(i)];
+        if (i < shown) {
+            level->Show();
+            level->SetPenColour(colour);
+            level->SetBrushColour(colour);
+        } else {
+            level->Hide();
+        }
+    }
+}

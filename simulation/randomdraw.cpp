@@ -1,0 +1,77 @@
+#include "simulation/randomdraw.h"
+
+#include "chemistry/neutralise.h"
+#include "common/rounding.h"
+
+#include <cstdlib>
+
+namespace simulation {
+
+namespace {
+
+// The titrant's volume and the flask solution's concentration, by direction.
+double &TitrantVolume(TMixture &m, bool acidInFlask)
+{
+    return acidInFlask ? m.VolBase : m.VolAcid;
+}
+double FlaskSolutionVolume(const TMixture &m, bool acidInFlask)
+{
+    return acidInFlask ? m.VolAcid : m.VolBase;
+}
+
+} // namespace
+
+double ValenceFactor(const QString &acid, const QString &base)
+{
+    return static_cast<double>(ProtonCount(acid)) / static_cast<double>(HydroxideCount(base));
+}
+
+// The formulas are worked left to right; dividing by a factor of 2 or 0.5 is
+// the exact multiplication by its inverse.
+TSettled SettleFromConcentration(const TMixture &m, bool acidInFlask, double factor)
+{
+    TMixture settled = m;
+    if (acidInFlask)
+        settled.VolBase = m.ConcAcid / m.ConcBase * m.VolAcid * factor;
+    else
+        settled.VolAcid = m.ConcBase / m.ConcAcid * m.VolBase * (1.0 / factor);
+    return {TitrantVolume(settled, acidInFlask), settled.VolAcid + settled.VolBase,
+            acidInFlask ? m.ConcAcid : m.ConcBase, 0};
+}
+
+TSettled SettleFromVolume(const TMixture &m, bool acidInFlask, double factor)
+{
+    const double concentration =
+        acidInFlask ? m.VolBase / m.VolAcid * m.ConcBase * (1.0 / factor) : m.VolAcid / m.VolBase * m.ConcAcid * factor;
+    return {acidInFlask ? m.VolBase : m.VolAcid, m.VolAcid + m.VolBase, concentration, 0};
+}
+
+std::int32_t DrawBound(double flaskVol, double flaskSolution)
+{
+    return RoundHalfEven(flaskVol - flaskSolution - kFlaskMargin);
+}
+
+TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, double factor, double flaskVol,
+                                 std::mt19937 &rng)
+{
+    const double flaskSolution = FlaskSolutionVolume(mixture, acidInFlask);
+    // A negative bound draws over its magnitude; 64 bits keep |INT32_MIN| whole.
+    const std::int64_t bound = std::llabs(static_cast<std::int64_t>(DrawBound(flaskVol, flaskSolution)));
+    std::uniform_int_distribution<std::int64_t> draw(0, bound > 0 ? bound - 1 : 0);
+
+    TMixture trial = mixture;
+    TSettled settled;
+    for (int attempt = 1; attempt <= kDrawAttempts; ++attempt) {
+        const bool last = attempt == kDrawAttempts;
+        TitrantVolume(trial, acidInFlask) =
+            last ? flaskSolution : kMinDrawnVolume + static_cast<double>(bound > 0 ? draw(rng) : 0);
+        settled = SettleFromVolume(trial, acidInFlask, factor);
+        settled.Attempts = attempt;
+        const bool rejected = settled.Concentration < kMinHiddenConc || settled.Concentration > kMaxHiddenConc;
+        if (last || !rejected)
+            break;
+    }
+    return settled;
+}
+
+} // namespace simulation

@@ -1,0 +1,178 @@
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/platform.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "chemistry/formatreal.h"
+#include "common/colour.h"
+#include "common/geometry.h"
+#include "common/rounding.h"
+#include "common/texts.h"
+#include "simulation/randomdraw.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRect>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pH scale of the live curve runs from 0 to this.
+constexpr double kPHScale = 14.0;
+constexpr double kNeutralPH = 7.0;
+// A pH this close to 7 counts as neutral: the neutralisation gives exactly 7 then.
+constexpr double kNeutralTolerance = 0.000001;
+// "No point drawn yet".
+constexpr double kNoPoint = -1.0;
+// Far beyond the image, but small enough for the painter's integer arithmetic.
+constexpr std::int64_t kFarAway = 1 << 20;
+
+// offset + sign x nearest(span x quotient). A tiny axis span can send the
+// product beyond the integer range: it is kept far off the image instead.
+int PlotCoordinate(int offset, int sign, int span, double quotient)
+{
+    const std::int64_t scaled = RoundHalfEven(static_cast<double>(span) * quotient);
+    return static_cast<int>(std::clamp<std::int64_t>(offset + sign * scaled, -kFarAway, kFarAway));
+}
+
+} // namespace
+
+void TfTitration::SimulationStart()
+{
+    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
+    sAcid.clear();
+    sBase.clear();
+    QString error;
+    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
+    if (!error.isEmpty())
+        return;
+
+    const bool acidInFlask = sTitration == texts::kAB;
+    const simulation::TMixture mixture{rVol1, rConc1, rVol2, rConc2};
+    const double factor = simulation::ValenceFactor(sAcid, sBase);
+    simulation::TSettled settled;
+    if (mOptionsSimulationUConc->isChecked())
+        settled = simulation::SettleFromConcentration(mixture, acidInFlask, factor);
+    else if (mOptionsSimulationUVol->isChecked())
+        settled = simulation::SettleFromVolume(mixture, acidInFlask, factor);
+    else
+        settled = simulation::DrawHiddenConcentration(mixture, acidInFlask, factor, rFlaskVol, rng);
+    (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
+    rVolAxis = settled.VolAxis;
+
+    // The burette starts full; the drop has the titrant's colour.
+    (acidInFlask ? rVol2 : rVol1) = 0;
+    const std::int32_t dropColour = acidInFlask ? colour::kBlue : colour::kRed;
+    shDrop->SetBrushColour(dropColour);
+    shDrop->SetPenColour(dropColour);
+    shDrop->SetTop(geometry::kDropFirstTop);
+    shDrop->Show();
+
+    iDropStep = 1;
+    rLastVol = kNoPoint;
+    rLastPH = kNoPoint;
+    btAction->setText(texts::kPause);
+    btAction->setFocus();
+    tiTitration->start();
+}
+
+void TfTitration::SimulationPause()
+{
+    tiTitration->stop();
+    btAction->setText(texts::kResume);
+    btAction->setFocus();
+}
+
+void TfTitration::SimulationResume()
+{
+    // The drop starts again from the top; the next tick moves it on to its step.
+    shDrop->SetTop(geometry::kDropFirstTop);
+    tiTitration->start();
+    btAction->setText(texts::kPause);
+    btAction->setFocus();
+}
+
+void TfTitration::tiTitrationTimer()
+{
+    shDrop->SetTop(geometry::DropTop(iDropStep));
+    if (iDropStep == 1)
+        shDrop->Show();
+
+    const bool acidInFlask = sTitration == texts::kAB;
+    double &titrant = acidInFlask ? rVol2 : rVol1;
+    titrant += simulation::kTitrantPerTick;
+    const double volume = titrant;
+
+    // The result fields are refreshed once per drop, on whole millilitres.
+    const bool lastStep = iDropStep == geometry::kDropSteps;
+    Neutralise(lastStep ? texts::kPH : btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH,
+               rPH);
+    rFlaskContent = rVol1 + rVol2;
+
+    if (rFlaskContent > rFlaskVol) {
+        // Off before the box: its modal loop would deliver further ticks.
+        tiTitration->stop();
+        Platform().MessageBox(this, texts::kAppName, u"Flask full - Simulation terminated!"_s, TMsgIcon::Error);
+        shDrop->Hide();
+        btAction->setText(texts::kStart);
+        edVol1->setFocus();
+        return;
+    }
+
+    const bool neutral = std::fabs(rPH - kNeutralPH) < kNeutralTolerance;
+    if (neutral)
+        iLiquidColour = colour::kMagenta;
+    else
+        iLiquidColour = rPH < kNeutralPH ? colour::kRed : colour::kBlue;
+    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+
+    TCanvas &canvas = imCurve->Canvas();
+    canvas.SetPenColour(colour::kGreen);
+    canvas.SetPenWidth(1);
+    const int xSpan = iGraphRight - iGraphLeft;
+    const int ySpan = iGraphBottom - iGraphTop;
+    const int x0 = PlotCoordinate(iGraphLeft, 1, xSpan, rLastVol / rVolAxis);
+    const int y0 = PlotCoordinate(iGraphBottom, -1, ySpan, rLastPH / kPHScale);
+    const int x1 = PlotCoordinate(iGraphLeft, 1, xSpan, volume / rVolAxis);
+    const int y1 = PlotCoordinate(iGraphBottom, -1, ySpan, rPH / kPHScale);
+    const bool onPlot = y1 >= iGraphTop && y1 <= iGraphBottom;
+    if (rLastVol == kNoPoint) {
+        const QString flaskSolution = acidInFlask ? cobAcids->currentText() : cobBases->currentText();
+        const QString titrantName = acidInFlask ? cobBases->currentText() : cobAcids->currentText();
+        const QString title = u"Titration of "_s + edVol1->text() + u" ml of "_s + flaskSolution + u" by "_s +
+                              titrantName + u" "_s + edConc2->text() + u" M"_s;
+        const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
+        DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
+        if (onPlot)
+            canvas.MoveTo(x1, y1);
+        imCurve->Changed();
+    } else if (onPlot) {
+        canvas.Line(x0, y0, x1, y1);
+        // Only the new segment needs repainting.
+        imCurve->update(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
+    }
+    rLastVol = volume;
+    rLastPH = rPH;
+
+    if (lastStep && neutral) {
+        tiTitration->stop();
+        shDrop->Hide();
+        if (mOptionsSimulationUVol->isChecked() || mOptionsSimulationRandom->isChecked()) {
+            edConc1->setText(FormatReal(acidInFlask ? rConc1 : rConc2, -1));
+            edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        btAction->setText(texts::kStart);
+        edVol1->setFocus();
+    }
+
+    if (++iDropStep > geometry::kDropSteps) {
+        iDropStep = 1;
+        shDrop->Hide();
+    }
+}

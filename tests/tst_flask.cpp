@@ -1,0 +1,178 @@
+#include "common/errors.h"
+#include "simulation/flask.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Rows(int count, const char *line = "100 100")
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += QByteArray(line) + '\n';
+    return text;
+}
+
+TFlaskRows Uniform(std::int32_t width, int count = geometry::kFlaskRowCount)
+{
+    TFlaskRows rows{};
+    for (int i = 0; i < count; ++i)
+        rows[static_cast<std::size_t>(i)] = {100, width};
+    return rows;
+}
+
+} // namespace
+
+class TestFlask : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void readsFixedColumns_data();
+    void readsFixedColumns();
+    void skipsBlankLines();
+    void rejectsBadFiles_data();
+    void rejectsBadFiles();
+    void missingFileIsNamed();
+    void level_data();
+    void level();
+    void rowsShown_data();
+    void rowsShown();
+    void neverPastTheLastRow();
+};
+
+void TestFlask::readsFixedColumns_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::newRow("padded") << QByteArray(" 98 135") << 98 << 135;
+    QTest::newRow("left-aligned fields") << QByteArray("98  135") << 98 << 135;
+    QTest::newRow("columns beyond 7 ignored") << QByteArray(" 98 135 comment 77") << 98 << 135;
+    QTest::newRow("CR LF") << QByteArray(" 98 135\r") << 98 << 135;
+    QTest::newRow("tab padding") << QByteArray("\t98\t135") << 98 << 135;
+    QTest::newRow("short width field") << QByteArray("120 7") << 120 << 7;
+    QTest::newRow("negative left") << QByteArray("-12  40") << -12 << 40;
+    QTest::newRow("zero width") << QByteArray("164   0") << 164 << 0;
+}
+
+void TestFlask::readsFixedColumns()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    TFlaskRows rows;
+    ParseFlaskRows(rows, line + '\n' + Rows(300), QStringLiteral("volsh.dat"));
+    QCOMPARE(rows[0].Left, left);
+    QCOMPARE(rows[0].Width, width);
+    QCOMPARE(rows[300].Width, 100);
+}
+
+void TestFlask::skipsBlankLines()
+{
+    TFlaskRows plain;
+    ParseFlaskRows(plain, " 10  20\n 11  21\n 12  22\n", QStringLiteral("volsh.dat"));
+    TFlaskRows spaced;
+    ParseFlaskRows(spaced, "\n 10  20\r\n\r\n\n 11  21\n\n 12  22", QStringLiteral("volsh.dat"));
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        QCOMPARE(spaced[i].Left, plain[i].Left);
+        QCOMPARE(spaced[i].Width, plain[i].Width);
+    }
+    QCOMPARE(spaced[2].Width, 22);
+    // Rows the file does not reach add nothing.
+    QCOMPARE(spaced[3].Width, 0);
+    QCOMPARE(FlaskArea(spaced), 63);
+}
+
+void TestFlask::rejectsBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("blanks only") << QByteArray("100 100\n   \n")
+                                 << "volsh.dat, line 2: the left \"\" is not an integer";
+    QTest::newRow("short line") << QByteArray("100 100\n100\n")
+                                << "volsh.dat, line 2: the width \"\" is not an integer";
+    QTest::newRow("letters") << QByteArray("1x0 100\n") << "volsh.dat, line 1: the left \"1x0\" is not an integer";
+    QTest::newRow("decimal") << QByteArray("100 1.5\n") << "volsh.dat, line 1: the width \"1.5\" is not an integer";
+    QTest::newRow("negative width") << QByteArray("100 100\n\n100 -10\n")
+                                    << "volsh.dat, line 3: the width -10 is negative";
+    QTest::newRow("too many rows") << Rows(302) << "volsh.dat, line 302: more than 301 rows";
+}
+
+void TestFlask::rejectsBadFiles()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    TFlaskRows rows;
+    try {
+        ParseFlaskRows(rows, text, QStringLiteral("volsh.dat"));
+        QFAIL("accepted");
+    } catch (const EDataFileError &error) {
+        QCOMPARE(error.Message(), message);
+    }
+}
+
+void TestFlask::missingFileIsNamed()
+{
+    TFlaskRows rows;
+    try {
+        ReadFlaskRows(rows, QStringLiteral("/nonexistent/volsh.dat"));
+        QFAIL("read");
+    } catch (const EDataFileError &error) {
+        QVERIFY2(error.Message().contains(QStringLiteral("/nonexistent/volsh.dat")), qPrintable(error.Message()));
+    }
+}
+
+void TestFlask::level_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<double>("content");
+    QTest::addColumn<double>("flask");
+    QTest::addColumn<int>("level");
+    QTest::newRow("a share of the area") << 30000 << 100.0 << 250.0 << 12000;
+    QTest::newRow("larger flask halves it") << 30000 << 100.0 << 500.0 << 6000;
+    QTest::newRow("full") << 30000 << 250.0 << 250.0 << 30000;
+    QTest::newRow("half goes down to even") << 5 << 1.0 << 2.0 << 2;
+    QTest::newRow("half goes up to even") << 7 << 1.0 << 2.0 << 4;
+}
+
+void TestFlask::level()
+{
+    QFETCH(int, area);
+    QFETCH(double, content);
+    QFETCH(double, flask);
+    QFETCH(int, level);
+    QCOMPARE(FlaskLevel(area, content, flask), level);
+}
+
+void TestFlask::rowsShown_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("exact fill") << 100 << 1200 << 12;
+    QTest::newRow("only whole rows") << 100 << 1299 << 12;
+    QTest::newRow("level below the first row") << 100 << 99 << 0;
+    QTest::newRow("level zero") << 100 << 0 << 0;
+    QTest::newRow("full flask") << 100 << 30100 << 301;
+}
+
+void TestFlask::rowsShown()
+{
+    QFETCH(int, width);
+    QFETCH(int, level);
+    QFETCH(int, shown);
+    QCOMPARE(FlaskRowsShown(Uniform(width), level), shown);
+}
+
+void TestFlask::neverPastTheLastRow()
+{
+    // A level above the area (rows that do not add up) must stop at row 300.
+    QCOMPARE(FlaskRowsShown(Uniform(10), 1000000), geometry::kFlaskRowCount);
+    // A first row of width 0 is shown even for level 0: it draws nothing.
+    TFlaskRows rows = Uniform(10);
+    rows[0].Width = 0;
+    QCOMPARE(FlaskRowsShown(rows, 0), 1);
+}
+
+QTEST_GUILESS_MAIN(TestFlask)
+#include "tst_flask.moc"

@@ -95,4 +95,7 @@ QString FormatReal(double value, int decimals, QChar separator)
     return text;
 }
 
-QString FormatReal(double value, int decimals) { return FormatReal(value, decimals, Regional().decimal); }
+QString FormatReal(double value, int decimals)
+{
+    return FormatReal(value, decimals, Regional().decimal);
+}

@@ -13,15 +13,27 @@ constexpr int kVolumeDecimals = 2;
 constexpr int kAmountDecimals = -1;
 constexpr int kPHDecimals = 2;
 
-double Log10(double x) { return std::log(x) * kLog10E; }
+double Log10(double x)
+{
+    return std::log(x) * kLog10E;
+}
 
-bool IsNeutral(double qtyH, double qtyOH) { return std::fabs(qtyH - qtyOH) < kNeutralWindow; }
+bool IsNeutral(double qtyH, double qtyOH)
+{
+    return std::fabs(qtyH - qtyOH) < kNeutralWindow;
+}
 
 } // namespace
 
-int ProtonCount(const QString &acid) { return acid.startsWith(u"H2") ? 2 : 1; }
+int ProtonCount(const QString &acid)
+{
+    return acid.startsWith(u"H2") ? 2 : 1;
+}
 
-int HydroxideCount(const QString &base) { return base.endsWith(u"(OH)2") ? 2 : 1; }
+int HydroxideCount(const QString &base)
+{
+    return base.endsWith(u"(OH)2") ? 2 : 1;
+}
 
 TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, double volAcid, double volBase,
                                       double concAcid, double concBase)
@@ -48,8 +60,8 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
         r.POH = -Log10(r.ConcOH);
         r.PH = kPHPlusPOH - r.POH;
     }
-    r.Finite = std::isfinite(r.VolTotal) && std::isfinite(r.QtyH) && std::isfinite(r.QtyOH) &&
-               std::isfinite(r.ConcH) && std::isfinite(r.ConcOH) && std::isfinite(r.PH) && std::isfinite(r.POH);
+    r.Finite = std::isfinite(r.VolTotal) && std::isfinite(r.QtyH) && std::isfinite(r.QtyOH) && std::isfinite(r.ConcH) &&
+               std::isfinite(r.ConcOH) && std::isfinite(r.PH) && std::isfinite(r.POH);
     return r;
 }
 

@@ -80,10 +80,9 @@ void TfTitration::ReadData(const QString &calculation, const QString &titration,
     const TInputTexts texts{edVol1->text(), edConc1->text(), edVol2->text(), edConc2->text(), edVol2->isEnabled()};
     // A text that does not convert ends the action here, the values half read.
     ReadInputValues(texts, titration, volAcid, concAcid, volBase, concBase);
-    const TInputCheck check =
-        CheckInputValues({calculation, titration, mOptionsSimulationUVol->isChecked(),
-                          mOptionsSimulationUConc->isChecked()},
-                         volAcid, concAcid, volBase, concBase);
+    const TInputCheck check = CheckInputValues(
+        {calculation, titration, mOptionsSimulationUVol->isChecked(), mOptionsSimulationUConc->isChecked()}, volAcid,
+        concAcid, volBase, concBase);
     if (TEdit *field = InputField(*this, check.Focus))
         field->setFocus();
     error = check.Error;

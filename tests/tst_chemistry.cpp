@@ -13,6 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
+// QCOMPARE is fuzzy for doubles; these values must match to the last bit.
+#define QCOMPARE_EXACT(actual, expected)                                                                               \
+    QVERIFY2((actual) == (expected),                                                                                   \
+             qPrintable(QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+
 Q_DECLARE_METATYPE(TInputField)
 
 namespace {
@@ -171,25 +176,22 @@ void TestChemistry::phTable_data()
                                   << QStringList{u"0.002"_s, u"0.002"_s, u"0.002"_s, u"0.004"_s}
                                   << QStringList{u"0"_s, u"0.05"_s} << u"12.7"_s << u"1.3"_s << kHCombine
                                   << BaseLeft(u"0.002"_s);
-    QTest::newRow("no base, negative pH") << u"HCl"_s << u"NaOH"_s << 25.0 << 2.0 << 0.0 << 0.1
-                                          << QStringList{u"25"_s, u"0"_s, u"25"_s}
-                                          << QStringList{u"0.05"_s, u"0"_s, u"0.05"_s, u"0"_s}
-                                          << QStringList{u"2"_s, u"0"_s} << u"-0.3"_s << QString() << kOHCombine
-                                          << AcidLeft(u"0.05"_s);
+    QTest::newRow("no base, negative pH")
+        << u"HCl"_s << u"NaOH"_s << 25.0 << 2.0 << 0.0 << 0.1 << QStringList{u"25"_s, u"0"_s, u"25"_s}
+        << QStringList{u"0.05"_s, u"0"_s, u"0.05"_s, u"0"_s} << QStringList{u"2"_s, u"0"_s} << u"-0.3"_s << QString()
+        << kOHCombine << AcidLeft(u"0.05"_s);
     QTest::newRow("surplus below 1e-6 mol is neutral")
         << u"HCl"_s << u"NaOH"_s << 10.0 << 0.00001 << 10.0 << 0.0000095 << QStringList{u"10"_s, u"10"_s, u"20"_s}
         << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s} << QStringList{u"0"_s, u"0"_s} << u"7"_s << QString()
         << kOHCombine << kNeutral;
-    QTest::newRow("surplus shown as 0 Mol") << u"HCl"_s << u"NaOH"_s << 10.0 << 0.0004 << 10.0 << 0.0001
-                                            << QStringList{u"10"_s, u"10"_s, u"20"_s}
-                                            << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}
-                                            << QStringList{u"0.00015"_s, u"0"_s} << u"3.82"_s << QString()
-                                            << kOHCombine << AcidLeft(u"0"_s);
-    QTest::newRow("acid surplus above pH 7") << u"HCl"_s << u"NaOH"_s << 1000.0 << 0.00001 << 199000.0
-                                             << 0.000000000001 << QStringList{u"1000"_s, u"199000"_s, u"200000"_s}
-                                             << QStringList{u"0.00001"_s, u"0"_s, u"0.00001"_s, u"0"_s}
-                                             << QStringList{u"0"_s, u"0"_s} << u"7.3"_s << u"6.7"_s << kOHCombine
-                                             << AcidLeft(u"0.00001"_s);
+    QTest::newRow("surplus shown as 0 Mol")
+        << u"HCl"_s << u"NaOH"_s << 10.0 << 0.0004 << 10.0 << 0.0001 << QStringList{u"10"_s, u"10"_s, u"20"_s}
+        << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s} << QStringList{u"0.00015"_s, u"0"_s} << u"3.82"_s << QString()
+        << kOHCombine << AcidLeft(u"0"_s);
+    QTest::newRow("acid surplus above pH 7")
+        << u"HCl"_s << u"NaOH"_s << 1000.0 << 0.00001 << 199000.0 << 0.000000000001
+        << QStringList{u"1000"_s, u"199000"_s, u"200000"_s} << QStringList{u"0.00001"_s, u"0"_s, u"0.00001"_s, u"0"_s}
+        << QStringList{u"0"_s, u"0"_s} << u"7.3"_s << u"6.7"_s << kOHCombine << AcidLeft(u"0.00001"_s);
 }
 
 void TestChemistry::phTable()
@@ -220,7 +222,7 @@ void TestChemistry::phTable()
     // At most one ion is left over, and a neutral mixture is exactly pH 7.
     QVERIFY(result.ConcH == 0 || result.ConcOH == 0);
     if (pH == u"7"_s)
-        QCOMPARE(result.PH, 7.0);
+        QCOMPARE_EXACT(result.PH, 7.0);
 }
 
 void TestChemistry::neutralisationEdges_data()
@@ -275,15 +277,15 @@ void TestChemistry::arithmeticOrder()
 {
     // Divided by 1000 first: 25 / 1000 x 0.1 is one bit above 25 x 0.1 / 1000.
     const TNeutralisation mix = ComputeNeutralisation(u"HCl"_s, u"NaOH"_s, 25.0, 0.0, 0.1, 0.0);
-    QCOMPARE(mix.QtyAcid, 0.0025000000000000005);
+    QCOMPARE_EXACT(mix.QtyAcid, 0.0025000000000000005);
     // ln(x) x 0.4342944819032518 is not std::log10: for 0.01 mol/L it gives a
     // pH one bit below 2, and for 0.01 mol/L OH- a pOH one bit below 2.
     const TNeutralisation acid = ComputeNeutralisation(u"HCl"_s, u"NaOH"_s, 1000.0, 0.0, 0.01, 0.0);
-    QCOMPARE(acid.ConcH, 0.01);
-    QCOMPARE(acid.PH, 1.9999999999999998);
+    QCOMPARE_EXACT(acid.ConcH, 0.01);
+    QCOMPARE_EXACT(acid.PH, 1.9999999999999998);
     const TNeutralisation base = ComputeNeutralisation(u"HCl"_s, u"NaOH"_s, 0.0, 1000.0, 0.0, 0.01);
-    QCOMPARE(base.POH, 1.9999999999999998);
-    QCOMPARE(base.PH, 14 - 1.9999999999999998);
+    QCOMPARE_EXACT(base.POH, 1.9999999999999998);
+    QCOMPARE_EXACT(base.PH, 14 - 1.9999999999999998);
 }
 
 void TestChemistry::ionCounts_data()
@@ -328,13 +330,11 @@ void TestChemistry::readAndCheck_data()
 
     *row("all empty: no acid") << pH << ab << false << false << QStringList{u""_s, u""_s, u""_s, u""_s} << true
                                << u"No acid in the flask"_s << Vol1 << QList<double>{0, 0, 0, 0};
-    *row("ba exchanges before checking") << pH << ba << false << false
-                                         << QStringList{u"20"_s, u"0.1"_s, u"10"_s, u""_s} << true
-                                         << u"Missing acid concentration"_s << Conc2
+    *row("ba exchanges before checking") << pH << ba << false << false << QStringList{u"20"_s, u"0.1"_s, u"10"_s, u""_s}
+                                         << true << u"Missing acid concentration"_s << Conc2
                                          << QList<double>{10, 0, 20, 0.1};
-    *row("first failing check wins") << pH << ab << false << false << QStringList{u"-5"_s, u""_s, u""_s, u""_s}
-                                     << true << u"Acid volume cannot be negative"_s << Vol1
-                                     << QList<double>{-5, 0, 0, 0};
+    *row("first failing check wins") << pH << ab << false << false << QStringList{u"-5"_s, u""_s, u""_s, u""_s} << true
+                                     << u"Acid volume cannot be negative"_s << Vol1 << QList<double>{-5, 0, 0, 0};
     *row("ba negative acid volume is in edVol2")
         << pH << ba << false << false << QStringList{u"50"_s, u"0.1"_s, u"-5"_s, u"0.1"_s} << true
         << u"Acid volume cannot be negative"_s << Vol2 << QList<double>{-5, 0.1, 50, 0.1};
@@ -349,28 +349,26 @@ void TestChemistry::readAndCheck_data()
                                         << u"No acid in the flask"_s << Vol1 << QList<double>{0, 0.1, 10, 0.1};
     *row("ba no base in the flask") << pH << ba << false << false << QStringList{u""_s, u"0.1"_s, u"10"_s, u"0.1"_s}
                                     << true << u"No base in the flask"_s << Vol1 << QList<double>{10, 0.1, 0, 0.1};
-    *row("ab negative acid concentration") << pH << ab << false << false
-                                           << QStringList{u"25"_s, u"-0.1"_s, u"10"_s, u"0.1"_s} << true
-                                           << u"Acid concentration cannot be negative"_s << Conc1
-                                           << QList<double>{25, -0.1, 10, 0.1};
+    *row("ab negative acid concentration")
+        << pH << ab << false << false << QStringList{u"25"_s, u"-0.1"_s, u"10"_s, u"0.1"_s} << true
+        << u"Acid concentration cannot be negative"_s << Conc1 << QList<double>{25, -0.1, 10, 0.1};
     *row("ba negative base concentration is in edConc1")
         << pH << ba << false << false << QStringList{u"20"_s, u"-0.1"_s, u"10"_s, u"0.1"_s} << true
         << u"Base concentration cannot be negative"_s << Conc1 << QList<double>{10, 0.1, 20, -0.1};
-    *row("ab missing acid concentration") << pH << ab << false << false
-                                          << QStringList{u"25"_s, u""_s, u"20"_s, u"0.1"_s} << true
-                                          << u"Missing acid concentration"_s << Conc1 << QList<double>{25, 0, 20, 0.1};
-    *row("ab missing base concentration") << pH << ab << false << false
-                                          << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u""_s} << true
-                                          << u"Missing base concentration"_s << Conc2 << QList<double>{25, 0.1, 20, 0};
+    *row("ab missing acid concentration")
+        << pH << ab << false << false << QStringList{u"25"_s, u""_s, u"20"_s, u"0.1"_s} << true
+        << u"Missing acid concentration"_s << Conc1 << QList<double>{25, 0, 20, 0.1};
+    *row("ab missing base concentration")
+        << pH << ab << false << false << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u""_s} << true
+        << u"Missing base concentration"_s << Conc2 << QList<double>{25, 0.1, 20, 0};
     *row("ab without titrant volume is valid")
-        << pH << ab << false << false << QStringList{u"25"_s, u"0.1"_s, u""_s, u"0.1"_s} << true << QString()
-        << None << QList<double>{25, 0.1, 0, 0.1};
+        << pH << ab << false << false << QStringList{u"25"_s, u"0.1"_s, u""_s, u"0.1"_s} << true << QString() << None
+        << QList<double>{25, 0.1, 0, 0.1};
     *row("ba without titrant volume is valid")
-        << pH << ba << false << false << QStringList{u"25"_s, u"0.1"_s, u""_s, u"0.1"_s} << true << QString()
-        << None << QList<double>{0, 0.1, 25, 0.1};
-    *row("blanks around a number") << pH << ab << false << false
-                                   << QStringList{u"  25  "_s, u"0.1"_s, u""_s, u"0.1"_s} << true << QString()
-                                   << None << QList<double>{25, 0.1, 0, 0.1};
+        << pH << ba << false << false << QStringList{u"25"_s, u"0.1"_s, u""_s, u"0.1"_s} << true << QString() << None
+        << QList<double>{0, 0.1, 25, 0.1};
+    *row("blanks around a number") << pH << ab << false << false << QStringList{u"  25  "_s, u"0.1"_s, u""_s, u"0.1"_s}
+                                   << true << QString() << None << QList<double>{25, 0.1, 0, 0.1};
     *row("pH ignores the simulation options")
         << pH << ab << true << true << QStringList{u"25"_s, u"0.1"_s, u""_s, u"0.1"_s} << true << QString() << None
         << QList<double>{25, 0.1, 0, 0.1};
@@ -378,8 +376,8 @@ void TestChemistry::readAndCheck_data()
         << curve << ab << false << false << QStringList{u"25"_s, u"0.1"_s, u"30"_s, u"0.1"_s} << false << QString()
         << None << QList<double>{25, 0.1, 0, 0.1};
     *row("curve ignores the disabled titrant volume, ba")
-        << curve << ba << false << false << QStringList{u"25"_s, u"0.1"_s, u"abc"_s, u"0.1"_s} << false
-        << QString() << None << QList<double>{0, 0.1, 25, 0.1};
+        << curve << ba << false << false << QStringList{u"25"_s, u"0.1"_s, u"abc"_s, u"0.1"_s} << false << QString()
+        << None << QList<double>{0, 0.1, 25, 0.1};
     *row("random: hidden concentration is fine")
         << sim << ab << false << false << QStringList{u"50"_s, u"?"_s, u""_s, u"0.1"_s} << false << QString() << None
         << QList<double>{50, 0, 0, 0.1};
@@ -402,8 +400,8 @@ void TestChemistry::readAndCheck_data()
         << sim << ab << true << true << QStringList{u"50"_s, u""_s, u"25"_s, u"0.1"_s} << true << QString() << Vol2
         << QList<double>{50, 0, 25, 0.1};
     *row("typed concentration: focus moves although valid")
-        << sim << ab << false << true << QStringList{u"50"_s, u"0.2"_s, u""_s, u"0.1"_s} << false << QString()
-        << Conc1 << QList<double>{50, 0.2, 0, 0.1};
+        << sim << ab << false << true << QStringList{u"50"_s, u"0.2"_s, u""_s, u"0.1"_s} << false << QString() << Conc1
+        << QList<double>{50, 0.2, 0, 0.1};
     *row("typed concentration missing, ab")
         << sim << ab << false << true << QStringList{u"50"_s, u""_s, u""_s, u"0.1"_s} << false
         << u"Missing acid concentration"_s << Conc1 << QList<double>{50, 0, 0, 0.1};
@@ -416,9 +414,8 @@ void TestChemistry::readAndCheck_data()
     *row("largest accepted value") << pH << ab << false << false
                                    << QStringList{u"1e15"_s, u"1e15"_s, u"1e15"_s, u"1e15"_s} << true << QString()
                                    << None << QList<double>{1e15, 1e15, 1e15, 1e15};
-    *row("huge acid volume refused") << pH << ab << false << false
-                                     << QStringList{u"1e308"_s, u"0.1"_s, u""_s, u"0.1"_s} << true
-                                     << u"Acid volume too large"_s << Vol1 << QList<double>{1e308, 0.1, 0, 0.1};
+    *row("huge acid volume refused") << pH << ab << false << false << QStringList{u"1e308"_s, u"0.1"_s, u""_s, u"0.1"_s}
+                                     << true << u"Acid volume too large"_s << Vol1 << QList<double>{1e308, 0.1, 0, 0.1};
     *row("huge values refused, ba: acid volume first, in edVol2")
         << pH << ba << false << false << QStringList{u"1e308"_s, u"1e308"_s, u"1e308"_s, u"1e308"_s} << true
         << u"Acid volume too large"_s << Vol2 << QList<double>{1e308, 1e308, 1e308, 1e308};
@@ -450,8 +447,8 @@ void TestChemistry::readAndCheck()
     ReadInputValues({fields[0], fields[1], fields[2], fields[3], vol2Enabled}, titration, volAcid, concAcid, volBase,
                     concBase, dot);
     QCOMPARE((QList<double>{volAcid, concAcid, volBase, concBase}), values);
-    const TInputCheck check = CheckInputValues({calculation, titration, uVol, uConc}, volAcid, concAcid, volBase,
-                                               concBase);
+    const TInputCheck check =
+        CheckInputValues({calculation, titration, uVol, uConc}, volAcid, concAcid, volBase, concBase);
     QCOMPARE(check.Error, error);
     QCOMPARE(check.Focus, focus);
 }
@@ -463,9 +460,8 @@ void TestChemistry::halfRead_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QList<double>>("values"); // as read so far, not exchanged
 
-    QTest::newRow("? in edConc2, ba not exchanged")
-        << u"ba"_s << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"?"_s} << u"\"?\" is an invalid float"_s
-        << QList<double>{25, 0.1, 20, 0};
+    QTest::newRow("? in edConc2, ba not exchanged") << u"ba"_s << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"?"_s}
+                                                    << u"\"?\" is an invalid float"_s << QList<double>{25, 0.1, 20, 0};
     QTest::newRow("? in edVol1") << u"ab"_s << QStringList{u"?"_s, u"0.1"_s, u"20"_s, u"0.1"_s}
                                  << u"\"?\" is an invalid float"_s << QList<double>{0, 0, 0, 0};
     QTest::newRow("blanks only in edConc1") << u"ab"_s << QStringList{u"25"_s, u"   "_s, u"20"_s, u"0.1"_s}

@@ -18,6 +18,11 @@
 
 using namespace Qt::StringLiterals;
 
+// QCOMPARE is fuzzy for doubles; these values must match to the last bit.
+#define QCOMPARE_EXACT(actual, expected)                                                                               \
+    QVERIFY2((actual) == (expected),                                                                                   \
+             qPrintable(QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+
 namespace {
 
 struct TPHWindow
@@ -62,10 +67,9 @@ struct TPHWindow
     }
     QStringList results() const
     {
-        return {w->edTitVolAcid->text(), w->edTitVolBase->text(), w->edTitVolTotal->text(),
-                w->edTitQtyAcid->text(), w->edTitQtyBase->text(),  w->edTitQtyH->text(),
-                w->edTitQtyOH->text(),   w->edTitConcH->text(),    w->edTitConcOH->text(),
-                w->edPH->text()};
+        return {w->edTitVolAcid->text(), w->edTitVolBase->text(), w->edTitVolTotal->text(), w->edTitQtyAcid->text(),
+                w->edTitQtyBase->text(), w->edTitQtyH->text(),    w->edTitQtyOH->text(),    w->edTitConcH->text(),
+                w->edTitConcOH->text(),  w->edPH->text()};
     }
     QStringList unitLabels() const
     {
@@ -127,16 +131,16 @@ void TestPHWindow::firstRowInMolAndMMol()
     QCOMPARE(f.unitLabels(), (QStringList{u"Mol"_s, u"Mol"_s, u"Mol"_s, u"Mol"_s, u"Mol/L"_s, u"Mol/L"_s}));
     QVERIFY(f.w->edPOH->isHidden() && f.w->laPOH->isHidden());
     QCOMPARE(f.detailLines(), (QStringList{kFirstRowLine1, kFirstRowLine2}));
-    QCOMPARE(f.w->rQtyH, 0.0025000000000000005);
-    QCOMPARE(f.w->rQtyOH, 0.002);
+    QCOMPARE_EXACT(f.w->rQtyH, 0.0025000000000000005);
+    QCOMPARE_EXACT(f.w->rQtyOH, 0.002);
     QVERIFY(std::abs(f.w->rPH - 1.9542425) < 1e-7);
     QVERIFY(f.w->edVol1->hasFocus());
 
     // Switched afterwards: amounts and concentrations only, the explanation stays in Mol.
     f.w->mOptionsMMol->trigger();
     QVERIFY(f.w->mOptionsMMol->isChecked());
-    const QStringList inMMol{u"25"_s, u"20"_s, u"45"_s, u"2.5"_s, u"2"_s, u"2.5"_s, u"2"_s, u"11.11"_s, u"0"_s,
-                             u"1.95"_s};
+    const QStringList inMMol{u"25"_s,  u"20"_s, u"45"_s,    u"2.5"_s, u"2"_s,
+                             u"2.5"_s, u"2"_s,  u"11.11"_s, u"0"_s,   u"1.95"_s};
     QCOMPARE(f.results(), inMMol);
     QCOMPARE(f.unitLabels(), (QStringList{u"mMol"_s, u"mMol"_s, u"mMol"_s, u"mMol"_s, u"mMol/L"_s, u"mMol/L"_s}));
     for (QLabel *label : {f.w->laTitUQtyAcid, f.w->laTitUConcH, f.w->laTitUConcOH})
@@ -191,8 +195,7 @@ void TestPHWindow::flask_data()
     QTest::newRow("neutral: magenta at 50 ml") << u"25"_s << true << 50.0 << colour::kMagenta << u"7"_s;
     QTest::newRow("acidic: red at 45 ml") << u"20"_s << true << 45.0 << colour::kRed << u"1.95"_s;
     QTest::newRow("basic: blue at 55 ml") << u"30"_s << true << 55.0 << colour::kBlue << u"11.96"_s;
-    QTest::newRow("texts set by the program: empty flask")
-        << u"25"_s << false << 0.0 << colour::kMagenta << u"7"_s;
+    QTest::newRow("texts set by the program: empty flask") << u"25"_s << false << 0.0 << colour::kMagenta << u"7"_s;
 }
 
 void TestPHWindow::flask()
@@ -213,12 +216,11 @@ void TestPHWindow::flask()
 
     QCOMPARE(f.w->edPH->text(), pH);
     if (pH == u"7"_s)
-        QCOMPARE(f.w->rPH, 7.0);
+        QCOMPARE_EXACT(f.w->rPH, 7.0);
     QCOMPARE(f.w->iLiquidColour, colour);
     QCOMPARE(f.w->rFlaskContent, content);
-    const int expected = content > 0 ? FlaskRowsShown(f.w->aFlaskRows, FlaskLevel(f.w->iFlaskArea, content,
-                                                                                      f.w->rFlaskVol))
-                                     : 0;
+    const int expected =
+        content > 0 ? FlaskRowsShown(f.w->aFlaskRows, FlaskLevel(f.w->iFlaskArea, content, f.w->rFlaskVol)) : 0;
     QVERIFY(!typed || expected > 0);
     QCOMPARE(f.visibleRows(), expected);
     for (int i = 0; i < expected; ++i)
@@ -237,10 +239,10 @@ void TestPHWindow::dataError_data()
                                   << u"edVol1"_s;
     QTest::newRow("ba exchanges first") << true << QStringList{u"20"_s, u"0.1"_s, u"10"_s, u""_s}
                                         << u"Missing acid concentration!"_s << u"edConc2"_s;
-    QTest::newRow("negative acid volume") << false << QStringList{u"-5"_s, u""_s, u""_s, u""_s}
-                                          << u"Acid volume cannot be negative!"_s << u"edVol1"_s;
-    QTest::newRow("missing base concentration") << false << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u""_s}
-                                                << u"Missing base concentration!"_s << u"edConc2"_s;
+    QTest::newRow("negative acid volume")
+        << false << QStringList{u"-5"_s, u""_s, u""_s, u""_s} << u"Acid volume cannot be negative!"_s << u"edVol1"_s;
+    QTest::newRow("missing base concentration")
+        << false << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u""_s} << u"Missing base concentration!"_s << u"edConc2"_s;
     QTest::newRow("ba huge base concentration") << true << QStringList{u"20"_s, u"1e300"_s, u"10"_s, u"0.1"_s}
                                                 << u"Base concentration too large!"_s << u"edConc1"_s;
 }
@@ -302,8 +304,8 @@ void TestPHWindow::computeOnlyLeavesWindowAlone()
 
     double qtyH = 0, qtyOH = 0, pH = 0;
     f.w->Neutralise(u"Curve"_s, u"HCl"_s, u"Ca(OH)2"_s, 20, 20, 0.1, 0.1, qtyH, qtyOH, pH);
-    QCOMPARE(qtyH, 0.002);
-    QCOMPARE(qtyOH, 0.004);
+    QCOMPARE_EXACT(qtyH, 0.002);
+    QCOMPARE_EXACT(qtyOH, 0.004);
     QVERIFY(std::abs(pH - 12.69897) < 1e-5);
     QCOMPARE(f.results(), shown);
     QCOMPARE(f.detailLines(), lines);

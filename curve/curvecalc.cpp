@@ -48,7 +48,6 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
             done = passesSinceCrossing > stopBound;
         }
     }
-    result.TitrantVolume = titrantVolume;
     return result;
 }
 

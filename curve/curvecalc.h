@@ -19,11 +19,10 @@ struct TCurveResult
     TCurveOutcome Outcome = TCurveOutcome::Complete;
     TTitrationValues Points; // empty for NoCrossing
     int Passes = 0;
-    // The last pass's neutralisation and the titrant volume after it.
+    // The last pass's neutralisation.
     double QtyH = 0;
     double QtyOH = 0;
     double PH = 0;
-    double TitrantVolume = 0;
 };
 
 // Titrates the flask's solution with the titrant in steps of 1 ml, starting

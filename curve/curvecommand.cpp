@@ -14,6 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The caption of the graph label while no curve is shown.
+const QString kBlankGraphTitle = u"Titration"_s;
+
 QString NoCrossingMessage()
 {
     return u"The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn."_s
@@ -38,8 +41,10 @@ void TfTitration::CurveCommand()
     rQtyOH = curve.QtyOH;
     rPH = curve.PH;
     if (curve.Outcome == TCurveOutcome::NoCrossing) {
-        // No curve and no equivalence values: the displays stay reset and
-        // the flask keeps what the inputs showed.
+        // No curve and no equivalence values: the displays stay reset, the
+        // graph loses an earlier curve's title, the flask keeps what the
+        // inputs showed.
+        SetCaption(laTitration, kBlankGraphTitle);
         Platform().MessageBox(this, texts::kAppName, NoCrossingMessage(), TMsgIcon::Warning);
         edConc2->setFocus();
         return;

@@ -4,6 +4,7 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
+#include "chemistry/neutralise.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/rounding.h"
@@ -23,9 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The pH scale of the live curve runs from 0 to this.
+// The pH axis of the live curve runs from 0 to this.
 constexpr double kPHScale = 14.0;
-constexpr double kNeutralPH = 7.0;
 // A pH this close to 7 counts as neutral: the neutralisation gives exactly 7 then.
 constexpr double kNeutralTolerance = 0.000001;
 // "No point drawn yet".
@@ -66,7 +66,7 @@ void TfTitration::SimulationStart()
     (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
     rVolAxis = settled.VolAxis;
 
-    // The burette starts full; the drop has the titrant's colour.
+    // Nothing has been added from the burette yet; the drop has the titrant's colour.
     (acidInFlask ? rVol2 : rVol1) = 0;
     const std::int32_t dropColour = acidInFlask ? colour::kBlue : colour::kRed;
     shDrop->SetBrushColour(dropColour);

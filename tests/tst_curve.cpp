@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;

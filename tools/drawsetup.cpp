@@ -113,6 +113,7 @@ bool IsGlass(const std::array<TRow, kFlaskRowCount> &rows, double x, double y)
 {
     if (y < kRimTopY)
         return false;
+    // Points of the mouth itself never get here: the caller paints inside pixels first.
     if (y < kRimTopY + kLipHeight) {
         const TRow neck = rows[kFlaskLastRow];
         const double reach = kWall + kLipFlare;
@@ -234,23 +235,23 @@ void DrawClampJaws(QPainter &p)
 // The burette's glass, from the open top down to the end of the tip, as one outline.
 QPainterPath BuretteOutline()
 {
-    const double inner = kBuretteHalf;
-    const double neck = 3.5; // where the tube narrows into the tap
+    const double tube = kBuretteHalf;
+    const double stem = 3.5; // where the tube narrows into the tap
     QPainterPath path;
-    path.moveTo(kAxisX - inner - 1.5, kBuretteTop);
-    path.lineTo(kAxisX + inner + 1.5, kBuretteTop);
-    path.lineTo(kAxisX + inner, kBuretteTop + 3);
-    path.lineTo(kAxisX + inner, kBuretteTubeBottom);
-    path.quadTo(kAxisX + inner, kTapTop - 2, kAxisX + neck, kTapTop);
-    path.lineTo(kAxisX + neck, kTapBottom);
+    path.moveTo(kAxisX - tube - 1.5, kBuretteTop);
+    path.lineTo(kAxisX + tube + 1.5, kBuretteTop);
+    path.lineTo(kAxisX + tube, kBuretteTop + 3);
+    path.lineTo(kAxisX + tube, kBuretteTubeBottom);
+    path.quadTo(kAxisX + tube, kTapTop - 2, kAxisX + stem, kTapTop);
+    path.lineTo(kAxisX + stem, kTapBottom);
     path.lineTo(kAxisX + kTipTopHalf, kTapBottom);
     path.lineTo(kAxisX + kTipEndHalf, kTipEnd);
     path.lineTo(kAxisX - kTipEndHalf, kTipEnd);
     path.lineTo(kAxisX - kTipTopHalf, kTapBottom);
-    path.lineTo(kAxisX - neck, kTapBottom);
-    path.lineTo(kAxisX - neck, kTapTop);
-    path.quadTo(kAxisX - inner, kTapTop - 2, kAxisX - inner, kBuretteTubeBottom);
-    path.lineTo(kAxisX - inner, kBuretteTop + 3);
+    path.lineTo(kAxisX - stem, kTapBottom);
+    path.lineTo(kAxisX - stem, kTapTop);
+    path.quadTo(kAxisX - tube, kTapTop - 2, kAxisX - tube, kBuretteTubeBottom);
+    path.lineTo(kAxisX - tube, kBuretteTop + 3);
     path.closeSubpath();
     return path;
 }
@@ -366,6 +367,7 @@ QImage DrawPicture(const std::optional<QColor> &titrant)
 
 // --- Output ------------------------------------------------------------------
 
+// A fixed quality keeps the output byte for byte the same from run to run.
 constexpr int kJpegQuality = 95;
 
 bool WriteRows(const QString &fileName)

@@ -31,6 +31,8 @@ void TImage::paintEvent(QPaintEvent *)
     if (image.isNull())
         return;
     QPainter painter(this);
+    // On a scaled screen a smooth scale looks better than doubled pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     QPoint at(0, 0);
     if (m_centred)
         at = QPoint((width() - image.width()) / 2, (height() - image.height()) / 2);

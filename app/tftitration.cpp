@@ -8,6 +8,7 @@
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/texts.h"
+#include "curve/plot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -418,6 +419,14 @@ void TfTitration::btActionClick()
         SimulationResume();
 }
 
+bool TfTitration::ResetAndReadData()
+{
+    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
+    QString error;
+    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
+    return error.isEmpty();
+}
+
 void TfTitration::ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                                std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
 {
@@ -451,11 +460,7 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
 
 void TfTitration::ClearGraph(TImage *image)
 {
-    TCanvas &canvas = image->Canvas();
-    canvas.SetPenColour(colour::kBlack);
-    canvas.SetPenWidth(1);
-    canvas.SetBrushColour(colour::kWhite);
-    canvas.Rectangle(0, 0, image->width(), image->height());
+    ClearCanvas(image->Canvas());
     image->Changed();
 }
 

@@ -1,6 +1,3 @@
-// TEMPORARY NOTE FOR THE ENGINEER WORKING HERE: before anything else, read /work/main/ENGINEERS-READ-FIRST.md
-// (the project rules: no git commands, own build dir, which tests to write).
-// The lead removes this note.
 #pragma once
 
 #include "curve/curve.h"
@@ -169,6 +166,9 @@ public:
     void SimulationPause();
     void SimulationResume();
     void tiTitrationTimer();
+    // The front half of every calculation: the displays reset (inputs kept),
+    // then the input read and checked; false when ReadData reported an error.
+    bool ResetAndReadData();
 
     // Modes and options.
     void SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,

@@ -2,17 +2,14 @@
 // period: one neutralisation, one flask level over 301 rows, one segment.
 
 #include "app/editfield.h"
-#include "app/platform.h"
 #include "app/tftitration.h"
+#include "benchsupport.h"
 #include "common/texts.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,26 +22,6 @@ constexpr int kTicks = 7000;
 constexpr double kTargetMs = 0.2;
 constexpr double kRequiredMs = 1.0;
 
-// No modal box may wait for a click here.
-class TQuietPlatform final : public TPlatform
-{
-public:
-    void MessageBox(QWidget *, const QString &, const QString &, TMsgIcon) override { ++boxes; }
-    bool OpenDocument(const QString &) override { return false; }
-    int boxes = 0;
-};
-
-bool CopyDataFiles(const QString &to)
-{
-    const QDir source(QStringLiteral(ACIDORA_DATA_DIR));
-    const QStringList files = source.entryList(QDir::Files);
-    for (const QString &name : files) {
-        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
-            return false;
-    }
-    return !files.isEmpty();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,13 +30,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    if (!dir.isValid() || !CopyDataFiles(dir.path()) || !QDir::setCurrent(dir.path())) {
+    TBenchDataDir dir;
+    if (!dir.ok()) {
         std::fprintf(stderr, "cannot prepare the data files from %s\n", ACIDORA_DATA_DIR);
         return 2;
     }
     TQuietPlatform platform;
-    InstallPlatform(&platform);
 
     TfTitration w;
     w.show();
@@ -92,7 +68,6 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         totalNs += clock.nsecsElapsed();
     }
-    InstallPlatform(nullptr);
     if (ticks < kTicks || platform.boxes != 0) {
         std::fprintf(stderr, "the run ended after %d ticks\n", ticks);
         return 2;

@@ -133,10 +133,7 @@ void TfTitration::mOptionsMMolClick()
 
 void TfTitration::PHCommand()
 {
-    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
-    QString error;
-    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
-    if (!error.isEmpty())
+    if (!ResetAndReadData())
         return;
     Neutralise(btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     if (rPH == kNeutralPH)

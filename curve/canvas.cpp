@@ -22,6 +22,8 @@ TCanvas::TCanvas()
 {
     m_font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
     m_font.setPixelSize(13);
+    // Aliased like the lines: every pixel is black or untouched.
+    m_font.setStyleStrategy(QFont::NoAntialias);
 }
 
 void TCanvas::SetImage(const QImage &image)

@@ -27,12 +27,7 @@ QString NoCrossingMessage()
 
 void TfTitration::CurveCommand()
 {
-    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
-    sAcid.clear();
-    sBase.clear();
-    QString error;
-    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
-    if (!error.isEmpty())
+    if (!ResetAndReadData())
         return;
 
     aCurve.clear();

@@ -4,7 +4,9 @@
 #include "common/rounding.h"
 #include "curve/canvas.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -42,12 +44,6 @@ constexpr int kDotPhase = 1;
 // The volume axis' full scale is rounded up to one of these; its tenth is the tick step.
 constexpr std::array kVolumeScales = {10, 20, 50, 100, 200, 500, 1000};
 
-// offset + nearest(span x (value / full)): the quotient first, halves to even.
-int Scaled(int span, double value, double full)
-{
-    return RoundHalfEven(span * (value / full));
-}
-
 // Volume labels are centred roughly under their tick by the number of digits.
 int VolumeLabelShift(int value)
 {
@@ -63,7 +59,7 @@ int VolumeLabelShift(int value)
 // after the curve is drawn and before anything else.
 void DrawNeutralGuides(TCanvas &canvas, int left, int right, int top, int bottom)
 {
-    const int y7 = bottom - Scaled(bottom - top, kNeutralPH, kMaxPH);
+    const int y7 = PlotY(top, bottom, kNeutralPH);
     int x = left;
     while (x <= right && canvas.Pixel(x, y7) != colour::kGreen) {
         if (x % kDotPeriod == kDotPhase)
@@ -83,7 +79,7 @@ void DrawVolumeTicks(TCanvas &canvas, double lastVolume, int left, int right, in
         return;
     for (int i = 1; i <= kVolumeTicks; ++i) {
         const int value = i * step;
-        const int x = left + Scaled(right - left, value, lastVolume);
+        const int x = PlotX(left, right, value, lastVolume);
         if (x > right - kTickClearance)
             continue;
         canvas.Line(x, bottom - kTickHalf, x, bottom + kTickHalf);
@@ -95,13 +91,35 @@ void DrawVolumeTicks(TCanvas &canvas, double lastVolume, int left, int right, in
 void DrawPHTicks(TCanvas &canvas, int left, int top, int bottom)
 {
     for (int i = 1; i <= kPHTicks; ++i) {
-        const int y = bottom - Scaled(bottom - top, i, kMaxPH);
+        const int y = PlotY(top, bottom, i);
         canvas.Line(left - kTickHalf, y, left + kTickHalf, y);
         canvas.TextOut(kPHLabelLeft, y - kPHLabelUp, IntToStrPadded(i, kPHLabelWidth));
     }
 }
 
+// Far beyond any image, yet small enough for the painter's integer arithmetic.
+constexpr std::int64_t kFarAway = 1 << 20;
+
+// offset + sign x nearest(span x quotient), halves to even. A tiny full
+// scale can send the product beyond the integer range: such a point is kept
+// far off the image instead.
+int Scaled(int offset, int sign, int span, double quotient)
+{
+    const std::int64_t scaled = RoundHalfEven(static_cast<double>(span) * quotient);
+    return static_cast<int>(std::clamp<std::int64_t>(offset + sign * scaled, -kFarAway, kFarAway));
+}
+
 } // namespace
+
+int PlotX(int left, int right, double volume, double fullVolume)
+{
+    return Scaled(left, 1, right - left, volume / fullVolume);
+}
+
+int PlotY(int top, int bottom, double pH)
+{
+    return Scaled(bottom, -1, bottom - top, pH / kMaxPH);
+}
 
 void ClearCanvas(TCanvas &canvas)
 {
@@ -134,8 +152,8 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
     canvas.SetPenWidth(kCurvePenWidth);
     canvas.SetPenColour(colour::kGreen);
     for (std::size_t i = 0; i < curve.size(); ++i) {
-        const int x = left + Scaled(right - left, curve[i].Volume, lastVolume);
-        const int y = bottom - Scaled(bottom - top, curve[i].PH, kMaxPH);
+        const int x = PlotX(left, right, curve[i].Volume, lastVolume);
+        const int y = PlotY(top, bottom, curve[i].PH);
         if (i == 0)
             canvas.MoveTo(x, y);
         else

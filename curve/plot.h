@@ -26,6 +26,12 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
 QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,
                    const QString &titrant, const QString &titrantConc);
 
+// Plot coordinates: volume 0 at left and fullVolume at right, pH 0 at bottom
+// and 14 at top; the quotient first, then times the pixel span, to the
+// nearest integer with halves to even.
+int PlotX(int left, int right, double volume, double fullVolume);
+int PlotY(int top, int bottom, double pH);
+
 // Distance in ml between volume ticks for a last volume; 0 when the axis gets no ticks.
 int VolumeTickStep(double lastVolume);
 

@@ -7,8 +7,8 @@
 #include "chemistry/neutralise.h"
 #include "common/colour.h"
 #include "common/geometry.h"
-#include "common/rounding.h"
 #include "common/texts.h"
+#include "curve/plot.h"
 #include "simulation/randomdraw.h"
 
 #include <QAction>
@@ -17,40 +17,21 @@
 #include <QRect>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The pH axis of the live curve runs from 0 to this.
-constexpr double kPHScale = 14.0;
 // A pH this close to 7 counts as neutral: the neutralisation gives exactly 7 then.
 constexpr double kNeutralTolerance = 0.000001;
 // "No point drawn yet".
 constexpr double kNoPoint = -1.0;
-// Far beyond the image, but small enough for the painter's integer arithmetic.
-constexpr std::int64_t kFarAway = 1 << 20;
-
-// offset + sign x nearest(span x quotient). A tiny axis span can send the
-// product beyond the integer range: it is kept far off the image instead.
-int PlotCoordinate(int offset, int sign, int span, double quotient)
-{
-    const std::int64_t scaled = RoundHalfEven(static_cast<double>(span) * quotient);
-    return static_cast<int>(std::clamp<std::int64_t>(offset + sign * scaled, -kFarAway, kFarAway));
-}
-
 } // namespace
 
 void TfTitration::SimulationStart()
 {
-    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
-    sAcid.clear();
-    sBase.clear();
-    QString error;
-    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
-    if (!error.isEmpty())
+    if (!ResetAndReadData())
         return;
 
     const bool acidInFlask = sTitration == texts::kAB;
@@ -135,12 +116,10 @@ void TfTitration::tiTitrationTimer()
     TCanvas &canvas = imCurve->Canvas();
     canvas.SetPenColour(colour::kGreen);
     canvas.SetPenWidth(1);
-    const int xSpan = iGraphRight - iGraphLeft;
-    const int ySpan = iGraphBottom - iGraphTop;
-    const int x0 = PlotCoordinate(iGraphLeft, 1, xSpan, rLastVol / rVolAxis);
-    const int y0 = PlotCoordinate(iGraphBottom, -1, ySpan, rLastPH / kPHScale);
-    const int x1 = PlotCoordinate(iGraphLeft, 1, xSpan, volume / rVolAxis);
-    const int y1 = PlotCoordinate(iGraphBottom, -1, ySpan, rPH / kPHScale);
+    const int x0 = PlotX(iGraphLeft, iGraphRight, rLastVol, rVolAxis);
+    const int y0 = PlotY(iGraphTop, iGraphBottom, rLastPH);
+    const int x1 = PlotX(iGraphLeft, iGraphRight, volume, rVolAxis);
+    const int y1 = PlotY(iGraphTop, iGraphBottom, rPH);
     const bool onPlot = y1 >= iGraphTop && y1 <= iGraphBottom;
     if (rLastVol == kNoPoint) {
         const QString flaskSolution = acidInFlask ? cobAcids->currentText() : cobBases->currentText();

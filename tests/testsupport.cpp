@@ -1,5 +1,12 @@
 #include "testsupport.h"
 
+#include "app/editfield.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+
+#include <QApplication>
+#include <QPushButton>
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -42,4 +49,55 @@ void TDataDir::write(const QString &name, const QByteArray &content) const
 void TDataDir::remove(const QString &name) const
 {
     QFile::remove(m_dir.filePath(name));
+}
+
+TWindowTest::TWindowTest(const QStringList &leaveOut) : dir(leaveOut) {}
+
+TWindowTest::~TWindowTest() = default;
+
+bool TWindowTest::open()
+{
+    w = std::make_unique<TfTitration>();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return QTest::qWaitForWindowActive(w.get());
+}
+
+void TWindowTest::type(TEdit *field, const QString &text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+void TWindowTest::press()
+{
+    w->btAction->setFocus(Qt::MouseFocusReason);
+    w->btAction->click();
+}
+
+int TWindowTest::visibleRows() const
+{
+    int shown = 0;
+    for (const TShape *row : w->shLevels)
+        shown += row->Visible() ? 1 : 0;
+    return shown;
+}
+
+int TWindowTest::rowsFor(double content) const
+{
+    return FlaskRowsShown(w->aFlaskRows, FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
+}
+
+bool TWindowTest::flaskShows(double content, std::int32_t colour) const
+{
+    const int expected = rowsFor(content);
+    if (visibleRows() != expected)
+        return false;
+    for (int i = 0; i < expected; ++i) {
+        if (w->shLevels[static_cast<std::size_t>(i)]->BrushColour() != colour)
+            return false;
+    }
+    return true;
 }

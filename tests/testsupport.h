@@ -6,7 +6,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class TEdit;
+class TfTitration;
 
 // Records message boxes and opened documents instead of showing them.
 class TRecordingPlatform : public TPlatform
@@ -47,4 +52,29 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_previous;
+};
+
+// A window in a working directory of its own, its boxes recorded, driven as a
+// user would drive it.
+class TWindowTest
+{
+public:
+    explicit TWindowTest(const QStringList &leaveOut = {});
+    virtual ~TWindowTest();
+
+    // Creates, shows and activates the window; false if it never became active.
+    bool open();
+    // Types into a field and leaves it with Tab (editing done).
+    void type(TEdit *field, const QString &text);
+    // The button takes the focus from the field, as a mouse click does.
+    void press();
+    int visibleRows() const;
+    // The rows that this content fills in the current flask.
+    int rowsFor(double content) const;
+    // The flask shows exactly the rows for this content, all in this colour.
+    bool flaskShows(double content, std::int32_t colour) const;
+
+    TRecordingPlatform platform;
+    TDataDir dir;
+    std::unique_ptr<TfTitration> w;
 };

@@ -25,57 +25,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TCurveWindow
+struct TCurveWindow : TWindowTest
 {
     // Opens the window in the curve mode, in the given direction.
     bool open(const QString &titration = u"ab"_s)
     {
-        w = std::make_unique<TfTitration>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        if (!QTest::qWaitForWindowActive(w.get()))
+        if (!TWindowTest::open())
             return false;
         (titration == u"ab"_s ? w->mOptionsTitrationAB : w->mOptionsTitrationBA)->trigger();
         w->mCalculationCurve->trigger();
         return w->btAction->text() == u"Curve"_s;
-    }
-    // Types into a field as a user would and leaves it with Tab (editing done).
-    void type(TEdit *field, const QString &text)
-    {
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
     }
     void typeInputs(const QString &vol1, const QString &conc1, const QString &conc2)
     {
         type(w->edVol1, vol1);
         type(w->edConc1, conc1);
         type(w->edConc2, conc2);
-    }
-    // The button takes the focus from the field, as a mouse click does.
-    void press()
-    {
-        w->btAction->setFocus(Qt::MouseFocusReason);
-        w->btAction->click();
-    }
-    int visibleRows() const
-    {
-        int shown = 0;
-        for (const TShape *row : w->shLevels)
-            shown += row->Visible() ? 1 : 0;
-        return shown;
-    }
-    // The flask shows exactly the rows for this content, all in this colour.
-    bool flaskShows(double content, std::int32_t colour) const
-    {
-        const int expected = FlaskRowsShown(w->aFlaskRows, FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
-        if (expected == 0 || visibleRows() != expected)
-            return false;
-        for (int i = 0; i < expected; ++i)
-            if (w->shLevels[static_cast<std::size_t>(i)]->BrushColour() != colour)
-                return false;
-        return true;
     }
     int greenPixels() const
     {
@@ -100,10 +65,6 @@ struct TCurveWindow
         const QStringList texts = results();
         return std::all_of(texts.begin(), texts.end(), [](const QString &t) { return t.isEmpty(); });
     }
-
-    TRecordingPlatform platform;
-    TDataDir dir;
-    std::unique_ptr<TfTitration> w;
 };
 
 } // namespace

@@ -25,24 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TPHWindow
+struct TPHWindow : TWindowTest
 {
-    TPHWindow()
-    {
-        w = std::make_unique<TfTitration>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-    }
-    bool active() { return QTest::qWaitForWindowActive(w.get()); }
-
-    // Types into a field as a user would and leaves it with Tab (editing done).
-    void type(TEdit *field, const QString &text)
-    {
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
     void typeAll(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
     {
         type(w->edVol1, vol1);
@@ -58,12 +42,6 @@ struct TPHWindow
         w->edConc1->setText(conc1);
         w->edVol2->setText(vol2);
         w->edConc2->setText(conc2);
-    }
-    // The button takes the focus from the field, as a mouse click does.
-    void press()
-    {
-        w->btAction->setFocus(Qt::MouseFocusReason);
-        w->btAction->click();
     }
     QStringList results() const
     {
@@ -83,18 +61,7 @@ struct TPHWindow
             lines << b.text();
         return lines;
     }
-    int visibleRows() const
-    {
-        int shown = 0;
-        for (const TShape *row : w->shLevels)
-            shown += row->Visible() ? 1 : 0;
-        return shown;
-    }
     bool labelFits(QLabel *label) const { return label->width() >= label->sizeHint().width(); }
-
-    TRecordingPlatform boxes;
-    TDataDir dir;
-    std::unique_ptr<TfTitration> w;
 };
 
 const QStringList kEmptyResults(10, QString());
@@ -121,11 +88,11 @@ private Q_SLOTS:
 void TestPHWindow::firstRowInMolAndMMol()
 {
     TPHWindow f;
-    QVERIFY(f.active());
+    QVERIFY(f.open());
     f.typeAll(u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s);
     f.press();
 
-    QVERIFY(f.boxes.boxes.isEmpty());
+    QVERIFY(f.platform.boxes.isEmpty());
     QCOMPARE(f.results(), (QStringList{u"25"_s, u"20"_s, u"45"_s, u"0.0025"_s, u"0.002"_s, u"0.0025"_s, u"0.002"_s,
                                        u"0.01111"_s, u"0"_s, u"1.95"_s}));
     QCOMPARE(f.unitLabels(), (QStringList{u"Mol"_s, u"Mol"_s, u"Mol"_s, u"Mol"_s, u"Mol/L"_s, u"Mol/L"_s}));
@@ -173,7 +140,7 @@ void TestPHWindow::mmolRoundTrip()
     QFETCH(QStringList, acidAmounts);
 
     TPHWindow f;
-    QVERIFY(f.active());
+    QVERIFY(f.open());
     f.typeAll(vol1, u"0.0001"_s, u"10"_s, u"0.1"_s);
     f.press();
     QStringList seen{f.w->edTitQtyAcid->text()};
@@ -207,7 +174,7 @@ void TestPHWindow::flask()
     QFETCH(QString, pH);
 
     TPHWindow f;
-    QVERIFY(f.active());
+    QVERIFY(f.open());
     if (typed)
         f.typeAll(u"25"_s, u"0.1"_s, vol2, u"0.1"_s);
     else
@@ -219,13 +186,13 @@ void TestPHWindow::flask()
         QCOMPARE_EXACT(f.w->rPH, 7.0);
     QCOMPARE(f.w->iLiquidColour, colour);
     QCOMPARE(f.w->rFlaskContent, content);
-    const int expected =
-        content > 0 ? FlaskRowsShown(f.w->aFlaskRows, FlaskLevel(f.w->iFlaskArea, content, f.w->rFlaskVol)) : 0;
-    QVERIFY(!typed || expected > 0);
-    QCOMPARE(f.visibleRows(), expected);
-    for (int i = 0; i < expected; ++i)
-        QCOMPARE(f.w->shLevels[static_cast<std::size_t>(i)]->BrushColour(), colour);
-    QVERIFY(f.boxes.boxes.isEmpty());
+    if (typed) {
+        QVERIFY(f.rowsFor(content) > 0);
+        QVERIFY(f.flaskShows(content, colour));
+    } else {
+        QCOMPARE(f.visibleRows(), 0);
+    }
+    QVERIFY(f.platform.boxes.isEmpty());
 }
 
 void TestPHWindow::dataError_data()
@@ -255,16 +222,16 @@ void TestPHWindow::dataError()
     QFETCH(QString, focus);
 
     TPHWindow f;
-    QVERIFY(f.active());
+    QVERIFY(f.open());
     if (ba)
         f.w->mOptionsTitrationBA->trigger();
     f.setAll(fields[0], fields[1], fields[2], fields[3]);
     f.press();
 
-    QCOMPARE(f.boxes.boxes.size(), 1);
-    QCOMPARE(f.boxes.boxes[0].caption, u"Data error"_s);
-    QCOMPARE(f.boxes.boxes[0].text, text);
-    QCOMPARE(f.boxes.boxes[0].icon, TMsgIcon::Error);
+    QCOMPARE(f.platform.boxes.size(), 1);
+    QCOMPARE(f.platform.boxes[0].caption, u"Data error"_s);
+    QCOMPARE(f.platform.boxes[0].text, text);
+    QCOMPARE(f.platform.boxes[0].icon, TMsgIcon::Error);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(f.results(), kEmptyResults);
@@ -275,16 +242,16 @@ void TestPHWindow::dataError()
 void TestPHWindow::conversionError()
 {
     TPHWindow f;
-    QVERIFY(f.active());
+    QVERIFY(f.open());
     f.w->mOptionsTitrationBA->trigger();
     f.typeAll(u"25"_s, u"0.1"_s, u"20"_s, u"?"_s);
     f.w->rConc2 = 99;
     f.press();
 
-    QCOMPARE(f.boxes.boxes.size(), 1);
-    QCOMPARE(f.boxes.boxes[0].caption, u"Acidora"_s);
-    QCOMPARE(f.boxes.boxes[0].text, u"\"?\" is an invalid float"_s);
-    QCOMPARE(f.boxes.boxes[0].icon, TMsgIcon::Error);
+    QCOMPARE(f.platform.boxes.size(), 1);
+    QCOMPARE(f.platform.boxes[0].caption, u"Acidora"_s);
+    QCOMPARE(f.platform.boxes[0].text, u"\"?\" is an invalid float"_s);
+    QCOMPARE(f.platform.boxes[0].icon, TMsgIcon::Error);
     // Half read: the lists and the fields before the bad one, nothing exchanged.
     QCOMPARE(f.w->sAcid, u"HCl"_s);
     QCOMPARE(f.w->sBase, u"NaOH"_s);
@@ -296,7 +263,7 @@ void TestPHWindow::conversionError()
 void TestPHWindow::computeOnlyLeavesWindowAlone()
 {
     TPHWindow f;
-    QVERIFY(f.active());
+    QVERIFY(f.open());
     f.typeAll(u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s);
     f.press();
     const QStringList shown = f.results();

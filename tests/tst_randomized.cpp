@@ -22,10 +22,10 @@ constexpr int kActionsPerSequence = 200;
 // A run is driven by direct ticks; this many at most per "let it run" action.
 constexpr int kTicksPerAction = 400;
 
-const QStringList kTexts = {u""_s,     u"25"_s,   u"0.1"_s,  u"10"_s,     u"100"_s,   u"0"_s,      u"-0"_s,
-                            u"-5"_s,   u"2"_s,    u"0.05"_s, u"1e-3"_s,   u"1e308"_s, u"1e-300"_s, u"abc"_s,
-                            u"?"_s,    u"   "_s,  u"12,5"_s, u" 25 "_s,   u"1e15"_s,  u"1e16"_s,   u"750"_s,
-                            u"0.5"_s,  u"20"_s,   u"1e-7"_s, u"99999"_s,  u"nan"_s,   u"inf"_s,    u"3.3"_s};
+const QStringList kTexts = {u""_s,    u"25"_s,  u"0.1"_s,  u"10"_s,    u"100"_s,   u"0"_s,      u"-0"_s,
+                            u"-5"_s,  u"2"_s,   u"0.05"_s, u"1e-3"_s,  u"1e308"_s, u"1e-300"_s, u"abc"_s,
+                            u"?"_s,   u"   "_s, u"12,5"_s, u" 25 "_s,  u"1e15"_s,  u"1e16"_s,   u"750"_s,
+                            u"0.5"_s, u"20"_s,  u"1e-7"_s, u"99999"_s, u"nan"_s,   u"inf"_s,    u"3.3"_s};
 const QStringList kCaptions = {u"pH"_s, u"Curve"_s, u"Start"_s, u"Pause"_s, u"Resume"_s};
 
 int Marked(const QList<QAction *> &group)
@@ -57,11 +57,21 @@ void TestRandomized::randomActions()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    const QList<QAction *> menuItems = {
-        w.mCalculationPH,         w.mCalculationCurve,       w.mCalculationSimul,        w.mOptionsTitrationAB,
-        w.mOptionsTitrationBA,    w.mOptionsSimulationUConc, w.mOptionsSimulationUVol,   w.mOptionsSimulationRandom,
-        w.mOptionsFlask100,       w.mOptionsFlask250,        w.mOptionsFlask500,         w.mOptionsFlask750,
-        w.mOptionsMMol,           w.mHelpAbout,              w.mHelpHelp};
+    const QList<QAction *> menuItems = {w.mCalculationPH,
+                                        w.mCalculationCurve,
+                                        w.mCalculationSimul,
+                                        w.mOptionsTitrationAB,
+                                        w.mOptionsTitrationBA,
+                                        w.mOptionsSimulationUConc,
+                                        w.mOptionsSimulationUVol,
+                                        w.mOptionsSimulationRandom,
+                                        w.mOptionsFlask100,
+                                        w.mOptionsFlask250,
+                                        w.mOptionsFlask500,
+                                        w.mOptionsFlask750,
+                                        w.mOptionsMMol,
+                                        w.mHelpAbout,
+                                        w.mHelpHelp};
     const QList<TEdit *> inputs = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
     const QList<TEdit *> allFields = w.findChildren<TEdit *>();
 

@@ -30,28 +30,12 @@ namespace {
 
 const QString kFlaskFull = u"Flask full - Simulation terminated!"_s;
 
-// A window in a working directory of its own, its boxes recorded.
-struct TSim
+struct TSim : TWindowTest
 {
-    void open()
-    {
-        w = std::make_unique<TfTitration>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
     QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
-    // Types into a field as a user would and leaves it with Tab.
-    void type(TEdit *field, const QString &text) const
-    {
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
     // Simulation mode with a direction and a source; then the fields, empty ones untouched.
     void setUp(const QString &direction, const QString &source, const QString &vol1, const QString &conc1,
-               const QString &vol2, const QString &conc2) const
+               const QString &vol2, const QString &conc2)
     {
         w->mCalculationSimul->trigger();
         item(direction)->trigger();
@@ -87,17 +71,6 @@ struct TSim
         }
         return count;
     }
-    int visibleRows() const
-    {
-        int shown = 0;
-        for (const TShape *row : w->shLevels)
-            shown += row->Visible() ? 1 : 0;
-        return shown;
-    }
-    int rowsFor(double content) const
-    {
-        return FlaskRowsShown(w->aFlaskRows, FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
-    }
     bool running() const { return w->tiTitration->isActive() && w->btAction->text() == u"Pause"_s; }
     // Ended by the step itself: idle, drop hidden, focus for the next input.
     void expectIdle() const
@@ -108,15 +81,11 @@ struct TSim
         QCOMPARE(QApplication::focusWidget(), w->edVol1);
     }
     // 25 ml of 0.1 M HCl, 0.1 M NaOH, equivalence typed as 25 ml: it stops after 250 ticks.
-    void startStandardRun() const
+    void startStandardRun()
     {
         setUp(u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, {}, u"25"_s, u"0.1"_s);
         w->btAction->click();
     }
-
-    TRecordingPlatform boxes;
-    TDataDir dir;
-    std::unique_ptr<TfTitration> w;
 };
 
 } // namespace
@@ -148,7 +117,7 @@ private Q_SLOTS:
 void TestSimWindow::startSetsUpTheRun()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     QVERIFY(s.running());
@@ -169,7 +138,7 @@ void TestSimWindow::startSetsUpTheRun()
 
     // Base in the flask: the titrant is acid, the drop red.
     TSim b;
-    b.open();
+    QVERIFY(b.open());
     b.setUp(u"mOptionsTitrationBA"_s, u"mOptionsSimulationUConc"_s, u"20"_s, u"0.1"_s, {}, u"0.2"_s);
     b.w->btAction->click();
     QVERIFY(b.running());
@@ -182,11 +151,11 @@ void TestSimWindow::startSetsUpTheRun()
 void TestSimWindow::invalidInputDoesNotStart()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     s.setUp(u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, {}, {}, u"0.1"_s);
     s.w->btAction->click();
-    QCOMPARE(s.boxes.boxes.size(), 1);
-    QCOMPARE(s.boxes.boxes[0].caption, u"Data error"_s);
+    QCOMPARE(s.platform.boxes.size(), 1);
+    QCOMPARE(s.platform.boxes[0].caption, u"Data error"_s);
     QVERIFY(!s.w->tiTitration->isActive());
     QCOMPARE(s.w->btAction->text(), u"Start"_s);
     QVERIFY(!s.w->shDrop->Visible());
@@ -195,7 +164,7 @@ void TestSimWindow::invalidInputDoesNotStart()
 void TestSimWindow::dropFallsInTenSteps()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     const int tops[] = {336, 428, 474, 520, 566, 612, 658, 704, 750, 796};
@@ -216,7 +185,7 @@ void TestSimWindow::dropFallsInTenSteps()
 void TestSimWindow::curveStartsAtFirstPoint()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
 
@@ -241,7 +210,7 @@ void TestSimWindow::curveStartsAtFirstPoint()
 void TestSimWindow::resultsOnlyOnWholeMillilitres()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     for (int tick = 1; tick <= 9; ++tick)
@@ -308,7 +277,7 @@ void TestSimWindow::stopsAtEquivalence()
     QFETCH(QString, shown);
     QFETCH(QString, title);
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     w.mCalculationSimul->trigger();
     w.cobAcids->setCurrentIndex(acid);
@@ -319,7 +288,7 @@ void TestSimWindow::stopsAtEquivalence()
 
     QCOMPARE(s.runToEnd(5000), ticks);
     s.expectIdle();
-    QVERIFY(s.boxes.boxes.isEmpty());
+    QVERIFY(s.platform.boxes.isEmpty());
     QCOMPARE(w.edConc1->text(), shown);
     QCOMPARE(w.edConc1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(w.laTitration->text(), title);
@@ -356,7 +325,7 @@ void TestSimWindow::runsToFullFlask()
     QFETCH(QString, vol2);
     QFETCH(bool, curveShown);
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.item(flask)->trigger();
     s.setUp(u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, vol1, {}, vol2, u"0.1"_s);
@@ -364,7 +333,7 @@ void TestSimWindow::runsToFullFlask()
     QVERIFY(s.running());
 
     bool activeWhileOpen = true;
-    s.boxes.whileOpen = [&] { activeWhileOpen = w.tiTitration->isActive(); };
+    s.platform.whileOpen = [&] { activeWhileOpen = w.tiTitration->isActive(); };
     int step = 0;
     double lastVol = 0;
     int rows = 0;
@@ -376,10 +345,10 @@ void TestSimWindow::runsToFullFlask()
         w.tiTitrationTimer();
     }
     s.expectIdle();
-    QCOMPARE(s.boxes.boxes.size(), 1);
-    QCOMPARE(s.boxes.boxes[0].caption, u"Acidora"_s);
-    QCOMPARE(s.boxes.boxes[0].text, kFlaskFull);
-    QCOMPARE(s.boxes.boxes[0].icon, TMsgIcon::Error);
+    QCOMPARE(s.platform.boxes.size(), 1);
+    QCOMPARE(s.platform.boxes[0].caption, u"Acidora"_s);
+    QCOMPARE(s.platform.boxes[0].text, kFlaskFull);
+    QCOMPARE(s.platform.boxes[0].icon, TMsgIcon::Error);
     QVERIFY(!activeWhileOpen);
     QVERIFY(w.rFlaskContent > w.rFlaskVol);
     // The ending step changes nothing but the run's state.
@@ -394,7 +363,7 @@ void TestSimWindow::runsToFullFlask()
 void TestSimWindow::flaskFullOnFirstTick()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.setUp(u"mOptionsTitrationAB"_s, u"mOptionsSimulationRandom"_s, u"250"_s, {}, {}, u"0.1"_s);
     const int rows = s.visibleRows();
@@ -403,8 +372,8 @@ void TestSimWindow::flaskFullOnFirstTick()
     QVERIFY(s.running());
     QCOMPARE(s.runToEnd(1), 1);
     s.expectIdle();
-    QCOMPARE(s.boxes.boxes.size(), 1);
-    QCOMPARE(s.boxes.boxes[0].text, kFlaskFull);
+    QCOMPARE(s.platform.boxes.size(), 1);
+    QCOMPARE(s.platform.boxes[0].text, kFlaskFull);
     // The curve was never begun: no axes, no title.
     QCOMPARE(s.drawnPixels(), 0);
     QCOMPARE(w.laTitration->text(), u"Titration"_s);
@@ -415,7 +384,7 @@ void TestSimWindow::flaskFullOnFirstTick()
 void TestSimWindow::pauseAndResume()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     for (int tick = 1; tick <= 5; ++tick)
@@ -466,7 +435,7 @@ void TestSimWindow::changeDuringRun()
     QFETCH(bool, kept);
     QFETCH(QString, caption);
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     for (int tick = 1; tick <= 15; ++tick)
@@ -489,7 +458,7 @@ void TestSimWindow::changeDuringRun()
 void TestSimWindow::flaskSizeDuringRun()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     for (int tick = 1; tick <= 15; ++tick)
@@ -501,26 +470,26 @@ void TestSimWindow::flaskSizeDuringRun()
     QVERIFY(s.visibleRows() < rows);
     w.tiTitrationTimer();
     QCOMPARE(s.visibleRows(), s.rowsFor(w.rFlaskContent));
-    QVERIFY(s.boxes.boxes.isEmpty());
+    QVERIFY(s.platform.boxes.isEmpty());
 }
 
 void TestSimWindow::boxDuringRunKeepsTicking()
 {
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.startStandardRun();
     w.tiTitrationTimer();
     bool activeWhileOpen = false;
     int stepWhileOpen = 0;
     // Ticks arrive while a modal box is open, as its event loop delivers them.
-    s.boxes.whileOpen = [&] {
+    s.platform.whileOpen = [&] {
         activeWhileOpen = w.tiTitration->isActive();
         w.tiTitrationTimer();
         stepWhileOpen = w.iDropStep;
     };
     w.mHelpAbout->trigger();
-    QCOMPARE(s.boxes.boxes.size(), 1);
+    QCOMPARE(s.platform.boxes.size(), 1);
     QVERIFY(activeWhileOpen);
     QCOMPARE(stepWhileOpen, 3);
     QVERIFY(s.running());
@@ -559,7 +528,7 @@ void TestSimWindow::randomRunsEnd()
     QFETCH(QString, conc2);
     QFETCH(bool, equivalence);
     TSim s;
-    s.open();
+    QVERIFY(s.open());
     TfTitration &w = *s.w;
     s.item(flask)->trigger();
     w.mCalculationSimul->trigger();
@@ -570,7 +539,7 @@ void TestSimWindow::randomRunsEnd()
     const int limit = static_cast<int>((w.rFlaskVol - solution) / simulation::kTitrantPerTick) + 10;
     for (int seed = 1; seed <= 12; ++seed) {
         w.rng.seed(static_cast<std::mt19937::result_type>(seed));
-        s.boxes.boxes.clear();
+        s.platform.boxes.clear();
         w.btAction->click();
         QVERIFY(s.running());
         const double hidden = acidInFlask ? w.rConc1 : w.rConc2;
@@ -578,13 +547,13 @@ void TestSimWindow::randomRunsEnd()
         QVERIFY(s.runToEnd(limit) > 0);
         s.expectIdle();
         if (equivalence) {
-            QVERIFY(s.boxes.boxes.isEmpty());
+            QVERIFY(s.platform.boxes.isEmpty());
             QCOMPARE(w.rPH, 7.0);
             QCOMPARE(w.edConc1->text(), FormatReal(hidden, -1));
             QVERIFY(std::fabs(w.rLastVol - drawn) < 1e-6);
         } else {
-            QCOMPARE(s.boxes.boxes.size(), 1);
-            QCOMPARE(s.boxes.boxes[0].text, kFlaskFull);
+            QCOMPARE(s.platform.boxes.size(), 1);
+            QCOMPARE(s.platform.boxes[0].text, kFlaskFull);
             QCOMPARE(w.edConc1->text(), u"?"_s);
         }
     }

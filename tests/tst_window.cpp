@@ -24,44 +24,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window in a working directory of its own, with its boxes recorded.
-struct TWindow
+// The window, and the flask that its rows must show.
+struct TWindow : TWindowTest
 {
-    explicit TWindow(const QStringList &leaveOut = {}) : dir(leaveOut) {}
-    void open()
-    {
-        w = std::make_unique<TfTitration>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    // Types into a field as a user would and leaves it with Tab.
-    void type(TEdit *field, const QString &text)
-    {
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
-    int visibleRows() const
-    {
-        int shown = 0;
-        for (const TShape *row : w->shLevels)
-            shown += row->Visible() ? 1 : 0;
-        return shown;
-    }
-    // The flask shows exactly the rows for this content, all in this colour.
+    using TWindowTest::TWindowTest;
     void expectFlask(double content, std::int32_t colour) const
     {
-        const int expected = FlaskRowsShown(w->aFlaskRows, FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
-        QCOMPARE(visibleRows(), expected);
-        for (int i = 0; i < expected; ++i)
-            QCOMPARE(w->shLevels[static_cast<std::size_t>(i)]->BrushColour(), colour);
+        QVERIFY(rowsFor(content) > 0);
+        QVERIFY(flaskShows(content, colour));
     }
-
-    TRecordingPlatform platform;
-    TDataDir dir;
-    std::unique_ptr<TfTitration> w;
 };
 
 QStringList Texts(QComboBox *list)
@@ -110,7 +81,7 @@ private Q_SLOTS:
 void TestWindow::startUpState()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     QCOMPARE(w.windowTitle(), u"Acid-base titrations"_s);
     QCOMPARE(w.centralWidget()->size(), QSize(1700, 735));
@@ -180,7 +151,7 @@ void TestWindow::startUpState()
 void TestWindow::listsAndLabels()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     QCOMPARE(Texts(w.cobAcids),
              QStringList({u"HCl"_s, u"HBr"_s, u"HI"_s, u"H₂SO₄"_s, u"HNO₃"_s, u"HClO₄"_s, u"H₂SeO₄"_s}));
@@ -247,7 +218,7 @@ void TestWindow::layout()
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     const QWidget *control = t.w->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->pos(), bounds.topLeft());
@@ -262,7 +233,7 @@ void TestWindow::layout()
 void TestWindow::labelsShowTheirWholeText()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     for (const QLabel *label : t.w->centralWidget()->findChildren<QLabel *>())
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
 }
@@ -270,7 +241,7 @@ void TestWindow::labelsShowTheirWholeText()
 void TestWindow::tabOrder()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     w.edVol1->setFocus(Qt::OtherFocusReason);
     const QList<QWidget *> order = {w.edConc1, w.edVol2, w.edConc2, w.btAction, w.edVol1};
@@ -283,7 +254,7 @@ void TestWindow::tabOrder()
 void TestWindow::menu()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     QStringList bar;
     for (QAction *top : w.mMenu->actions())
@@ -393,7 +364,7 @@ void TestWindow::modes()
     QFETCH(int, colour);
 
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     // Leave something behind that the mode change must clear.
     t.type(w.edVol1, u"30"_s);
@@ -444,7 +415,7 @@ void TestWindow::modes()
 void TestWindow::optionsOutsideTheSimulationOnlyMark()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     t.type(w.edVol1, u"30"_s);
     w.mOptionsSimulationUVol->trigger();
@@ -469,7 +440,7 @@ void TestWindow::guardWhileSimulationRuns()
 {
     QFETCH(QString, caption);
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     w.mCalculationSimul->trigger();
     t.type(w.edVol1, u"30"_s);
@@ -512,7 +483,7 @@ void TestWindow::guardWhileSimulationRuns()
 void TestWindow::clearGraphFrame()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     const TCanvas &canvas = w.imCurve->Canvas();
     QCOMPARE(canvas.Image().size(), QSize(620, 397));
@@ -529,7 +500,7 @@ void TestWindow::clearGraphFrame()
 void TestWindow::dispatchOnCaption()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     // An unknown caption resumes: the timer starts and the caption reads "Pause".
     w.mCalculationSimul->trigger();
@@ -543,7 +514,7 @@ void TestWindow::dispatchOnCaption()
 void TestWindow::editingDoneFillsFlask()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     t.type(w.edVol1, u"30"_s);
     t.type(w.edVol2, u"20"_s);
@@ -567,7 +538,7 @@ void TestWindow::editingDoneFillsFlask()
 void TestWindow::editingDoneByEnterAndFocusLoss()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     w.edVol1->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(w.edVol1, u"40"_s);
@@ -594,7 +565,7 @@ void TestWindow::editingDoneByEnterAndFocusLoss()
 void TestWindow::noEditingDoneForProgramOrWindowChanges()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     w.edVol1->setText(u"25"_s);
     QCOMPARE(w.rFlaskContent, 0.0);
@@ -614,7 +585,7 @@ void TestWindow::noEditingDoneForProgramOrWindowChanges()
 void TestWindow::overfullFlaskWarnsOnce()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     w.mOptionsFlask100->trigger();
     t.type(w.edVol1, u"100"_s);
@@ -654,7 +625,7 @@ void TestWindow::overfullFlaskWarnsOnce()
 void TestWindow::contentZeroLeavesRows()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     t.type(w.edVol1, u"80"_s);
     const int rows = t.visibleRows();
@@ -668,7 +639,7 @@ void TestWindow::contentZeroLeavesRows()
 void TestWindow::invalidVolumeReportsAndRecovers()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     t.type(w.edVol1, u"30"_s);
     w.edTitVolAcid->setText(u"1"_s);
@@ -696,7 +667,7 @@ void TestWindow::invalidVolumeReportsAndRecovers()
 void TestWindow::about()
 {
     TWindow t;
-    t.open();
+    QVERIFY(t.open());
     TfTitration &w = *t.w;
     const QString title = w.stTitle->text();
     w.mHelpAbout->trigger();
@@ -718,12 +689,12 @@ void TestWindow::help()
 {
     {
         TWindow t;
-        t.open();
+        QVERIFY(t.open());
         t.w->mHelpHelp->trigger();
         QCOMPARE(t.platform.documents, QStringList(u"help.html"_s));
     }
     TWindow t({u"help.html"_s});
-    t.open();
+    QVERIFY(t.open());
     t.w->mHelpHelp->trigger();
     QVERIFY(t.platform.documents.isEmpty());
     QVERIFY(t.platform.boxes.isEmpty());

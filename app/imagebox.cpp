@@ -1,7 +1,34 @@
 #include "app/imagebox.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+
+namespace {
+
+// "dir/name.ext" gives "dir/name@2x.ext"; a dot in a folder name is no suffix.
+QString DoubleDensityName(const QString &fileName)
+{
+    const qsizetype nameStart = fileName.lastIndexOf(u'/') + 1;
+    qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < nameStart)
+        dot = fileName.size();
+    return QString(fileName).insert(dot, QStringLiteral("@2x"));
+}
+
+// Only a picture of exactly twice the size lines up with the one it stands in for.
+QImage ReadDoubleDensity(const QString &fileName, const QSize &single)
+{
+    if (!QFileInfo::exists(fileName))
+        return {};
+    QImage image = QImageReader(fileName).read();
+    if (image.size() != single * 2)
+        return {};
+    image.setDevicePixelRatio(2.0);
+    return image;
+}
+
+} // namespace
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
@@ -11,6 +38,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::SetPicture(const QImage &image)
 {
     m_canvas.SetImage(image);
+    m_display = QImage();
     update();
 }
 
@@ -22,19 +50,36 @@ bool TImage::LoadFromFile(const QString &fileName)
         return false;
     SetPicture(image);
     m_fileName = fileName;
+    m_display = ReadDoubleDensity(DoubleDensityName(fileName), image.size());
     return true;
+}
+
+const QImage &TImage::ShownPicture(qreal devicePixelRatio) const
+{
+    // On a plain screen the single picture is exact; a denser one would be scaled down.
+    if (devicePixelRatio > 1.0 && !m_display.isNull())
+        return m_display;
+    return m_canvas.Image();
+}
+
+void TImage::Changed()
+{
+    // The display picture does not show what was drawn on the canvas.
+    m_display = QImage();
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    const QImage &image = m_canvas.Image();
-    if (image.isNull())
+    const QImage &picture = m_canvas.Image();
+    if (picture.isNull())
         return;
     QPainter painter(this);
     // On a scaled screen a smooth scale looks better than doubled pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     QPoint at(0, 0);
     if (m_centred)
-        at = QPoint((width() - image.width()) / 2, (height() - image.height()) / 2);
-    painter.drawImage(at, image);
+        at = QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+    // The display picture has the canvas picture's size in logical pixels.
+    painter.drawImage(at, ShownPicture(devicePixelRatioF()));
 }

@@ -16,19 +16,25 @@ public:
     // The current picture.
     const QImage &Picture() const { return m_canvas.Image(); }
     void SetPicture(const QImage &image);
-    // Loads a picture file; false when it cannot be read.
+    // Loads a picture file; false when it cannot be read. A "<base>@2x.<ext>"
+    // file beside it, twice the size, becomes the display picture.
     bool LoadFromFile(const QString &fileName);
     // The file the picture was last loaded from.
     const QString &FileName() const { return m_fileName; }
+    // The loaded picture at twice the density, device pixel ratio 2; null when none.
+    const QImage &DisplayPicture() const { return m_display; }
+    // What is painted on a screen of this device pixel ratio.
+    const QImage &ShownPicture(qreal devicePixelRatio) const;
     void SetCentred(bool centred) { m_centred = centred; }
     // Call after drawing on the canvas.
-    void Changed() { update(); }
+    void Changed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TCanvas m_canvas;
+    QImage m_display;
     bool m_centred = false;
     QString m_fileName;
 };

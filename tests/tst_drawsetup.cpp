@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,9 @@ namespace {
 constexpr int kLight = 200;
 constexpr int kDark = 110;
 constexpr int kJpegTolerance = 8;
+// A double-density picture averaged down differs from the single one by its finer
+// anti-aliasing; shifted by half a pixel, its edges differ by half their contrast.
+constexpr int kHalvedTolerance = 64;
 // How far above the drop's first place the burette tip must end.
 constexpr int kTipReach = 6;
 
@@ -53,9 +58,50 @@ QList<TRow> ParseRows(const QByteArray &text)
     return rows;
 }
 
-int Grey(const QImage &image, int clientX, int clientY)
+// A picture drawn at `scale` image pixels per client pixel.
+struct TPicture
 {
-    return qGray(image.pixel(clientX - kPictureLeft, clientY - kPictureTop));
+    QImage image;
+    int scale;
+
+    // The image pixels that cover a rectangle of the client area.
+    QRect Covering(const QRect &client) const
+    {
+        return {(client.left() - kPictureLeft) * scale, (client.top() - kPictureTop) * scale, client.width() * scale,
+                client.height() * scale};
+    }
+};
+
+// The darkest and the lightest grey level in a rectangle of image pixels, and where.
+struct TGreyRange
+{
+    int darkest = 255;
+    QPoint darkestAt;
+    int lightest = 0;
+    QPoint lightestAt;
+};
+
+TGreyRange GreyRange(const QImage &image, const QRect &pixels)
+{
+    TGreyRange range;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (grey < range.darkest) {
+                range.darkest = grey;
+                range.darkestAt = QPoint(x, y);
+            }
+            if (grey > range.lightest) {
+                range.lightest = grey;
+                range.lightestAt = QPoint(x, y);
+            }
+        }
+    return range;
+}
+
+QString Where(const QPoint &at)
+{
+    return u"(%1, %2)"_s.arg(at.x()).arg(at.y());
 }
 
 } // namespace
@@ -69,6 +115,8 @@ private Q_SLOTS:
     void rowsAreWhatTheGeneratorWrites();
     void picturesAreWhatTheGeneratorDraws_data();
     void picturesAreWhatTheGeneratorDraws();
+    void doubleDensityLinesUpWithSingle_data();
+    void doubleDensityLinesUpWithSingle();
     void glassHugsTheRows_data();
     void glassHugsTheRows();
     void dropFallsFreelyFromTheTip_data();
@@ -108,19 +156,24 @@ void TstDrawSetup::rowsAreWhatTheGeneratorWrites()
 void TstDrawSetup::picturesAreWhatTheGeneratorDraws_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("pH calculation") << u"titration.jpg"_s;
-    QTest::newRow("acid by base") << u"titration_ab.jpg"_s;
-    QTest::newRow("base by acid") << u"titration_ba.jpg"_s;
+    QTest::addColumn<int>("scale");
+    QTest::newRow("pH calculation") << u"titration.jpg"_s << 1;
+    QTest::newRow("acid by base") << u"titration_ab.jpg"_s << 1;
+    QTest::newRow("base by acid") << u"titration_ba.jpg"_s << 1;
+    QTest::newRow("pH calculation, double density") << u"titration@2x.jpg"_s << 2;
+    QTest::newRow("acid by base, double density") << u"titration_ab@2x.jpg"_s << 2;
+    QTest::newRow("base by acid, double density") << u"titration_ba@2x.jpg"_s << 2;
 }
 
 void TstDrawSetup::picturesAreWhatTheGeneratorDraws()
 {
     QFETCH(QString, name);
+    QFETCH(int, scale);
     const QImage committed(DataFile(name));
     const QImage fresh(m_out.filePath(name));
     QVERIFY(!committed.isNull());
     QVERIFY(!fresh.isNull());
-    QCOMPARE(fresh.size(), QSize(kPictureWidth, kPictureHeight));
+    QCOMPARE(fresh.size(), QSize(kPictureWidth, kPictureHeight) * scale);
     QCOMPARE(committed.size(), fresh.size());
 
     // A different JPEG library may round a little differently; a changed drawing differs by far more.
@@ -135,6 +188,38 @@ void TstDrawSetup::picturesAreWhatTheGeneratorDraws()
     QVERIFY2(worst <= kJpegTolerance, qPrintable(u"largest channel difference %1"_s.arg(worst)));
 }
 
+void TstDrawSetup::doubleDensityLinesUpWithSingle_data()
+{
+    QTest::addColumn<QString>("single");
+    QTest::addColumn<QString>("twice");
+    QTest::newRow("pH calculation") << u"titration.jpg"_s << u"titration@2x.jpg"_s;
+    QTest::newRow("acid by base") << u"titration_ab.jpg"_s << u"titration_ab@2x.jpg"_s;
+    QTest::newRow("base by acid") << u"titration_ba.jpg"_s << u"titration_ba@2x.jpg"_s;
+}
+
+void TstDrawSetup::doubleDensityLinesUpWithSingle()
+{
+    QFETCH(QString, single);
+    QFETCH(QString, twice);
+    const QImage one(DataFile(single));
+    const QImage two(DataFile(twice));
+    QCOMPARE(two.size(), one.size() * 2);
+
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const int sum = qGray(two.pixel(2 * x, 2 * y)) + qGray(two.pixel(2 * x + 1, 2 * y)) +
+                            qGray(two.pixel(2 * x, 2 * y + 1)) + qGray(two.pixel(2 * x + 1, 2 * y + 1));
+            const int difference = std::abs((sum + 2) / 4 - qGray(one.pixel(x, y)));
+            if (difference > worst) {
+                worst = difference;
+                worstAt = QPoint(x, y);
+            }
+        }
+    QVERIFY2(worst <= kHalvedTolerance, qPrintable(u"grey differs by %1 at %2"_s.arg(worst).arg(Where(worstAt))));
+}
+
 void TstDrawSetup::glassHugsTheRows_data()
 {
     picturesAreWhatTheGeneratorDraws_data();
@@ -143,29 +228,36 @@ void TstDrawSetup::glassHugsTheRows_data()
 void TstDrawSetup::glassHugsTheRows()
 {
     QFETCH(QString, name);
-    const QImage picture(DataFile(name));
-    QVERIFY(!picture.isNull());
+    QFETCH(int, scale);
+    const TPicture picture{QImage(DataFile(name)), scale};
+    QVERIFY(!picture.image.isNull());
     QCOMPARE(m_rows.size(), kFlaskRowCount);
 
     for (int i = 0; i < kFlaskRowCount; ++i) {
         const TRow row = m_rows[i];
-        const int y = FlaskRowTop(i);
         // Every row, the neck's included, holds liquid when the flask is full.
         QVERIFY2(row.width > 0, qPrintable(u"empty row %1"_s.arg(i)));
-        const int right = row.left + row.width - 1;
-        QVERIFY(row.left > kPictureLeft);
-        QVERIFY(right + 1 < kPictureLeft + kPictureWidth);
+        const QRect client(row.left, FlaskRowTop(i), row.width, 1);
+        QVERIFY(client.left() > kPictureLeft);
+        QVERIFY(client.right() + 1 < kPictureLeft + kPictureWidth);
+        const QRect inside = picture.Covering(client);
 
-        for (int x = row.left; x <= right; ++x)
-            QVERIFY2(Grey(picture, x, y) >= kLight, qPrintable(u"glass inside row %1 at x %2"_s.arg(i).arg(x)));
+        const TGreyRange within = GreyRange(picture.image, inside);
+        QVERIFY2(within.darkest >= kLight,
+                 qPrintable(u"glass inside row %1 at %2"_s.arg(i).arg(Where(within.darkestAt))));
 
         // The glass begins right beside the row: no gap that the liquid would leave unfilled.
-        QVERIFY2(Grey(picture, row.left - 1, y) <= kDark, qPrintable(u"no glass left of row %1"_s.arg(i)));
-        QVERIFY2(Grey(picture, right + 1, y) <= kDark, qPrintable(u"no glass right of row %1"_s.arg(i)));
+        const TGreyRange left = GreyRange(picture.image, QRect(inside.left() - 1, inside.top(), 1, inside.height()));
+        QVERIFY2(left.lightest <= kDark,
+                 qPrintable(u"no glass left of row %1 at %2"_s.arg(i).arg(Where(left.lightestAt))));
+        const TGreyRange right = GreyRange(picture.image, QRect(inside.right() + 1, inside.top(), 1, inside.height()));
+        QVERIFY2(right.lightest <= kDark,
+                 qPrintable(u"no glass right of row %1 at %2"_s.arg(i).arg(Where(right.lightestAt))));
     }
     // The bottom glass lies right below the lowest row.
-    for (int x = m_rows[0].left; x < m_rows[0].left + m_rows[0].width; ++x)
-        QVERIFY2(Grey(picture, x, FlaskRowTop(0) + 1) <= kDark, qPrintable(u"no bottom glass at x %1"_s.arg(x)));
+    const QRect bottom = picture.Covering(QRect(m_rows[0].left, FlaskRowTop(0), m_rows[0].width, 1));
+    const TGreyRange below = GreyRange(picture.image, QRect(bottom.left(), bottom.bottom() + 1, bottom.width(), 1));
+    QVERIFY2(below.lightest <= kDark, qPrintable(u"no bottom glass at %1"_s.arg(Where(below.lightestAt))));
 }
 
 void TstDrawSetup::dropFallsFreelyFromTheTip_data()
@@ -176,21 +268,18 @@ void TstDrawSetup::dropFallsFreelyFromTheTip_data()
 void TstDrawSetup::dropFallsFreelyFromTheTip()
 {
     QFETCH(QString, name);
-    const QImage picture(DataFile(name));
-    QVERIFY(!picture.isNull());
-    const int left = kDropLeft;
-    const int right = kDropLeft + kDropSize - 1;
+    QFETCH(int, scale);
+    const TPicture picture{QImage(DataFile(name)), scale};
+    QVERIFY(!picture.image.isNull());
 
     // Nothing drawn lies in the drop's path from its first place down to the flask's bottom row.
-    for (int y = kDropFirstTop; y <= kFlaskBaseLine; ++y)
-        for (int x = left; x <= right; ++x)
-            QVERIFY2(Grey(picture, x, y) >= kLight, qPrintable(u"drop path blocked at (%1, %2)"_s.arg(x).arg(y)));
+    const QRect path(kDropLeft, kDropFirstTop, kDropSize, kFlaskBaseLine - kDropFirstTop + 1);
+    const TGreyRange free = GreyRange(picture.image, picture.Covering(path));
+    QVERIFY2(free.darkest >= kLight, qPrintable(u"drop path blocked at %1"_s.arg(Where(free.darkestAt))));
 
     // The burette tip ends just above the drop, on its axis.
-    int darkest = 255;
-    for (int y = kDropFirstTop - kTipReach; y < kDropFirstTop; ++y)
-        darkest = std::min(darkest, Grey(picture, kDropLeft + kDropSize / 2, y));
-    QVERIFY2(darkest <= kDark, "no burette tip above the drop");
+    const QRect tip(kDropLeft + kDropSize / 2, kDropFirstTop - kTipReach, 1, kTipReach);
+    QVERIFY2(GreyRange(picture.image, picture.Covering(tip)).darkest <= kDark, "no burette tip above the drop");
 }
 
 QTEST_GUILESS_MAIN(TstDrawSetup)

@@ -1,6 +1,7 @@
-// Draws the three pictures of the titration set-up and writes volsh.dat, the
-// rows of the flask's inside. Glass and rows come from one outline function,
-// so the liquid that the program paints row by row fills exactly the drawn flask.
+// Draws the three pictures of the titration set-up, each also at twice the
+// resolution, and writes volsh.dat, the rows of the flask's inside. Glass and
+// rows come from one outline function, so the liquid that the program paints
+// row by row fills exactly the drawn flask at either resolution.
 //
 // Usage: acidora-drawsetup OUTDIR
 
@@ -318,50 +319,57 @@ void DrawBurette(QPainter &p, const std::optional<QColor> &titrant)
     }
 }
 
-// Paints the flask pixel by pixel from the outline; the glass is anti-aliased on
-// its outer edge only, so the inner edge meets the rows without a gap.
-void DrawFlask(QImage &image)
+// Paints the flask pixel by pixel from the outline, at `scale` image pixels per
+// window pixel; the glass is anti-aliased on its outer edge only, so the inner
+// edge meets the rows without a gap at every scale.
+void DrawFlask(QImage &image, int scale)
 {
     const auto rows = FlaskRows();
     const int reach = kWall + kLipFlare + 1;
     const int xFrom = kAxis - static_cast<int>(kBaseHalf) - reach;
     const int xTo = kAxis + static_cast<int>(kBaseHalf) + reach;
+    const double step = 1.0 / (kSubsamples * scale);
     constexpr int samples = kSubsamples * kSubsamples;
-    for (int y = kRimTopY; y <= kFlaskBaseLine + reach; ++y) {
-        const std::optional<TRow> inside = InsideAt(rows, y);
-        for (int x = xFrom; x <= xTo; ++x) {
-            const int px = x - kPictureLeft;
-            const int py = y - kPictureTop;
+    for (int py = (kRimTopY - kPictureTop) * scale; py < (kFlaskBaseLine + reach + 1 - kPictureTop) * scale; ++py) {
+        // Window coordinates of the pixel's top left corner; exact in a double.
+        const double y = kPictureTop + double(py) / scale;
+        const std::optional<TRow> inside = InsideAt(rows, static_cast<int>(std::floor(y)));
+        for (int px = (xFrom - kPictureLeft) * scale; px < (xTo + 1 - kPictureLeft) * scale; ++px) {
             if (px < 0 || py < 0 || px >= image.width() || py >= image.height())
                 continue;
-            if (inside && x >= inside->left && x <= inside->right()) {
+            const double x = kPictureLeft + double(px) / scale;
+            const int column = static_cast<int>(std::floor(x));
+            if (inside && column >= inside->left && column <= inside->right()) {
                 image.setPixel(px, py, kGlassInside.rgb());
                 continue;
             }
             int hits = 0;
             for (int sy = 0; sy < kSubsamples; ++sy)
                 for (int sx = 0; sx < kSubsamples; ++sx)
-                    hits += IsGlass(rows, x + (sx + 0.5) / kSubsamples, y + (sy + 0.5) / kSubsamples) ? 1 : 0;
+                    hits += IsGlass(rows, x + (sx + 0.5) * step, y + (sy + 0.5) * step) ? 1 : 0;
             if (hits > 0)
                 image.setPixel(px, py, Mix(QColor(image.pixel(px, py)), kGlassLine, double(hits) / samples).rgb());
         }
     }
 }
 
-QImage DrawPicture(const std::optional<QColor> &titrant)
+// The picture at `scale` image pixels per window pixel: the same drawing, so a
+// larger one lines up exactly with the smaller one and with the rows.
+QImage DrawPicture(const std::optional<QColor> &titrant, int scale)
 {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    QImage image(kPictureWidth * scale, kPictureHeight * scale, QImage::Format_RGB32);
     image.fill(kPaper);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         p.translate(-kPictureLeft, -kPictureTop);
         DrawStand(p);
         DrawClampArm(p);
         DrawBurette(p, titrant);
         DrawClampJaws(p);
     }
-    DrawFlask(image);
+    DrawFlask(image, scale);
     return image;
 }
 
@@ -405,10 +413,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    struct TPicture
+    {
+        QString name;
+        std::optional<QColor> titrant;
+    };
+    const TPicture pictures[] = {
+        {u"titration"_s, std::nullopt}, {u"titration_ab"_s, kBaseInBurette}, {u"titration_ba"_s, kAcidInBurette}};
+
     bool ok = WriteRows(out.filePath(u"volsh.dat"_s));
-    ok = WritePicture(DrawPicture(std::nullopt), out.filePath(u"titration.jpg"_s)) && ok;
-    ok = WritePicture(DrawPicture(kBaseInBurette), out.filePath(u"titration_ab.jpg"_s)) && ok;
-    ok = WritePicture(DrawPicture(kAcidInBurette), out.filePath(u"titration_ba.jpg"_s)) && ok;
+    for (const TPicture &picture : pictures) {
+        ok = WritePicture(DrawPicture(picture.titrant, 1), out.filePath(picture.name + u".jpg"_s)) && ok;
+        // The same picture for screens of twice the density, found by its "@2x" name.
+        ok = WritePicture(DrawPicture(picture.titrant, 2), out.filePath(picture.name + u"@2x.jpg"_s)) && ok;
+    }
     if (!ok) {
         err << "cannot write into " << out.path() << "\n";
         return 1;

@@ -1,0 +1,227 @@
+// An image control shows the "@2x" picture beside a loaded file on a dense
+// screen, pixel for pixel, while its canvas keeps the file as loaded. The tests
+// run on a screen scaled by two.
+
+#include "testsupport.h"
+
+#include "app/imagebox.h"
+#include "common/geometry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kScreenRatio = 2.0;
+const QSize kWidgetSize(40, 30);
+const QSize kSingleSize(20, 10);
+// Where the centred picture lies on the grabbed widget, in device pixels.
+const QPoint kPictureAt(20, 20);
+
+const QRgb kSingleColour = qRgb(200, 40, 40);
+const QRgb kOtherColour = qRgb(40, 160, 40);
+
+QImage Solid(const QSize &size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A one-pixel checkerboard: no scaling of a single-density picture gives it.
+QImage Checkerboard(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(20, 20, 200) : qRgb(240, 240, 40));
+    return image;
+}
+
+bool Save(const QImage &image, const QString &fileName)
+{
+    return QDir().mkpath(QFileInfo(fileName).path()) && image.save(fileName, "PNG");
+}
+
+QImage Shot(TImage &image)
+{
+    const QPixmap shot = image.grab();
+    if (shot.devicePixelRatio() != kScreenRatio)
+        return {};
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Empty when the shot shows `expected` with its top left corner at `at`.
+QString Difference(const QImage &shot, const QPoint &at, const QImage &expected)
+{
+    if (!QRect(QPoint(0, 0), shot.size()).contains(QRect(at, expected.size())))
+        return u"the shot is too small"_s;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shot.pixel(at.x() + x, at.y() + y) != expected.pixel(x, y))
+                return u"differs at (%1, %2)"_s.arg(x).arg(y);
+    return {};
+}
+
+// The single-density picture as the dense screen shows it.
+QImage Doubled(const QImage &single)
+{
+    return single.convertToFormat(QImage::Format_RGB32).scaled(single.size() * 2);
+}
+
+} // namespace
+
+class TstImageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loadsThePairBesideTheFile_data();
+    void loadsThePairBesideTheFile();
+    void pairFollowsTheCanvasPicture();
+    void setUpPicturesShowOneToOne_data();
+    void setUpPicturesShowOneToOne();
+};
+
+void TstImageBox::initTestCase()
+{
+    TImage image;
+    QCOMPARE(image.devicePixelRatioF(), kScreenRatio);
+}
+
+void TstImageBox::loadsThePairBesideTheFile_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<int>("pairScale");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("pair beside it") << u"pic.png"_s << u"pic@2x.png"_s << 2 << true;
+    QTest::newRow("no pair") << u"pic.png"_s << QString() << 0 << false;
+    QTest::newRow("pair of the same size") << u"pic.png"_s << u"pic@2x.png"_s << 1 << false;
+    QTest::newRow("pair of three times the size") << u"pic.png"_s << u"pic@2x.png"_s << 3 << false;
+    QTest::newRow("pair with another extension") << u"pic.png"_s << u"pic@2x.jpg"_s << 2 << false;
+    QTest::newRow("in a folder") << u"sub/pic.png"_s << u"sub/pic@2x.png"_s << 2 << true;
+    QTest::newRow("dot in the folder, none in the name") << u"v1.0/pic"_s << u"v1.0/pic@2x"_s << 2 << true;
+}
+
+void TstImageBox::loadsThePairBesideTheFile()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, pair);
+    QFETCH(int, pairScale);
+    QFETCH(bool, shown);
+    const TDataDir dir;
+    const QImage single = Solid(kSingleSize, kSingleColour);
+    const QImage dense = Checkerboard(kSingleSize * pairScale);
+    QVERIFY(Save(single, dir.file(loaded)));
+    if (!pair.isEmpty())
+        QVERIFY(Save(dense, dir.file(pair)));
+
+    TImage image;
+    image.resize(kWidgetSize);
+    image.SetCentred(true);
+    QVERIFY(image.LoadFromFile(loaded));
+
+    // The canvas holds the named file whatever is shown.
+    QCOMPARE(image.FileName(), loaded);
+    QCOMPARE(image.Picture().size(), kSingleSize);
+    QCOMPARE(image.Picture().pixel(0, 0), kSingleColour);
+    QCOMPARE(image.DisplayPicture().isNull(), !shown);
+    if (shown) {
+        QCOMPARE(image.DisplayPicture().size(), kSingleSize * 2);
+        QCOMPARE(image.DisplayPicture().devicePixelRatio(), 2.0);
+    }
+    // A plain screen always gets the single picture; a denser one the pair when there is one.
+    QCOMPARE(&image.ShownPicture(1.0), &image.Picture());
+    QCOMPARE(&image.ShownPicture(1.5), shown ? &image.DisplayPicture() : &image.Picture());
+
+    const QImage shot = Shot(image);
+    QVERIFY(!shot.isNull());
+    const QString difference = Difference(shot, kPictureAt, shown ? dense : Doubled(single));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TstImageBox::pairFollowsTheCanvasPicture()
+{
+    const TDataDir dir;
+    const QImage single = Solid(kSingleSize, kSingleColour);
+    const QImage dense = Checkerboard(kSingleSize * 2);
+    QVERIFY(Save(single, dir.file(u"pic.png"_s)));
+    QVERIFY(Save(dense, dir.file(u"pic@2x.png"_s)));
+    QVERIFY(Save(Solid(kSingleSize, kOtherColour), dir.file(u"alone.png"_s)));
+
+    TImage image;
+    image.resize(kWidgetSize);
+    image.SetCentred(true);
+    QVERIFY(image.LoadFromFile(u"pic.png"_s));
+    QVERIFY(!image.DisplayPicture().isNull());
+
+    // A file that cannot be read changes nothing.
+    QVERIFY(!image.LoadFromFile(u"missing.png"_s));
+    QCOMPARE(image.FileName(), u"pic.png"_s);
+    QVERIFY(Difference(Shot(image), kPictureAt, dense).isEmpty());
+
+    // A picture given directly has no pair.
+    const QImage given = Solid(kSingleSize, kOtherColour);
+    image.SetPicture(given);
+    QVERIFY(image.DisplayPicture().isNull());
+    QVERIFY(Difference(Shot(image), kPictureAt, Doubled(given)).isEmpty());
+
+    // Drawing on the canvas shows, so the pair no longer stands in for it.
+    QVERIFY(image.LoadFromFile(u"pic.png"_s));
+    QVERIFY(!image.DisplayPicture().isNull());
+    image.Canvas().SetPixel(0, 0, 0);
+    image.Changed();
+    QVERIFY(image.DisplayPicture().isNull());
+    const QImage shot = Shot(image);
+    QVERIFY(!shot.isNull());
+    QVERIFY(qGray(shot.pixel(kPictureAt)) < qGray(kSingleColour) / 2);
+    QCOMPARE(shot.pixel(kPictureAt + QPoint(kSingleSize.width(), kSingleSize.height())), kSingleColour);
+
+    // A file without a pair drops the pair of the one before.
+    QVERIFY(image.LoadFromFile(u"pic.png"_s));
+    QVERIFY(image.LoadFromFile(u"alone.png"_s));
+    QVERIFY(image.DisplayPicture().isNull());
+    QVERIFY(Difference(Shot(image), kPictureAt, Doubled(Solid(kSingleSize, kOtherColour))).isEmpty());
+}
+
+void TstImageBox::setUpPicturesShowOneToOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pH calculation") << u"titration.jpg"_s;
+    QTest::newRow("acid by base") << u"titration_ab.jpg"_s;
+    QTest::newRow("base by acid") << u"titration_ba.jpg"_s;
+}
+
+void TstImageBox::setUpPicturesShowOneToOne()
+{
+    QFETCH(QString, name);
+    const TDataDir dir;
+    TImage image;
+    image.resize(geometry::kPictureWidth, geometry::kPictureHeight);
+    image.SetCentred(true);
+    QVERIFY(image.LoadFromFile(name));
+    QCOMPARE(image.Picture().size(), QSize(geometry::kPictureWidth, geometry::kPictureHeight));
+    QCOMPARE(image.DisplayPicture().size(), image.Picture().size() * 2);
+
+    // Every screen pixel is a pixel of the dense picture, not a blend of scaled ones.
+    const QString difference =
+        Difference(Shot(image), QPoint(0, 0), image.DisplayPicture().convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kScreenRatio));
+    QApplication app(argc, argv);
+    TstImageBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_imagebox.moc"

@@ -39,6 +39,7 @@ void TImage::SetPicture(const QImage &image)
 {
     m_canvas.SetImage(image);
     m_display = QImage();
+    m_displayFile.clear();
     update();
 }
 
@@ -50,14 +51,23 @@ bool TImage::LoadFromFile(const QString &fileName)
         return false;
     SetPicture(image);
     m_fileName = fileName;
-    m_display = ReadDoubleDensity(DoubleDensityName(fileName), image.size());
+    m_displayFile = DoubleDensityName(fileName);
     return true;
+}
+
+const QImage &TImage::DisplayPicture() const
+{
+    if (!m_displayFile.isEmpty()) {
+        m_display = ReadDoubleDensity(m_displayFile, m_canvas.Image().size());
+        m_displayFile.clear();
+    }
+    return m_display;
 }
 
 const QImage &TImage::ShownPicture(qreal devicePixelRatio) const
 {
     // On a plain screen the single picture is exact; a denser one would be scaled down.
-    if (devicePixelRatio > 1.0 && !m_display.isNull())
+    if (devicePixelRatio > 1.0 && !DisplayPicture().isNull())
         return m_display;
     return m_canvas.Image();
 }
@@ -66,6 +76,7 @@ void TImage::Changed()
 {
     // The display picture does not show what was drawn on the canvas.
     m_display = QImage();
+    m_displayFile.clear();
     update();
 }
 

@@ -21,8 +21,9 @@ public:
     bool LoadFromFile(const QString &fileName);
     // The file the picture was last loaded from.
     const QString &FileName() const { return m_fileName; }
-    // The loaded picture at twice the density, device pixel ratio 2; null when none.
-    const QImage &DisplayPicture() const { return m_display; }
+    // The loaded picture at twice the density, device pixel ratio 2; null when
+    // none. Read on first use: a plain screen never needs it.
+    const QImage &DisplayPicture() const;
     // What is painted on a screen of this device pixel ratio.
     const QImage &ShownPicture(qreal devicePixelRatio) const;
     void SetCentred(bool centred) { m_centred = centred; }
@@ -34,7 +35,9 @@ protected:
 
 private:
     TCanvas m_canvas;
-    QImage m_display;
+    mutable QImage m_display;
+    // The double-density file still to be read, if any.
+    mutable QString m_displayFile;
     bool m_centred = false;
     QString m_fileName;
 };

@@ -1,6 +1,6 @@
 // Start-up to the first painted window, and the peak memory of a session
 // (start-up, a curve and a whole simulation). Each figure is taken in a fresh
-// child process, so it includes loading the program and Qt.
+// child process, so it includes starting the process and loading Qt.
 
 #include "app/editfield.h"
 #include "app/tftitration.h"
@@ -37,8 +37,13 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            // Let the rest of this paint cycle finish first.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // Let the rest of this paint cycle finish first, then tell the
+            // parent at once: closing down is not part of starting up.
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -113,11 +118,14 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         child.start(self, {u"--start-up"_s});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+        }
+        const double painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (!child.canReadLine() || !child.waitForFinished(30000) || child.exitCode() != 0) {
             std::fprintf(stderr, "start-up run failed: %s\n", child.readAllStandardError().constData());
             return 2;
         }
-        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        times.push_back(painted);
     }
     std::sort(times.begin(), times.end());
     const double startUp = times[times.size() / 2];

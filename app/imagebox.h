@@ -11,8 +11,8 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    TCanvas &Canvas() { return m_canvas; }
-    const TCanvas &Canvas() const { return m_canvas; }
+    curve::TCanvas &Canvas() { return m_canvas; }
+    const curve::TCanvas &Canvas() const { return m_canvas; }
     // The current picture.
     const QImage &Picture() const { return m_canvas.Image(); }
     void SetPicture(const QImage &image);
@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TCanvas m_canvas;
+    curve::TCanvas m_canvas;
     mutable QImage m_display;
     // The double-density file still to be read, if any.
     mutable QString m_displayFile;

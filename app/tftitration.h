@@ -147,35 +147,41 @@ public:
     bool bFlaskWarned = false;
     QStringList aAcids;
     QStringList aBases;
-    TTitrationValues aCurve;
+    curve::TTitrationValues aCurve;
     QImage bmCurve;
-    TFlaskRows aFlaskRows{};
+    simulation::TFlaskRows aFlaskRows{};
     std::array<TShape *, geometry::kFlaskRowCount> shLevels{};
 
     // Seeded once at start-up; the random draw of the hidden concentration uses it.
     std::mt19937 rng;
 
-    // Start-up.
+    // Construction, start-up, the action button and the error guard
+    // (tftitration.cpp).
     void FormCreate();
-
-    // Action button: dispatches on its caption.
+    // Dispatches on the button's caption.
     void btActionClick();
-    void PHCommand();
-    void CurveCommand();
-    void SimulationStart();
-    void SimulationPause();
-    void SimulationResume();
-    void tiTitrationTimer();
     // The front half of every calculation: the displays reset (inputs kept),
     // then the input read and checked; false when ReadData reported an error.
     bool ResetAndReadData();
+    // Runs an event handler so that no exception leaves it: a program error
+    // ends the handler and is shown in an error box; the window stays open.
+    template <class F> void Guarded(F &&handler);
 
-    // Modes and options.
-    void SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
-                        std::int32_t &liquidColour, bool &flaskWarned);
+private:
+    void ConnectEvents();
+    void ReportError(const QString &message);
+
+    // Layout: the controls and the menu (layout.cpp).
+    void BuildLayout();
+    void BuildMenu();
+
+public:
+    // Modes and options: the menu, list and input-field handlers (modes.cpp).
     void ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                       std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs);
     void ClearGraph(TImage *image);
+    void SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
+                        std::int32_t &liquidColour, bool &flaskWarned);
     void mCalculationPHClick();
     void mCalculationCurveClick();
     void mCalculationSimulClick();
@@ -189,9 +195,6 @@ public:
     void mOptionsFlask250Click();
     void mOptionsFlask500Click();
     void mOptionsFlask750Click();
-    void mOptionsMMolClick();
-    void mHelpHelpClick();
-    void mHelpAboutClick();
     void cobAcidsChange();
     void cobBasesChange();
     void edVol1EditingDone();
@@ -199,38 +202,59 @@ public:
     void edVol2EditingDone();
     void edConc2EditingDone();
 
-    // Chemistry.
+private:
+    void SetSimulationSource(QAction *item);
+    void SetFlaskSize(QAction *item, double volume);
+    void InputEditingDone();
+
+public:
+    // Help and About (helpabout.cpp).
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
     void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
                   const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
                   double &volBase, double &concBase, QString &error);
     void Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid, double volBase,
                     double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH);
     void ChangeAmountUnit(const QString &from, const QString &to);
+    void mOptionsMMolClick();
+    void PHCommand();
 
-    // Curve plot on an image of the window; DrawAxes also sets laTitration.
+    // The curve command and the plot on an image of the window; DrawAxes
+    // also sets laTitration (curvecommand.cpp).
+    void CurveCommand();
     void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
                   const QString &yLabel);
-    void PlotTitrationCurve(const QString &titration, TImage *image, const TTitrationValues &curve, int left, int right,
-                            int top, int bottom);
+    void PlotTitrationCurve(const QString &titration, TImage *image, const curve::TTitrationValues &points, int left,
+                            int right, int top, int bottom);
 
-    // Flask level.
+    // The liquid in the flask picture (flaskview.cpp).
+private:
+    void CreateFlaskLevels();
+
+public:
     void HideFlaskLevel(double &volume);
-    void ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned, const TFlaskRows &rows,
+    void ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned, const simulation::TFlaskRows &rows,
                         std::int32_t area, std::int32_t colour);
 
-    // Runs an event handler so that no exception leaves it: a program error
-    // ends the handler and is shown in an error box; the window stays open.
-    template <class F> void Guarded(F &&handler);
+    // The simulation: start, pause, resume and the timer step (simcontrol.cpp).
+    void SimulationStart();
+    void SimulationPause();
+    void SimulationResume();
+    void tiTitrationTimer();
 
 private:
-    void BuildLayout();
-    void BuildMenu();
-    void ConnectEvents();
-    void CreateFlaskLevels();
-    void SetFlaskSize(QAction *item, double volume);
-    void SetSimulationSource(QAction *item);
-    void InputEditingDone();
-    void ReportError(const QString &message);
+    // The timer step's own steps, in their order.
+    void MoveDrop();
+    double AddTitrant();
+    void NeutraliseMixture(bool lastStep);
+    bool StopWhenFlaskFull();
+    void ColourLiquid();
+    void PlotPoint(double volume);
+    void StopAtEquivalence(bool lastStep);
+    void NextDrop();
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace chemistry;
 
 namespace {
 

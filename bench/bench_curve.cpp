@@ -10,6 +10,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace curve;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace chemistry {
+
 namespace {
 
 constexpr int kDefaultDecimals = 5;
@@ -99,3 +101,5 @@ QString FormatReal(double value, int decimals)
 {
     return FormatReal(value, decimals, Regional().decimal);
 }
+
+} // namespace chemistry

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+namespace chemistry {
+
 // The one way the program shows a number: fixed-point with `decimals` digits
 // after the separator (-1 means 5), exact halves rounded away from zero, no
 // "-0", then trailing zeros and a trailing separator dropped.
@@ -14,3 +16,5 @@ QString FormatReal(double value, int decimals, QChar separator);
 
 // The same with the user's regional decimal separator.
 QString FormatReal(double value, int decimals);
+
+} // namespace chemistry

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace chemistry {
+
 namespace {
 
 constexpr double kMlPerLitre = 1000.0;
@@ -50,15 +52,15 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
     r.Neutral = IsNeutral(r.QtyH, r.QtyOH);
     if (r.Neutral) {
         r.PH = kNeutralPH;
-        r.POH = kPHPlusPOH - r.PH;
+        r.POH = kMaxPH - r.PH;
     } else if (r.QtyH > r.QtyOH) {
         r.ConcH = (r.QtyH - r.QtyOH) * kMlPerLitre / r.VolTotal;
         r.PH = -Log10(r.ConcH);
-        r.POH = kPHPlusPOH - r.PH;
+        r.POH = kMaxPH - r.PH;
     } else {
         r.ConcOH = (r.QtyOH - r.QtyH) * kMlPerLitre / r.VolTotal;
         r.POH = -Log10(r.ConcOH);
-        r.PH = kPHPlusPOH - r.POH;
+        r.PH = kMaxPH - r.POH;
     }
     r.Finite = std::isfinite(r.VolTotal) && std::isfinite(r.QtyH) && std::isfinite(r.QtyOH) && std::isfinite(r.ConcH) &&
                std::isfinite(r.ConcOH) && std::isfinite(r.PH) && std::isfinite(r.POH);
@@ -104,3 +106,5 @@ TNeutralisationReport ReportNeutralisation(const TNeutralisation &result, QChar 
     report.Details = NeutralisationDetails(result, separator);
     return report;
 }
+
+} // namespace chemistry

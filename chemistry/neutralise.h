@@ -1,15 +1,16 @@
 #pragma once
 
+#include "chemistry/ph.h"
+
 #include <QChar>
 #include <QString>
+
+namespace chemistry {
 
 // log10(x) is taken as ln(x) times this factor.
 inline constexpr double kLog10E = 0.4342944819032518;
 // Amounts of H+ and OH- closer than this (mol, strictly) are a neutral mixture.
 inline constexpr double kNeutralWindow = 0.000001;
-// The pH of a neutral mixture, and the sum of pH and pOH.
-inline constexpr double kNeutralPH = 7.0;
-inline constexpr double kPHPlusPOH = 14.0;
 
 // H+ per formula unit: two for an acid written "H2...", one otherwise.
 int ProtonCount(const QString &acid);
@@ -68,3 +69,5 @@ struct TNeutralisationReport
 };
 
 TNeutralisationReport ReportNeutralisation(const TNeutralisation &result, QChar separator);
+
+} // namespace chemistry

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+namespace chemistry {
+
 namespace {
 
 RegionalFormat &CurrentFormat()
@@ -159,3 +161,5 @@ double StrToFloat(const QString &text, const RegionalFormat &format)
         Invalid(text);
     return value;
 }
+
+} // namespace chemistry

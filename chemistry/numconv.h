@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+namespace chemistry {
+
 // The user's regional number format: the decimal separator and the digit
 // grouping character. The window reads it from the system once; tests set it.
 struct RegionalFormat
@@ -24,3 +26,5 @@ inline double StrToFloat(const QString &text)
 {
     return StrToFloat(text, Regional());
 }
+
+} // namespace chemistry

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace chemistry {
+
 namespace {
 
 double ReadValue(const QString &text, const RegionalFormat &format)
@@ -98,3 +100,5 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
         return {u"Base concentration too large"_s, baseConc};
     return check;
 }
+
+} // namespace chemistry

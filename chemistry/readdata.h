@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace chemistry {
+
 // The four input fields: the flask's solution on the left, the titrant on the right.
 enum class TInputField { None, Vol1, Conc1, Vol2, Conc2 };
 
@@ -56,3 +58,5 @@ inline void ReadInputValues(const TInputTexts &texts, const QString &titration, 
 // The checks on values already in acid and base terms, in their fixed order.
 TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, double concAcid, double volBase,
                              double concBase);
+
+} // namespace chemistry

@@ -11,6 +11,14 @@ inline constexpr int kClientHeight = 735;
 inline constexpr int kWindowLeft = 73;
 inline constexpr int kWindowTop = 10;
 
+// Label and list columns: the flask's substance stands left, the titrant right.
+inline constexpr int kLeftLabel = 392;
+inline constexpr int kLeftList = 536;
+inline constexpr int kRightLabel = 731;
+inline constexpr int kRightList = 884;
+inline constexpr int kLabelTop = 57;
+inline constexpr int kListTop = 54;
+
 // The set-up picture.
 inline constexpr int kPictureLeft = 10;
 inline constexpr int kPictureTop = 56;

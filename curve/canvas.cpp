@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
+namespace curve {
+
 namespace {
 
 QPen CanvasPen(std::int32_t bgr, int width)
@@ -79,3 +81,5 @@ void TCanvas::SetPixel(int x, int y, std::int32_t bgr)
     if (m_image.valid(x, y))
         m_image.setPixel(x, y, colour::ToRgb(bgr));
 }
+
+} // namespace curve

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace curve {
+
 // A bitmap with the drawing state of a classic canvas: pen colour and width,
 // brush colour and a current pen position, all kept between calls. Drawing is
 // aliased, so every pixel is either a pen colour or untouched: the guide-line
@@ -52,3 +54,5 @@ private:
     std::int32_t m_brushColour = 0xFFFFFF;
     QPoint m_penPos;
 };
+
+} // namespace curve

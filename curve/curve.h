@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace curve {
+
 // One point of a computed titration curve.
 struct TTitrationValue
 {
@@ -11,3 +13,5 @@ struct TTitrationValue
 
 // In ascending Volume.
 using TTitrationValues = std::vector<TTitrationValue>;
+
+} // namespace curve

@@ -1,13 +1,14 @@
 #include "curve/curvecalc.h"
 
 #include "chemistry/neutralise.h"
+#include "chemistry/ph.h"
 #include "common/texts.h"
+
+namespace curve {
 
 namespace {
 
 constexpr double kVolumeStep = 1.0;
-constexpr double kMinPH = 0.0;
-constexpr double kMaxPH = 14.0;
 // The stop rule goes on for a third of the points recorded.
 constexpr qsizetype kStopDivisor = 3;
 
@@ -29,15 +30,16 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
             break;
         }
         ++result.Passes;
-        const TNeutralisation mixture = ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
+        const chemistry::TNeutralisation mixture =
+            chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
         result.QtyH = mixture.QtyH;
         result.QtyOH = mixture.QtyOH;
         result.PH = mixture.PH;
-        if (mixture.PH >= kMinPH && mixture.PH <= kMaxPH)
+        if (mixture.PH >= chemistry::kMinPH && mixture.PH <= chemistry::kMaxPH)
             result.Points.push_back({titrantVolume, mixture.PH});
         titrantVolume += kVolumeStep;
         // Exactly 7 is the neutral window, not yet beyond it.
-        const bool crossed = ab ? mixture.PH > kNeutralPH : mixture.PH < kNeutralPH;
+        const bool crossed = ab ? mixture.PH > chemistry::kNeutralPH : mixture.PH < chemistry::kNeutralPH;
         if (crossed) {
             if (passesSinceCrossing == -1)
                 passesSinceCrossing = 0;
@@ -54,8 +56,8 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
 double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
                          double volBase, double concAcid, double concBase)
 {
-    const bool diprotic = ProtonCount(acid) == 2;
-    const bool dibasic = HydroxideCount(base) == 2;
+    const bool diprotic = chemistry::ProtonCount(acid) == 2;
+    const bool dibasic = chemistry::HydroxideCount(base) == 2;
     // Only one of the two with two ions changes the ratio; both or neither cancel.
     double factor = 1.0;
     if (titration == texts::kAB) {
@@ -71,3 +73,5 @@ double EquivalenceVolume(const QString &titration, const QString &acid, const QS
         factor = 0.5;
     return concBase / concAcid * volBase * factor;
 }
+
+} // namespace curve

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace curve {
+
 // A titrant so dilute that its pH never passes 7 would keep the curve loop
 // going for ever; the crossing must be seen within this many 1 ml passes. It
 // lies far beyond any flask and still takes only milliseconds.
@@ -37,3 +39,5 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
 // The titrant volume, in ml, that exactly neutralises the flask's solution.
 double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
                          double volBase, double concAcid, double concBase);
+
+} // namespace curve

@@ -1,5 +1,6 @@
 #include "curve/plot.h"
 
+#include "chemistry/ph.h"
 #include "common/colour.h"
 #include "common/rounding.h"
 #include "curve/canvas.h"
@@ -10,10 +11,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace curve {
+
 namespace {
 
-constexpr double kMaxPH = 14.0;
-constexpr double kNeutralPH = 7.0;
 constexpr int kCurvePenWidth = 2;
 
 // Axes overhang the graph rectangle.
@@ -32,7 +33,7 @@ constexpr int kTickHalf = 5;
 constexpr int kTickClearance = 60;
 constexpr int kVolumeTicks = 10;
 constexpr int kVolumeLabelBack = 8;
-constexpr int kPHTicks = 14;
+constexpr int kPHTicks = static_cast<int>(chemistry::kMaxPH);
 constexpr int kPHLabelLeft = 12;
 constexpr int kPHLabelUp = 8;
 constexpr int kPHLabelWidth = 2;
@@ -59,7 +60,7 @@ int VolumeLabelShift(int value)
 // after the curve is drawn and before anything else.
 void DrawNeutralGuides(TCanvas &canvas, int left, int right, int top, int bottom)
 {
-    const int y7 = PlotY(top, bottom, kNeutralPH);
+    const int y7 = PlotY(top, bottom, chemistry::kNeutralPH);
     int x = left;
     while (x <= right && canvas.Pixel(x, y7) != colour::kGreen) {
         if (x % kDotPeriod == kDotPhase)
@@ -118,7 +119,7 @@ int PlotX(int left, int right, double volume, double fullVolume)
 
 int PlotY(int top, int bottom, double pH)
 {
-    return Scaled(bottom, -1, bottom - top, pH / kMaxPH);
+    return Scaled(bottom, -1, bottom - top, pH / chemistry::kMaxPH);
 }
 
 void ClearCanvas(TCanvas &canvas)
@@ -177,6 +178,13 @@ QString CurveTitle(const QString &analyteVolume, const QString &analyte, const Q
            u' ' + titrantConc + u'M';
 }
 
+QString SimulationCurveTitle(const QString &analyteVolume, const QString &analyte, const QString &titrant,
+                             const QString &titrantConc)
+{
+    return u"Titration of "_s + analyteVolume + u" ml of "_s + analyte + u" by "_s + titrant + u' ' + titrantConc +
+           u" M"_s;
+}
+
 int VolumeTickStep(double lastVolume)
 {
     for (const int scale : kVolumeScales) {
@@ -190,3 +198,5 @@ QString IntToStrPadded(int value, int width)
 {
     return QString::number(value).rightJustified(width, u' ');
 }
+
+} // namespace curve

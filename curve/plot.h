@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace curve {
+
 class TCanvas;
 
 // Drawing of titration curves on a canvas. The title is not drawn: the window
@@ -22,9 +24,13 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
                         const QString &xLabel);
 
-// The graph's title, built from the texts as the user typed them.
+// The graph's titles, built from the texts as the user typed them: the
+// computed curve's names both concentrations, the simulation's only the
+// titrant's, since the other is hidden.
 QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,
                    const QString &titrant, const QString &titrantConc);
+QString SimulationCurveTitle(const QString &analyteVolume, const QString &analyte, const QString &titrant,
+                             const QString &titrantConc);
 
 // Plot coordinates: volume 0 at left and fullVolume at right, pH 0 at bottom
 // and 14 at top; the quotient first, then times the pixel span, to the
@@ -37,3 +43,5 @@ int VolumeTickStep(double lastVolume);
 
 // The decimal text of value, padded with spaces in front to at least width characters.
 QString IntToStrPadded(int value, int width);
+
+} // namespace curve

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <limits>
 
+namespace simulation {
+
 namespace {
 
 // A field cut from the line by position, stripped of characters 0 to 32.
@@ -106,3 +108,5 @@ int FlaskRowsShown(const TFlaskRows &rows, std::int32_t level)
     } while (sum < level && shown < geometry::kFlaskRowCount);
     return shown;
 }
+
+} // namespace simulation

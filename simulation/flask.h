@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+namespace simulation {
+
 // One row of the flask's inside, in client pixels.
 struct TFlaskRow
 {
@@ -38,3 +40,5 @@ std::int32_t FlaskLevel(std::int32_t area, double content, double flaskVolume);
 // long as their running width stays at or below the level. Never more than
 // the table holds.
 int FlaskRowsShown(const TFlaskRows &rows, std::int32_t level);
+
+} // namespace simulation

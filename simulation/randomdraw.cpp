@@ -23,7 +23,7 @@ double FlaskSolutionVolume(const TMixture &m, bool acidInFlask)
 
 double ValenceFactor(const QString &acid, const QString &base)
 {
-    return static_cast<double>(ProtonCount(acid)) / static_cast<double>(HydroxideCount(base));
+    return static_cast<double>(chemistry::ProtonCount(acid)) / static_cast<double>(chemistry::HydroxideCount(base));
 }
 
 // The formulas are worked left to right; dividing by a factor of 2 or 0.5 is

@@ -87,7 +87,7 @@ int TWindowTest::visibleRows() const
 
 int TWindowTest::rowsFor(double content) const
 {
-    return FlaskRowsShown(w->aFlaskRows, FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
+    return simulation::FlaskRowsShown(w->aFlaskRows, simulation::FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
 }
 
 bool TWindowTest::flaskShows(double content, std::int32_t colour) const

@@ -5,6 +5,7 @@
 #include "chemistry/numconv.h"
 #include "chemistry/readdata.h"
 #include "common/errors.h"
+#include "coresupport.h"
 
 #include <QTest>
 
@@ -12,11 +13,7 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-
-// QCOMPARE is fuzzy for doubles; these values must match to the last bit.
-#define QCOMPARE_EXACT(actual, expected)                                                                               \
-    QVERIFY2((actual) == (expected),                                                                                   \
-             qPrintable(QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+using namespace chemistry;
 
 Q_DECLARE_METATYPE(TInputField)
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using namespace curve;
 
 Q_DECLARE_METATYPE(TTitrationValues)
 

@@ -22,6 +22,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace chemistry;
+using namespace curve;
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace simulation;
+
 namespace {
 
 QByteArray Rows(int count, const char *line = "100 100")

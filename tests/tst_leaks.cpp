@@ -9,6 +9,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace chemistry;
 
 // Run under LeakSanitizer (the sanitizer build turns leak detection on for
 // this test): a start-up, a curve and a full simulation must free what they take.

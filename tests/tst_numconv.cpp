@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace chemistry;
+
 class TestNumberConversion : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "common/colour.h"
+#include "coresupport.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -17,11 +18,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-// QCOMPARE is fuzzy for doubles; these values must match to the last bit.
-#define QCOMPARE_EXACT(actual, expected)                                                                               \
-    QVERIFY2((actual) == (expected),                                                                                   \
-             qPrintable(QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
 
 namespace {
 

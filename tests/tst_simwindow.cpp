@@ -22,6 +22,9 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+using namespace chemistry;
+using namespace curve;
+using namespace simulation;
 
 // The tests call the timer step directly and never run the event loop after
 // a start, so the real 100 ms timer is on (as a run needs it) but never fires.

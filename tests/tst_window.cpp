@@ -21,6 +21,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace chemistry;
+using namespace curve;
 
 namespace {
 

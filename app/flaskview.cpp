@@ -9,7 +9,7 @@ void TfTitration::CreateFlaskLevels()
 {
     iFlaskArea = 0;
     for (int i = 0; i < geometry::kFlaskRowCount; ++i) {
-        const TFlaskRow &row = aFlaskRows[static_cast<std::size_t>(i)];
+        const simulation::TFlaskRow &row = aFlaskRows[static_cast<std::size_t>(i)];
         TShape *level = m_shapes->AddShape(u"shLevels%1"_s.arg(i));
         level->SetKind(TShape::TKind::Rectangle);
         level->SetBounds(row.Left, geometry::FlaskRowTop(i), row.Width, 1);
@@ -28,8 +28,8 @@ void TfTitration::HideFlaskLevel(double &volume)
     volume = 0;
 }
 
-void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned, const TFlaskRows &rows,
-                                 std::int32_t area, std::int32_t colour)
+void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned,
+                                 const simulation::TFlaskRows &rows, std::int32_t area, std::int32_t colour)
 {
     if (flaskContent > flaskVol) {
         if (!flaskWarned) {
@@ -43,7 +43,7 @@ void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &fla
     if (!(flaskContent > 0))
         return;
     // Rows that stay shown are not hidden first, so nothing flickers.
-    const int shown = FlaskRowsShown(rows, FlaskLevel(area, flaskContent, flaskVol));
+    const int shown = simulation::FlaskRowsShown(rows, simulation::FlaskLevel(area, flaskContent, flaskVol));
     for (int i = 0; i < geometry::kFlaskRowCount; ++i) {
         TShape *level = shLevels[static_cast<std::size_t>(i)];
         if (i < shown) {

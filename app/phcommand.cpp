@@ -4,8 +4,8 @@
 #include "chemistry/formatreal.h"
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
+#include "chemistry/ph.h"
 #include "chemistry/readdata.h"
-#include "common/colour.h"
 #include "common/texts.h"
 
 #include <QAction>
@@ -24,18 +24,18 @@ const QString kPerLitre = u"/L"_s;
 const QString kDataError = u"Data error"_s;
 constexpr double kMMolPerMol = 1000.0;
 
-TEdit *InputField(const TfTitration &w, TInputField field)
+TEdit *InputField(const TfTitration &w, chemistry::TInputField field)
 {
     switch (field) {
-    case TInputField::Vol1:
+    case chemistry::TInputField::Vol1:
         return w.edVol1;
-    case TInputField::Conc1:
+    case chemistry::TInputField::Conc1:
         return w.edConc1;
-    case TInputField::Vol2:
+    case chemistry::TInputField::Vol2:
         return w.edVol2;
-    case TInputField::Conc2:
+    case chemistry::TInputField::Conc2:
         return w.edConc2;
-    case TInputField::None:
+    case chemistry::TInputField::None:
         break;
     }
     return nullptr;
@@ -43,7 +43,7 @@ TEdit *InputField(const TfTitration &w, TInputField field)
 
 // Writes a computed report into the result fields, in the order in which the
 // window shows them; amounts go in as Mol and are converted afterwards.
-void ShowReport(TfTitration &w, const TNeutralisationReport &report)
+void ShowReport(TfTitration &w, const chemistry::TNeutralisationReport &report)
 {
     w.edTitVolAcid->setText(report.VolAcid);
     w.edTitVolBase->setText(report.VolBase);
@@ -77,10 +77,11 @@ void TfTitration::ReadData(const QString &calculation, const QString &titration,
     error.clear();
     acid = acids.value(cobAcids->currentIndex());
     base = bases.value(cobBases->currentIndex());
-    const TInputTexts texts{edVol1->text(), edConc1->text(), edVol2->text(), edConc2->text(), edVol2->isEnabled()};
+    const chemistry::TInputTexts texts{edVol1->text(), edConc1->text(), edVol2->text(), edConc2->text(),
+                                       edVol2->isEnabled()};
     // A text that does not convert ends the action here, the values half read.
-    ReadInputValues(texts, titration, volAcid, concAcid, volBase, concBase);
-    const TInputCheck check = CheckInputValues(
+    chemistry::ReadInputValues(texts, titration, volAcid, concAcid, volBase, concBase);
+    const chemistry::TInputCheck check = chemistry::CheckInputValues(
         {calculation, titration, mOptionsSimulationUVol->isChecked(), mOptionsSimulationUConc->isChecked()}, volAcid,
         concAcid, volBase, concBase);
     if (TEdit *field = InputField(*this, check.Focus))
@@ -93,12 +94,13 @@ void TfTitration::ReadData(const QString &calculation, const QString &titration,
 void TfTitration::Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid,
                              double volBase, double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH)
 {
-    const TNeutralisation result = ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
+    const chemistry::TNeutralisation result =
+        chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
     qtyH = result.QtyH;
     qtyOH = result.QtyOH;
     pH = result.PH;
     if (mode == texts::kPH)
-        ShowReport(*this, ReportNeutralisation(result, Regional().decimal));
+        ShowReport(*this, chemistry::ReportNeutralisation(result, chemistry::Regional().decimal));
 }
 
 void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
@@ -110,8 +112,8 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
         for (TEdit *field : {edTitQtyAcid, edTitQtyBase, edTitQtyH, edTitQtyOH, edTitConcH, edTitConcOH}) {
             if (field->text().isEmpty())
                 continue;
-            const double shown = StrToFloat(field->text());
-            field->setText(FormatReal(toMMol ? shown * kMMolPerMol : shown / kMMolPerMol, -1));
+            const double shown = chemistry::StrToFloat(field->text());
+            field->setText(chemistry::FormatReal(toMMol ? shown * kMMolPerMol : shown / kMMolPerMol, -1));
         }
     }
     for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH})
@@ -136,12 +138,7 @@ void TfTitration::PHCommand()
     if (!ResetAndReadData())
         return;
     Neutralise(btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
-    if (rPH == kNeutralPH)
-        iLiquidColour = colour::kMagenta;
-    else if (rPH < kNeutralPH)
-        iLiquidColour = colour::kRed;
-    else
-        iLiquidColour = colour::kBlue;
+    iLiquidColour = chemistry::ResultLiquidColour(rPH);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
 }

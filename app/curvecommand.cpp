@@ -20,7 +20,7 @@ const QString kBlankGraphTitle = u"Titration"_s;
 QString NoCrossingMessage()
 {
     return u"The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn."_s
-        .arg(kMaxPassesToCrossing);
+        .arg(curve::kMaxPassesToCrossing);
 }
 
 } // namespace
@@ -31,11 +31,11 @@ void TfTitration::CurveCommand()
         return;
 
     aCurve.clear();
-    TCurveResult curve = ComputeTitrationCurve(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
-    rQtyH = curve.QtyH;
-    rQtyOH = curve.QtyOH;
-    rPH = curve.PH;
-    if (curve.Outcome == TCurveOutcome::NoCrossing) {
+    curve::TCurveResult result = curve::ComputeTitrationCurve(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
+    rQtyH = result.QtyH;
+    rQtyOH = result.QtyOH;
+    rPH = result.PH;
+    if (result.Outcome == curve::TCurveOutcome::NoCrossing) {
         // No curve and no equivalence values: the displays stay reset, the
         // graph loses an earlier curve's title, the flask keeps what the
         // inputs showed.
@@ -44,11 +44,11 @@ void TfTitration::CurveCommand()
         edConc2->setFocus();
         return;
     }
-    aCurve = std::move(curve.Points);
+    aCurve = std::move(result.Points);
     PlotTitrationCurve(sTitration, imCurve, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
 
     double &titrantVolume = sTitration == texts::kAB ? rVol2 : rVol1;
-    titrantVolume = EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
+    titrantVolume = curve::EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
     Neutralise(texts::kPH, sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     laEndPoint->show();
 
@@ -62,18 +62,18 @@ void TfTitration::DrawAxes(TImage *image, int left, int right, int top, int bott
                            const QString &xLabel, const QString &yLabel)
 {
     SetCaption(laTitration, title);
-    ::DrawAxes(image->Canvas(), left, right, top, bottom, xLabel, yLabel);
+    curve::DrawAxes(image->Canvas(), left, right, top, bottom, xLabel, yLabel);
     image->Changed();
 }
 
-void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, const TTitrationValues &curve, int left,
-                                     int right, int top, int bottom)
+void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, const curve::TTitrationValues &points,
+                                     int left, int right, int top, int bottom)
 {
     // The lists' displayed texts, subscript digits included.
     const bool ab = titration == texts::kAB;
     const QString analyte = (ab ? cobAcids : cobBases)->currentText();
     const QString titrant = (ab ? cobBases : cobAcids)->currentText();
-    SetCaption(laTitration, CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
-    ::PlotTitrationCurve(image->Canvas(), curve, left, right, top, bottom, titrant + u" [ml]"_s);
+    SetCaption(laTitration, curve::CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
+    curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, titrant + u" [ml]"_s);
     image->Changed();
 }

@@ -4,7 +4,7 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
-#include "chemistry/neutralise.h"
+#include "chemistry/ph.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/texts.h"
@@ -17,14 +17,10 @@
 #include <QRect>
 #include <QTimer>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A pH this close to 7 counts as neutral: the neutralisation gives exactly 7 then.
-constexpr double kNeutralTolerance = 0.000001;
 // "No point drawn yet".
 constexpr double kNoPoint = -1.0;
 } // namespace
@@ -81,51 +77,74 @@ void TfTitration::SimulationResume()
 
 void TfTitration::tiTitrationTimer()
 {
+    MoveDrop();
+    const double volume = AddTitrant();
+    // The result fields are refreshed once per drop, on whole millilitres.
+    const bool lastStep = iDropStep == geometry::kDropSteps;
+    NeutraliseMixture(lastStep);
+    if (StopWhenFlaskFull())
+        return;
+    ColourLiquid();
+    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+    PlotPoint(volume);
+    StopAtEquivalence(lastStep);
+    NextDrop();
+}
+
+void TfTitration::MoveDrop()
+{
     shDrop->SetTop(geometry::DropTop(iDropStep));
     if (iDropStep == 1)
         shDrop->Show();
+}
 
-    const bool acidInFlask = sTitration == texts::kAB;
-    double &titrant = acidInFlask ? rVol2 : rVol1;
+double TfTitration::AddTitrant()
+{
+    double &titrant = sTitration == texts::kAB ? rVol2 : rVol1;
     titrant += simulation::kTitrantPerTick;
-    const double volume = titrant;
+    return titrant;
+}
 
-    // The result fields are refreshed once per drop, on whole millilitres.
-    const bool lastStep = iDropStep == geometry::kDropSteps;
+void TfTitration::NeutraliseMixture(bool lastStep)
+{
     Neutralise(lastStep ? texts::kPH : btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH,
                rPH);
     rFlaskContent = rVol1 + rVol2;
+}
 
-    if (rFlaskContent > rFlaskVol) {
-        // Off before the box: its modal loop would deliver further ticks.
-        tiTitration->stop();
-        Platform().MessageBox(this, texts::kAppName, u"Flask full - Simulation terminated!"_s, TMsgIcon::Error);
-        shDrop->Hide();
-        btAction->setText(texts::kStart);
-        edVol1->setFocus();
-        return;
-    }
+bool TfTitration::StopWhenFlaskFull()
+{
+    if (!(rFlaskContent > rFlaskVol))
+        return false;
+    // Off before the box: its modal loop would deliver further ticks.
+    tiTitration->stop();
+    Platform().MessageBox(this, texts::kAppName, u"Flask full - Simulation terminated!"_s, TMsgIcon::Error);
+    shDrop->Hide();
+    btAction->setText(texts::kStart);
+    edVol1->setFocus();
+    return true;
+}
 
-    const bool neutral = std::fabs(rPH - kNeutralPH) < kNeutralTolerance;
-    if (neutral)
-        iLiquidColour = colour::kMagenta;
-    else
-        iLiquidColour = rPH < kNeutralPH ? colour::kRed : colour::kBlue;
-    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+void TfTitration::ColourLiquid()
+{
+    iLiquidColour = chemistry::SimulationLiquidColour(rPH);
+}
 
-    TCanvas &canvas = imCurve->Canvas();
+void TfTitration::PlotPoint(double volume)
+{
+    const bool acidInFlask = sTitration == texts::kAB;
+    curve::TCanvas &canvas = imCurve->Canvas();
     canvas.SetPenColour(colour::kGreen);
     canvas.SetPenWidth(1);
-    const int x0 = PlotX(iGraphLeft, iGraphRight, rLastVol, rVolAxis);
-    const int y0 = PlotY(iGraphTop, iGraphBottom, rLastPH);
-    const int x1 = PlotX(iGraphLeft, iGraphRight, volume, rVolAxis);
-    const int y1 = PlotY(iGraphTop, iGraphBottom, rPH);
+    const int x0 = curve::PlotX(iGraphLeft, iGraphRight, rLastVol, rVolAxis);
+    const int y0 = curve::PlotY(iGraphTop, iGraphBottom, rLastPH);
+    const int x1 = curve::PlotX(iGraphLeft, iGraphRight, volume, rVolAxis);
+    const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
     const bool onPlot = y1 >= iGraphTop && y1 <= iGraphBottom;
     if (rLastVol == kNoPoint) {
-        const QString flaskSolution = acidInFlask ? cobAcids->currentText() : cobBases->currentText();
-        const QString titrantName = acidInFlask ? cobBases->currentText() : cobAcids->currentText();
-        const QString title = u"Titration of "_s + edVol1->text() + u" ml of "_s + flaskSolution + u" by "_s +
-                              titrantName + u" "_s + edConc2->text() + u" M"_s;
+        const QString title =
+            curve::SimulationCurveTitle(edVol1->text(), (acidInFlask ? cobAcids : cobBases)->currentText(),
+                                        (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text());
         const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
         DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
         if (onPlot)
@@ -138,18 +157,24 @@ void TfTitration::tiTitrationTimer()
     }
     rLastVol = volume;
     rLastPH = rPH;
+}
 
-    if (lastStep && neutral) {
-        tiTitration->stop();
-        shDrop->Hide();
-        if (mOptionsSimulationUVol->isChecked() || mOptionsSimulationRandom->isChecked()) {
-            edConc1->setText(FormatReal(acidInFlask ? rConc1 : rConc2, -1));
-            edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        btAction->setText(texts::kStart);
-        edVol1->setFocus();
+void TfTitration::StopAtEquivalence(bool lastStep)
+{
+    if (!lastStep || !chemistry::SimulationNeutral(rPH))
+        return;
+    tiTitration->stop();
+    shDrop->Hide();
+    if (mOptionsSimulationUVol->isChecked() || mOptionsSimulationRandom->isChecked()) {
+        edConc1->setText(chemistry::FormatReal(sTitration == texts::kAB ? rConc1 : rConc2, -1));
+        edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    btAction->setText(texts::kStart);
+    edVol1->setFocus();
+}
 
+void TfTitration::NextDrop()
+{
     if (++iDropStep > geometry::kDropSteps) {
         iDropStep = 1;
         shDrop->Hide();

@@ -1,0 +1,262 @@
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "common/colour.h"
+#include "common/geometry.h"
+#include "common/texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace geometry;
+
+constexpr int kFontHeight = 17;
+constexpr int kTitleFontHeight = 20;
+constexpr int kTimerInterval = 100;
+constexpr int kListItemHeight = 23;
+
+const QStringList kAcidFormulas = {u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s};
+const QStringList kBaseFormulas = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"CsOH"_s,   u"RbOH"_s,
+                                   u"Ca(OH)2"_s, u"Mg(OH)2"_s, u"Ba(OH)2"_s, u"Sr(OH)2"_s};
+
+QFont WindowFont()
+{
+    QFont font;
+    // Arial-like metrics: the label widths were laid out for such a face.
+    font.setFamilies({u"Liberation Sans"_s, u"Arial"_s, u"Sans Serif"_s});
+    font.setPixelSize(kFontHeight);
+    return font;
+}
+
+} // namespace
+
+void FitLabel(QLabel *label)
+{
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}
+
+void SetCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    FitLabel(label);
+}
+void TfTitration::BuildLayout()
+{
+    setWindowTitle(u"Acid-base titrations"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(u"client"_s);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    auto label = [client](QLabel *&field, const char *name, int left, int top, int width, int height,
+                          const QString &text) {
+        field = new QLabel(text, client);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(left, top, width, height);
+        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return field;
+    };
+    auto styled = [](QLabel *field, bool underline, bool bold) {
+        QFont font = field->font();
+        font.setUnderline(underline);
+        font.setBold(bold);
+        field->setFont(font);
+        FitLabel(field);
+    };
+    auto edit = [client](TEdit *&field, const char *name, int left, int top, bool input) {
+        field = new TEdit(client);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(left, top, 86, 31);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!input) {
+            field->setReadOnly(true);
+            field->setFocusPolicy(Qt::ClickFocus);
+        }
+    };
+    auto list = [client](QComboBox *&field, const char *name, int left, const QStringList &items) {
+        field = new QComboBox(client);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(left, kListTop, 114, 29);
+        field->setEditable(false);
+        field->addItems(items);
+        field->setCurrentIndex(0);
+        field->setFocusPolicy(Qt::ClickFocus);
+        field->setStyleSheet(
+            QStringLiteral("QComboBox QAbstractItemView::item { min-height: %1px; }").arg(kListItemHeight));
+    };
+
+    stTitle = new QLabel(u"Titration calculation: Strong acid by strong base."_s, client);
+    stTitle->setObjectName(u"stTitle"_s);
+    stTitle->setGeometry(10, 10, 601, 30);
+    QFont titleFont = stTitle->font();
+    titleFont.setPixelSize(kTitleFontHeight);
+    titleFont.setBold(true);
+    stTitle->setFont(titleFont);
+
+    imTitration = new TImage(client);
+    imTitration->setObjectName(u"imTitration"_s);
+    imTitration->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    imTitration->SetCentred(true);
+
+    label(laAcid, "laAcid", kLeftLabel, kLabelTop, 37, 23, u"Acid:"_s);
+    label(laVol1, "laVol1", 392, 99, 58, 23, u"Volume"_s);
+    label(laConc1, "laConc1", 392, 138, 109, 23, u"Concentration"_s);
+    edit(edVol1, "edVol1", 536, 95, true);
+    edit(edConc1, "edConc1", 536, 134, true);
+    label(laUVol1, "laUVol1", 631, 99, 19, 23, u"ml"_s);
+    label(laUConc1, "laUConc1", 631, 138, 15, 23, u"M"_s);
+    label(laBase, "laBase", kRightLabel, kLabelTop, 39, 23, u"Base:"_s);
+    label(laVol2, "laVol2", 731, 99, 58, 23, u"Volume"_s);
+    label(laConc2, "laConc2", 731, 139, 109, 23, u"Concentration"_s);
+    edit(edVol2, "edVol2", 884, 95, true);
+    edit(edConc2, "edConc2", 884, 135, true);
+    label(laUVol2, "laUVol2", 979, 99, 19, 23, u"ml"_s);
+    label(laUConc2, "laUConc2", 979, 139, 15, 23, u"M"_s);
+    label(Label1, "Label1", 392, 216, 67, 23, u"Solution:"_s);
+    label(laTitVolTotal, "laTitVolTotal", 392, 295, 97, 23, u"Total volume"_s);
+    edit(edTitVolTotal, "edTitVolTotal", 536, 291, false);
+    label(laTitUVolTotal, "laTitUVolTotal", 631, 295, 19, 23, u"ml"_s);
+    label(laTitVolAcid, "laTitVolAcid", 392, 256, 94, 23, u"Acid volume"_s);
+    edit(edTitVolAcid, "edTitVolAcid", 536, 252, false);
+    label(laTitUVolAcid, "laTitUVolAcid", 631, 256, 19, 23, u"ml"_s);
+    label(laTitVolBase, "laTitVolBase", 731, 257, 96, 23, u"Base volume"_s);
+    edit(edTitVolBase, "edTitVolBase", 884, 253, false);
+    label(laTitUVolBase, "laTitUVolBase", 979, 257, 19, 23, u"ml"_s);
+    label(laTitConcH, "laTitConcH", 392, 504, 135, 23, u"H+ concentration"_s);
+    edit(edTitConcH, "edTitConcH", 536, 500, false);
+    label(laTitUConcH, "laTitUConcH", 631, 504, 44, 23, u"Mol/L"_s);
+    label(laTitConcOH, "laTitConcOH", 731, 504, 143, 23, u"OH- concentration"_s);
+    edit(edTitConcOH, "edTitConcOH", 884, 500, false);
+    label(laTitUConcOH, "laTitUConcOH", 979, 504, 44, 23, u"Mol/L"_s);
+    label(laPH, "laPH", 392, 543, 90, 23, u"Solution pH"_s);
+    edit(edPH, "edPH", 536, 539, false);
+    list(cobAcids, "cobAcids", kLeftList, kAcidFormulas);
+    list(cobBases, "cobBases", kRightList, kBaseFormulas);
+
+    btAction = new QPushButton(texts::kPH, client);
+    btAction->setObjectName(u"btAction"_s);
+    btAction->setGeometry(831, 689, 137, 31);
+    btAction->setFocusPolicy(Qt::StrongFocus);
+
+    label(laTitQtyAcid, "laTitQtyAcid", 392, 336, 98, 23, u"Acid amount"_s);
+    edit(edTitQtyAcid, "edTitQtyAcid", 536, 332, false);
+    label(laTitUQtyAcid, "laTitUQtyAcid", 631, 336, 29, 23, u"Mol"_s);
+    label(laTitQtyBase, "laTitQtyBase", 731, 337, 100, 23, u"Base amount"_s);
+    edit(edTitQtyBase, "edTitQtyBase", 884, 333, false);
+    label(laTitUQtyBase, "laTitUQtyBase", 979, 337, 29, 23, u"Mol"_s);
+    label(laTitQtyH, "laTitQtyH", 392, 376, 130, 23, u"Total H+ amount"_s);
+    edit(edTitQtyH, "edTitQtyH", 536, 371, false);
+    label(laTitUQtyH, "laTitUQtyH", 631, 375, 29, 23, u"Mol"_s);
+    label(laTitQtyOH, "laTitQtyOH", 731, 376, 138, 23, u"Total OH- amount"_s);
+    edit(edTitQtyOH, "edTitQtyOH", 884, 372, false);
+    label(laTitUQtyOH, "laTitUQtyOH", 979, 376, 29, 23, u"Mol"_s);
+    label(laPOH, "laPOH", 731, 543, 103, 23, u"Solution pOH"_s);
+    edit(edPOH, "edPOH", 884, 539, false);
+
+    edDetails = new QPlainTextEdit(client);
+    edDetails->setObjectName(u"edDetails"_s);
+    edDetails->setGeometry(392, 432, 578, 60);
+    edDetails->setReadOnly(true);
+    edDetails->setFocusPolicy(Qt::ClickFocus);
+    edDetails->setTabChangesFocus(true);
+    edDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    imCurve = new TImage(client);
+    imCurve->setObjectName(u"imCurve"_s);
+    imCurve->setGeometry(kCurveLeft, kCurveTop, kCurveWidth, kCurveHeight);
+
+    label(laTitration, "laTitration", kCurveLeft, kLabelTop, 70, 23, u"Titration"_s);
+    styled(laTitration, false, true);
+    label(laEndPoint, "laEndPoint", 392, 584, 275, 23, u"Values at titration equilibrium point."_s);
+    styled(laEndPoint, true, false);
+    styled(laAcid, true, false);
+    styled(laBase, true, false);
+    styled(Label1, true, false);
+
+    // Shapes lie above the set-up picture; the drop first, the flask rows later.
+    m_shapes = new TShapeLayer(client);
+    m_shapes->setObjectName(u"shapes"_s);
+    m_shapes->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    m_shapes->raise();
+    shDrop = m_shapes->AddShape(u"shDrop"_s);
+    shDrop->SetKind(TShape::TKind::Circle);
+    shDrop->SetBounds(kDropLeft, kDropFirstTop, kDropSize, kDropSize);
+    shDrop->SetPenColour(colour::kBlue);
+    shDrop->SetBrushColour(colour::kBlue);
+
+    tiTitration = new QTimer(this);
+    tiTitration->setObjectName(u"tiTitration"_s);
+    tiTitration->setInterval(kTimerInterval);
+
+    for (QLabel *each : client->findChildren<QLabel *>())
+        FitLabel(each);
+
+    setTabOrder(edVol1, edConc1);
+    setTabOrder(edConc1, edVol2);
+    setTabOrder(edVol2, edConc2);
+    setTabOrder(edConc2, btAction);
+}
+
+void TfTitration::BuildMenu()
+{
+    mMenu = menuBar();
+    mMenu->setObjectName(u"mMenu"_s);
+    auto submenu = [this](QMenu *parentMenu, const char *name, const QString &caption) {
+        QMenu *menu = parentMenu ? parentMenu->addMenu(caption) : mMenu->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    auto item = [](QMenu *menu, const char *name, const QString &caption, bool markable, bool marked) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(markable);
+        action->setChecked(marked);
+        return action;
+    };
+    mCalculation = submenu(nullptr, "mCalculation", u"Calculation"_s);
+    mCalculationPH = item(mCalculation, "mCalculationPH", u"pH calculation"_s, false, false);
+    mCalculationCurve = item(mCalculation, "mCalculationCurve", u"Titration curve"_s, false, false);
+    mCalculationSimul = item(mCalculation, "mCalculationSimul", u"Titration simulation"_s, false, false);
+    mCalculationExit = item(mCalculation, "mCalculationExit", u"Exit"_s, false, false);
+    mOptions = submenu(nullptr, "mOptions", u"Options"_s);
+    mOptionsTitration = submenu(mOptions, "mOptionsTitration", u"Titration"_s);
+    mOptionsTitrationAB = item(mOptionsTitration, "mOptionsTitrationAB", u"Strong acid by strong base"_s, true, true);
+    mOptionsTitrationBA = item(mOptionsTitration, "mOptionsTitrationBA", u"Strong base by strong acid"_s, true, false);
+    mOptionsSimulation = submenu(mOptions, "mOptionsSimulation", u"Simulation"_s);
+    mOptionsSimulationUConc =
+        item(mOptionsSimulation, "mOptionsSimulationUConc", u"Concentration (user input)"_s, true, false);
+    mOptionsSimulationUVol =
+        item(mOptionsSimulation, "mOptionsSimulationUVol", u"Equ. pt. volume (user input)"_s, true, false);
+    mOptionsSimulationRandom =
+        item(mOptionsSimulation, "mOptionsSimulationRandom", u"Random concentration"_s, true, true);
+    mOptionsFlask = submenu(mOptions, "mOptionsFlask", u"Flask content"_s);
+    mOptionsFlask100 = item(mOptionsFlask, "mOptionsFlask100", u"100 ml"_s, true, false);
+    mOptionsFlask250 = item(mOptionsFlask, "mOptionsFlask250", u"250 ml"_s, true, true);
+    mOptionsFlask500 = item(mOptionsFlask, "mOptionsFlask500", u"500 ml"_s, true, false);
+    mOptionsFlask750 = item(mOptionsFlask, "mOptionsFlask750", u"750 ml"_s, true, false);
+    mOptionsMMol = item(mOptions, "mOptionsMMol", u"Amounts in mMol"_s, true, false);
+    mHelp = submenu(nullptr, "mHelp", u"Help"_s);
+    mHelpHelp = item(mHelp, "mHelpHelp", u"Help"_s, false, false);
+    mHelpAbout = item(mHelp, "mHelpAbout", u"About"_s, false, false);
+
+    // Fixed size: the client area and the menu bar above it, no maximise.
+    setFixedSize(kClientWidth, kClientHeight + mMenu->sizeHint().height());
+    move(kWindowLeft, kWindowTop);
+}

@@ -1,0 +1,260 @@
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "common/colour.h"
+#include "common/errors.h"
+#include "common/geometry.h"
+#include "common/texts.h"
+#include "curve/plot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+void TfTitration::ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
+                               std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
+{
+    if (calculation == texts::kStart && (btAction->text() == texts::kPause || btAction->text() == texts::kResume))
+        return;
+    if (clearInputs) {
+        edVol1->clear();
+        edVol2->clear();
+        edConc1->clear();
+        edConc2->clear();
+        HideFlaskLevel(flaskContent);
+        flaskWarned = false;
+    }
+    if (calculation == texts::kStart && !mOptionsSimulationUConc->isChecked()) {
+        edConc1->setText(texts::kUnknown);
+        edConc1->setAlignment(Qt::AlignCenter);
+    }
+    for (TEdit *result : {edTitVolAcid, edTitVolBase, edTitVolTotal, edTitQtyAcid, edTitQtyBase, edTitQtyH, edTitQtyOH,
+                          edTitConcH, edTitConcOH, edPH, edPOH})
+        result->clear();
+    edDetails->clear();
+    laEndPoint->hide();
+    if (calculation == texts::kPH)
+        liquidColour = colour::kGreen;
+    else if (titration == texts::kAB)
+        liquidColour = colour::kRed;
+    else
+        liquidColour = colour::kBlue;
+    ClearGraph(imCurve);
+}
+
+void TfTitration::ClearGraph(TImage *image)
+{
+    curve::ClearCanvas(image->Canvas());
+    image->Changed();
+}
+
+namespace {
+
+// The look of edConc1: an ordinary input, or the hidden concentration "?".
+void SetConcentrationLook(TEdit *field, bool hidden)
+{
+    QFont font = field->font();
+    font.setBold(hidden);
+    field->setFont(font);
+    field->setReadOnly(hidden);
+    field->setFocusPolicy(hidden ? Qt::ClickFocus : Qt::StrongFocus);
+    field->setAlignment(hidden ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+}
+
+} // namespace
+
+void TfTitration::SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
+                                 std::int32_t &liquidColour, bool &flaskWarned)
+{
+    tiTitration->stop();
+    QString title;
+    if (calculation == texts::kPH)
+        title = u"pH calculation: Strong acid-base solution."_s;
+    else if (calculation == texts::kCurve)
+        title = u"Titration curve: "_s;
+    else
+        title = u"Titration simulation: "_s;
+    ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
+    laPOH->hide();
+    edPOH->hide();
+    shDrop->Hide();
+    const bool acidLeft = titration == texts::kAB;
+    using namespace geometry;
+    laAcid->move(acidLeft ? kLeftLabel : kRightLabel, kLabelTop);
+    laBase->move(acidLeft ? kRightLabel : kLeftLabel, kLabelTop);
+    cobAcids->move(acidLeft ? kLeftList : kRightList, kListTop);
+    cobBases->move(acidLeft ? kRightList : kLeftList, kListTop);
+    if (calculation != texts::kPH)
+        title += acidLeft ? u"Strong acid by strong base."_s : u"Strong base by strong acid."_s;
+    SetCaption(stTitle, title);
+    SetConcentrationLook(edConc1, false);
+    const QString byDirection = acidLeft ? u"titration_ab.jpg"_s : u"titration_ba.jpg"_s;
+    QString picture;
+    if (calculation == texts::kPH) {
+        edVol2->setEnabled(true);
+        picture = u"titration.jpg"_s;
+    } else if (calculation == texts::kCurve) {
+        edVol2->setEnabled(false);
+        picture = byDirection;
+    } else {
+        edConc1->setText(texts::kUnknown);
+        SetConcentrationLook(edConc1, true);
+        if (mOptionsSimulationUVol->isChecked()) {
+            edVol2->setEnabled(true);
+        } else {
+            edVol2->setEnabled(false);
+            if (mOptionsSimulationUConc->isChecked()) {
+                SetConcentrationLook(edConc1, false);
+                edConc1->clear();
+            }
+        }
+        picture = byDirection;
+    }
+    SetCaption(laTitration, u"Titration"_s);
+    // A picture that cannot be loaded does not stop the mode change; it is
+    // reported once the window is set up.
+    const bool loaded = imTitration->LoadFromFile(picture);
+    SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? u"Equ. pt. volome"_s
+                                                                                           : u"Volume"_s);
+    btAction->setText(calculation);
+    if (!loaded)
+        throw EDataFileError(QStringLiteral("Cannot load the picture %1").arg(picture));
+}
+
+void TfTitration::mCalculationPHClick()
+{
+    sCalculation = texts::kPH;
+    rFlaskContent = 0;
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::mCalculationCurveClick()
+{
+    sCalculation = texts::kCurve;
+    rFlaskContent = 0;
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::mCalculationSimulClick()
+{
+    sCalculation = texts::kStart;
+    rFlaskContent = 0;
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::mCalculationExitClick()
+{
+    close();
+}
+
+void TfTitration::mOptionsTitrationABClick()
+{
+    mOptionsTitrationAB->setChecked(true);
+    mOptionsTitrationBA->setChecked(false);
+    sTitration = texts::kAB;
+    rFlaskContent = 0;
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::mOptionsTitrationBAClick()
+{
+    mOptionsTitrationAB->setChecked(false);
+    mOptionsTitrationBA->setChecked(true);
+    sTitration = texts::kBA;
+    rFlaskContent = 0;
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::mOptionsSimulationUConcClick()
+{
+    SetSimulationSource(mOptionsSimulationUConc);
+}
+void TfTitration::mOptionsSimulationUVolClick()
+{
+    SetSimulationSource(mOptionsSimulationUVol);
+}
+void TfTitration::mOptionsSimulationRandomClick()
+{
+    SetSimulationSource(mOptionsSimulationRandom);
+}
+
+void TfTitration::mOptionsFlask100Click()
+{
+    SetFlaskSize(mOptionsFlask100, 100.0);
+}
+void TfTitration::mOptionsFlask250Click()
+{
+    SetFlaskSize(mOptionsFlask250, 250.0);
+}
+void TfTitration::mOptionsFlask500Click()
+{
+    SetFlaskSize(mOptionsFlask500, 500.0);
+}
+void TfTitration::mOptionsFlask750Click()
+{
+    SetFlaskSize(mOptionsFlask750, 750.0);
+}
+
+void TfTitration::cobAcidsChange()
+{
+    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
+    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+}
+
+void TfTitration::cobBasesChange()
+{
+    cobAcidsChange();
+}
+
+void TfTitration::edVol1EditingDone()
+{
+    InputEditingDone();
+}
+void TfTitration::edConc1EditingDone()
+{
+    InputEditingDone();
+}
+void TfTitration::edVol2EditingDone()
+{
+    InputEditingDone();
+}
+void TfTitration::edConc2EditingDone()
+{
+    InputEditingDone();
+}
+
+void TfTitration::SetSimulationSource(QAction *item)
+{
+    for (QAction *each : {mOptionsSimulationUConc, mOptionsSimulationUVol, mOptionsSimulationRandom})
+        each->setChecked(each == item);
+    if (sCalculation == texts::kStart)
+        SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::SetFlaskSize(QAction *item, double volume)
+{
+    for (QAction *each : {mOptionsFlask100, mOptionsFlask250, mOptionsFlask500, mOptionsFlask750})
+        each->setChecked(each == item);
+    rFlaskVol = volume;
+    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+}
+
+void TfTitration::InputEditingDone()
+{
+    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
+    const double flaskSolution = edVol1->text().isEmpty() ? 0.0 : chemistry::StrToFloat(edVol1->text());
+    double titrant = 0;
+    if (sCalculation == texts::kPH) {
+        titrant = edVol2->text().isEmpty() ? 0.0 : chemistry::StrToFloat(edVol2->text());
+        iLiquidColour = colour::kGreen;
+    }
+    rFlaskContent = flaskSolution + titrant;
+    ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+}

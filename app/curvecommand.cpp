@@ -51,6 +51,7 @@ void TfTitration::CurveCommand()
     titrantVolume = curve::EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
     Neutralise(texts::kPH, sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     laEndPoint->show();
+    DescribeCurve(titrantVolume);
 
     rFlaskContent = rVol1 + rVol2;
     iLiquidColour = colour::kMagenta;

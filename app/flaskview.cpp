@@ -26,6 +26,7 @@ void TfTitration::HideFlaskLevel(double &volume)
     for (TShape *level : shLevels)
         level->Hide();
     volume = 0;
+    DescribeFlask(rFlaskVol, 0, iLiquidColour);
 }
 
 void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned,
@@ -37,11 +38,15 @@ void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &fla
                                   TMsgIcon::Warning);
             flaskWarned = true;
         }
+        const double overfull = flaskContent;
         HideFlaskLevel(flaskContent);
+        DescribeFlask(flaskVol, overfull, colour);
         return;
     }
-    if (!(flaskContent > 0))
+    if (!(flaskContent > 0)) {
+        NameFlask(flaskVol);
         return;
+    }
     // Rows that stay shown are not hidden first, so nothing flickers.
     const int shown = simulation::FlaskRowsShown(rows, simulation::FlaskLevel(area, flaskContent, flaskVol));
     for (int i = 0; i < geometry::kFlaskRowCount; ++i) {
@@ -54,4 +59,5 @@ void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &fla
             level->Hide();
         }
     }
+    DescribeFlask(flaskVol, flaskContent, colour);
 }

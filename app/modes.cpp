@@ -47,6 +47,7 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
     else
         liquidColour = colour::kBlue;
     ClearGraph(imCurve);
+    DescribeBlankCurve();
 }
 
 void TfTitration::ClearGraph(TImage *image)
@@ -124,6 +125,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? u"Equ. pt. volome"_s
                                                                                            : u"Volume"_s);
     btAction->setText(calculation);
+    UpdateAccessibleNames();
     if (!loaded)
         throw EDataFileError(QStringLiteral("Cannot load the picture %1").arg(picture));
 }

@@ -120,6 +120,7 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
         SetCaption(label, to);
     SetCaption(laTitUConcH, to + kPerLitre);
     SetCaption(laTitUConcOH, to + kPerLitre);
+    UpdateAccessibleNames();
 }
 
 void TfTitration::mOptionsMMolClick()

@@ -36,6 +36,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     BuildLayout();
     BuildMenu();
     ConnectEvents();
+    SetUpKeyboard();
     FormCreate();
 }
 

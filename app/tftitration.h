@@ -256,6 +256,22 @@ private:
     void StopAtEquivalence(bool lastStep);
     void NextDrop();
 
+public:
+    // Keys past the designed ones: Alt+C, Alt+O and Alt+H open the menus,
+    // Alt+A and Alt+B the acid and base lists, Enter and Return press the
+    // focused action button (keyboard.cpp).
+    void SetUpKeyboard();
+
+    // Names and descriptions for screen readers, following the labels
+    // (accessibility.cpp). UpdateAccessibleNames reads the labels, the mode
+    // and the direction; the curve and the flask are described as drawn.
+    void UpdateAccessibleNames();
+    void DescribeCurve(double equivalenceVolume);
+    void DescribeBlankCurve();
+    void NameFlask(double flaskVol);
+    void DescribeFlask(double flaskVol, double content, std::int32_t colour);
+
+private:
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.
     bool m_creating = false;

@@ -1,0 +1,126 @@
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "common/fieldname.h"
+#include "common/texts.h"
+#include "curve/curvedescription.h"
+#include "simulation/flaskdescription.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Setting a name or description tells the screen reader of a change; only
+// real changes are worth telling.
+void SetName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void SetDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+QString ActionDescription(const QString &calculation)
+{
+    if (calculation == texts::kPH)
+        return u"Calculates the pH of the mixture"_s;
+    if (calculation == texts::kCurve)
+        return u"Computes and draws the titration curve"_s;
+    return u"Starts, pauses and resumes the titration simulation"_s;
+}
+
+} // namespace
+
+void TfTitration::UpdateAccessibleNames()
+{
+    // The substance headings change columns with the direction; the fields stay.
+    const bool acidLeft = laAcid->x() < laBase->x();
+    QLabel *leftHeading = acidLeft ? laAcid : laBase;
+    QLabel *rightHeading = acidLeft ? laBase : laAcid;
+    const QString inFlask = u"Solution in the flask"_s;
+    const QString inBurette = u"Titrant in the burette"_s;
+
+    struct TField
+    {
+        QWidget *field;
+        QLabel *heading;
+        QLabel *label;
+        QLabel *unit;
+    };
+    const TField inputs[] = {{edVol1, leftHeading, laVol1, laUVol1},
+                             {edConc1, leftHeading, laConc1, laUConc1},
+                             {edVol2, rightHeading, laVol2, laUVol2},
+                             {edConc2, rightHeading, laConc2, laUConc2}};
+    const TField results[] = {{edTitVolAcid, nullptr, laTitVolAcid, laTitUVolAcid},
+                              {edTitVolBase, nullptr, laTitVolBase, laTitUVolBase},
+                              {edTitVolTotal, nullptr, laTitVolTotal, laTitUVolTotal},
+                              {edTitQtyAcid, nullptr, laTitQtyAcid, laTitUQtyAcid},
+                              {edTitQtyBase, nullptr, laTitQtyBase, laTitUQtyBase},
+                              {edTitQtyH, nullptr, laTitQtyH, laTitUQtyH},
+                              {edTitQtyOH, nullptr, laTitQtyOH, laTitUQtyOH},
+                              {edTitConcH, nullptr, laTitConcH, laTitUConcH},
+                              {edTitConcOH, nullptr, laTitConcOH, laTitUConcOH},
+                              {edPH, nullptr, laPH, nullptr},
+                              {edPOH, nullptr, laPOH, nullptr}};
+    auto name = [](const TField &each) {
+        return texts::FieldName(each.heading ? each.heading->text() : QString(), each.label->text(),
+                                each.unit ? each.unit->text() : QString());
+    };
+    for (const TField &each : inputs) {
+        SetName(each.field, name(each));
+        SetDescription(each.field, each.heading == leftHeading ? inFlask : inBurette);
+    }
+    if (edConc1->isReadOnly())
+        SetDescription(edConc1, u"Hidden: the simulation shows it at the equivalence point"_s);
+    const QString atEquivalence = laEndPoint->isHidden() ? QString() : u"Value at the titration equivalence point"_s;
+    for (const TField &each : results) {
+        SetName(each.field, name(each));
+        SetDescription(each.field, atEquivalence);
+    }
+
+    SetName(cobAcids, texts::FieldName(laAcid->text(), {}, {}));
+    SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
+    SetDescription(cobAcids, acidLeft ? u"In the flask"_s : u"In the burette"_s);
+    SetDescription(cobBases, acidLeft ? u"In the burette"_s : u"In the flask"_s);
+    SetDescription(btAction, ActionDescription(sCalculation));
+    SetName(edDetails, u"Explanation"_s);
+    SetName(imTitration, u"Titration set-up"_s);
+    // The curve is named by its title, whoever sets it.
+    laTitration->setBuddy(imCurve);
+    NameFlask(rFlaskVol);
+}
+
+void TfTitration::DescribeCurve(double equivalenceVolume)
+{
+    const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
+    SetDescription(imCurve, curve::CurveDescription(aCurve, titrant, equivalenceVolume, chemistry::Regional().decimal));
+    UpdateAccessibleNames();
+}
+
+void TfTitration::DescribeBlankCurve()
+{
+    SetDescription(imCurve, {});
+    UpdateAccessibleNames();
+}
+
+void TfTitration::NameFlask(double flaskVol)
+{
+    SetName(m_shapes, simulation::FlaskName(flaskVol, chemistry::Regional().decimal));
+}
+
+void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t colour)
+{
+    NameFlask(flaskVol);
+    SetDescription(m_shapes, simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal));
+}

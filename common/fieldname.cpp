@@ -1,0 +1,60 @@
+#include "common/fieldname.h"
+
+#include <QStringList>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace texts {
+
+namespace {
+
+// Words of the designed labels that a speech synthesiser would stumble over.
+const std::pair<QString, QString> kSpokenWords[] = {
+    {u"Equ."_s, u"Equivalence"_s},
+    {u"pt."_s, u"point"_s},
+    {u"volome"_s, u"volume"_s},
+};
+
+QString Spoken(const QString &label)
+{
+    QStringList words = label.split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : words) {
+        for (const auto &[shown, spoken] : kSpokenWords) {
+            if (word == shown)
+                word = spoken;
+        }
+    }
+    return words.join(u' ');
+}
+
+// "Volume" becomes "volume" after a substance; "H⁺ concentration" and "pH" keep their capitals.
+QString AfterSubstance(const QString &label)
+{
+    if (label.size() >= 2 && label[0].isUpper() && label[1].isLower())
+        return label[0].toLower() + label.mid(1);
+    return label;
+}
+
+} // namespace
+
+QString FieldName(const QString &heading, const QString &label, const QString &unit)
+{
+    QString substance = heading.trimmed();
+    if (substance.endsWith(u':'))
+        substance.chop(1);
+    const QString spoken = Spoken(label);
+    QString name;
+    if (substance.isEmpty())
+        name = spoken;
+    else if (spoken.isEmpty())
+        name = substance;
+    else
+        name = substance + u' ' + AfterSubstance(spoken);
+    if (!unit.trimmed().isEmpty())
+        name += u", "_s + unit.trimmed();
+    return name;
+}
+
+} // namespace texts

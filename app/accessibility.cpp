@@ -89,6 +89,10 @@ void TfTitration::UpdateAccessibleNames()
         SetDescription(each.field, atEquivalence);
     }
 
+    // On Linux a list's own name is its chosen text; the label names it
+    // through its relation to its buddy.
+    laAcid->setBuddy(cobAcids);
+    laBase->setBuddy(cobBases);
     SetName(cobAcids, texts::FieldName(laAcid->text(), {}, {}));
     SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
     SetDescription(cobAcids, acidLeft ? u"In the flask"_s : u"In the burette"_s);

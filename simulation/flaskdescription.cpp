@@ -37,13 +37,14 @@ QString FlaskName(double flaskVolume, QChar separator)
 
 QString FlaskDescription(double flaskVolume, double content, std::int32_t colour, QChar separator)
 {
-    const QString volume = chemistry::FormatReal(content, kDecimals, separator);
+    // All digits for a content just over the flask: rounded, it could read as the flask's own volume.
     if (content > flaskVolume)
-        return u"Too small for "_s + volume + u" ml of solution, shown empty"_s;
+        return u"Too small for "_s + chemistry::FormatReal(content, -1, separator) + u" ml of solution, shown empty"_s;
     if (!(content > 0))
         return u"Empty"_s;
     const QString meaning = ColourMeaning(colour);
-    return u"Holds "_s + volume + u" ml"_s + (meaning.isEmpty() ? QString() : u"; "_s + meaning);
+    return u"Holds "_s + chemistry::FormatReal(content, kDecimals, separator) + u" ml"_s +
+           (meaning.isEmpty() ? QString() : u"; "_s + meaning);
 }
 
 } // namespace simulation

@@ -1,0 +1,365 @@
+// What a screen reader is told about the window: the names, values and
+// descriptions of the controls through Qt's accessibility interfaces, as
+// they follow the mode, the direction, the unit, a curve and the flask.
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *Interface(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString Told(QObject *object, QAccessible::Text what)
+{
+    QAccessibleInterface *iface = Interface(object);
+    return iface ? iface->text(what) : u"(no interface)"_s;
+}
+
+// The name of the label that names a control, without its colon.
+QString LabelledBy(QObject *object)
+{
+    QAccessibleInterface *iface = Interface(object);
+    if (!iface)
+        return u"(no interface)"_s;
+    const auto labels = iface->relations(QAccessible::Label);
+    if (labels.size() != 1)
+        return u"(%1 labels)"_s.arg(labels.size());
+    QString name = labels.front().first->text(QAccessible::Name);
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+struct TAccessWindow : TWindowTest
+{
+    QWidget *control(const QString &name) const
+    {
+        return name == u"fTitration"_s ? w.get() : w->findChild<QWidget *>(name);
+    }
+    void typeCurve(const QString &vol1, const QString &conc1, const QString &conc2)
+    {
+        type(w->edVol1, vol1);
+        type(w->edConc1, conc1);
+        type(w->edConc2, conc2);
+    }
+};
+
+void Collect(QAccessibleInterface *iface, QSet<QObject *> &reached, int depth = 0)
+{
+    if (!iface || depth > 8)
+        return;
+    reached.insert(iface->object());
+    for (int i = 0; i < iface->childCount(); ++i)
+        Collect(iface->child(i), reached, depth + 1);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { chemistry::SetRegional({u'.', u','}); }
+    void names_data();
+    void names();
+    void listsTellTheChosenFormula();
+    void everyControlIsReachedAndNamed();
+    void curveDescribed_data();
+    void curveDescribed();
+    void flaskDescribed_data();
+    void flaskDescribed();
+};
+
+void TestAccessibility::names_data()
+{
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("unitClicks");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString pH = u"mCalculationPH"_s;
+    const QString curve = u"mCalculationCurve"_s;
+    const QString simulation = u"mCalculationSimul"_s;
+    const QString random = u"mOptionsSimulationRandom"_s;
+    const QString flask = u"Solution in the flask"_s;
+    const QString burette = u"Titrant in the burette"_s;
+
+    // The left column holds the flask's substance: its heading moves with the direction.
+    QTest::newRow("ab, flask volume") << false << pH << random << 0 << u"edVol1"_s << u"Acid volume, ml"_s << flask;
+    QTest::newRow("ab, flask concentration")
+        << false << pH << random << 0 << u"edConc1"_s << u"Acid concentration, M"_s << flask;
+    QTest::newRow("ab, titrant volume") << false << pH << random << 0 << u"edVol2"_s << u"Base volume, ml"_s << burette;
+    QTest::newRow("ab, titrant concentration")
+        << false << curve << random << 0 << u"edConc2"_s << u"Base concentration, M"_s << burette;
+    QTest::newRow("ba, flask volume") << true << pH << random << 0 << u"edVol1"_s << u"Base volume, ml"_s << flask;
+    QTest::newRow("ba, flask concentration")
+        << true << curve << random << 0 << u"edConc1"_s << u"Base concentration, M"_s << flask;
+    QTest::newRow("ba, titrant volume") << true << pH << random << 0 << u"edVol2"_s << u"Acid volume, ml"_s << burette;
+    QTest::newRow("ba, titrant concentration")
+        << true << pH << random << 0 << u"edConc2"_s << u"Acid concentration, M"_s << burette;
+    // The simulation's own labels: the equivalence volume, the hidden concentration.
+    QTest::newRow("ab, equivalence volume") << false << simulation << u"mOptionsSimulationUVol"_s << 0 << u"edVol2"_s
+                                            << u"Base equivalence point volume, ml"_s << burette;
+    QTest::newRow("ba, equivalence volume") << true << simulation << u"mOptionsSimulationUVol"_s << 0 << u"edVol2"_s
+                                            << u"Acid equivalence point volume, ml"_s << burette;
+    QTest::newRow("equivalence volume option outside the simulation")
+        << false << pH << u"mOptionsSimulationUVol"_s << 0 << u"edVol2"_s << u"Base volume, ml"_s << burette;
+    QTest::newRow("hidden concentration")
+        << false << simulation << random << 0 << u"edConc1"_s << u"Acid concentration, M"_s
+        << u"Hidden: the simulation shows it at the equivalence point"_s;
+    QTest::newRow("concentration typed in the simulation") << false << simulation << u"mOptionsSimulationUConc"_s << 0
+                                                           << u"edConc1"_s << u"Acid concentration, M"_s << flask;
+    // Result fields: label and unit, the unit following Mol and mMol.
+    QTest::newRow("acid volume result") << false << pH << random << 0 << u"edTitVolAcid"_s << u"Acid volume, ml"_s
+                                        << QString();
+    QTest::newRow("total volume, ba") << true << pH << random << 0 << u"edTitVolTotal"_s << u"Total volume, ml"_s
+                                      << QString();
+    QTest::newRow("acid amount in Mol") << false << pH << random << 0 << u"edTitQtyAcid"_s << u"Acid amount, Mol"_s
+                                        << QString();
+    QTest::newRow("acid amount in mMol") << false << pH << random << 1 << u"edTitQtyAcid"_s << u"Acid amount, mMol"_s
+                                         << QString();
+    QTest::newRow("base amount, mMol and back")
+        << false << curve << random << 2 << u"edTitQtyBase"_s << u"Base amount, Mol"_s << QString();
+    QTest::newRow("H+ amount in mMol") << false << pH << random << 1 << u"edTitQtyH"_s
+                                       << u"Total H\u207A amount, mMol"_s << QString();
+    QTest::newRow("OH- concentration in mMol")
+        << true << pH << random << 1 << u"edTitConcOH"_s << u"OH\u207B concentration, mMol/L"_s << QString();
+    QTest::newRow("H+ concentration in Mol")
+        << false << pH << random << 0 << u"edTitConcH"_s << u"H\u207A concentration, Mol/L"_s << QString();
+    QTest::newRow("pH") << false << pH << random << 0 << u"edPH"_s << u"Solution pH"_s << QString();
+    QTest::newRow("pOH") << false << pH << random << 1 << u"edPOH"_s << u"Solution pOH"_s << QString();
+    // Lists, button, curve, flask, explanation.
+    QTest::newRow("acid list, ab") << false << pH << random << 0 << u"cobAcids"_s << u"Acid"_s << u"In the flask"_s;
+    QTest::newRow("acid list, ba") << true << pH << random << 0 << u"cobAcids"_s << u"Acid"_s << u"In the burette"_s;
+    QTest::newRow("base list, ab") << false << curve << random << 0 << u"cobBases"_s << u"Base"_s
+                                   << u"In the burette"_s;
+    QTest::newRow("base list, ba") << true << simulation << random << 0 << u"cobBases"_s << u"Base"_s
+                                   << u"In the flask"_s;
+    QTest::newRow("button, pH") << false << pH << random << 0 << u"btAction"_s << u"pH"_s
+                                << u"Calculates the pH of the mixture"_s;
+    QTest::newRow("button, curve") << true << curve << random << 0 << u"btAction"_s << u"Curve"_s
+                                   << u"Computes and draws the titration curve"_s;
+    QTest::newRow("button, simulation") << false << simulation << random << 0 << u"btAction"_s << u"Start"_s
+                                        << u"Starts, pauses and resumes the titration simulation"_s;
+    QTest::newRow("blank curve") << false << curve << random << 0 << u"imCurve"_s << u"Titration"_s << QString();
+    QTest::newRow("empty flask") << false << pH << random << 0 << u"shapes"_s << u"Flask, 250 ml"_s << u"Empty"_s;
+    QTest::newRow("set-up picture") << true << simulation << random << 0 << u"imTitration"_s << u"Titration set-up"_s
+                                    << QString();
+    QTest::newRow("explanation") << false << pH << random << 0 << u"edDetails"_s << u"Explanation"_s << QString();
+    QTest::newRow("window") << false << pH << random << 0 << u"fTitration"_s << u"Acid-base titrations"_s << QString();
+}
+
+void TestAccessibility::names()
+{
+    QFETCH(bool, baseByAcid);
+    QFETCH(QString, mode);
+    QFETCH(QString, option);
+    QFETCH(int, unitClicks);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.findChild<QAction *>(option)->trigger();
+    w.findChild<QAction *>(mode)->trigger();
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    for (int i = 0; i < unitClicks; ++i)
+        w.mOptionsMMol->trigger();
+    QWidget *widget = t.control(control);
+    QVERIFY(widget);
+    // A list is named by its label through the "labelled by" relation, as
+    // Qt does on Linux, where a list's own name is its chosen text.
+    if (qobject_cast<QComboBox *>(widget))
+        QCOMPARE(LabelledBy(widget), name);
+    else
+        QCOMPARE(Told(widget, QAccessible::Name), name);
+    QCOMPARE(Told(widget, QAccessible::Description), description);
+}
+
+void TestAccessibility::listsTellTheChosenFormula()
+{
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QCOMPARE(Told(w.cobAcids, QAccessible::Value), u"HCl"_s);
+    QCOMPARE(Told(w.cobBases, QAccessible::Value), u"NaOH"_s);
+    w.cobAcids->setCurrentIndex(3);
+    w.cobBases->setCurrentIndex(5);
+    w.mOptionsTitrationBA->trigger();
+    QCOMPARE(Told(w.cobAcids, QAccessible::Value), u"H\u2082SO\u2084"_s);
+    QCOMPARE(Told(w.cobBases, QAccessible::Value), u"Ca(OH)\u2082"_s);
+    QCOMPARE(LabelledBy(w.cobBases), u"Base"_s);
+    QCOMPARE(LabelledBy(w.cobAcids), u"Acid"_s);
+}
+
+void TestAccessibility::everyControlIsReachedAndNamed()
+{
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QSet<QObject *> reached;
+    Collect(Interface(&w), reached);
+    QList<QWidget *> controls;
+    for (QWidget *each : w.centralWidget()->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(each) || qobject_cast<QComboBox *>(each) || qobject_cast<QPushButton *>(each) ||
+            qobject_cast<QPlainTextEdit *>(each) || qobject_cast<TImage *>(each) || each->objectName() == u"shapes"_s)
+            controls << each;
+    }
+    // 4 inputs, 11 results, 2 lists, the button, the explanation, 2 images and the flask.
+    QCOMPARE(controls.size(), 22);
+    for (QWidget *control : controls) {
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QVERIFY2(!Told(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+    // No two controls that take input or show a result share a name and description.
+    QSet<QString> told;
+    for (QWidget *control : controls) {
+        const QString both = Told(control, QAccessible::Name) + u'|' + Told(control, QAccessible::Description) + u'|' +
+                             QString::number(control->focusPolicy() == Qt::StrongFocus);
+        QVERIFY2(!told.contains(both), qPrintable(both));
+        told.insert(both);
+    }
+}
+
+void TestAccessibility::curveDescribed_data()
+{
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("flask");
+    QTest::newRow("25 ml 0.1 M HCl by 0.1 M NaOH")
+        << false << QChar(u'.') << 0 << QStringList{u"25"_s, u"0.1"_s, u"0.1"_s}
+        << u"Titration of 25 ml of HCl 0.1M by NaOH 0.1M"_s
+        << u"pH from 1 to 12.34 as NaOH is added; equivalence at 25 ml"_s << u"Holds 50 ml; magenta: neutral"_s;
+    QTest::newRow("the mirror image, base by acid")
+        << true << QChar(u'.') << 0 << QStringList{u"25"_s, u"0.1"_s, u"0.1"_s}
+        << u"Titration of 25 ml of NaOH 0.1M by HCl 0.1M"_s
+        << u"pH from 13 to 1.66 as HCl is added; equivalence at 25 ml"_s << u"Holds 50 ml; magenta: neutral"_s;
+    QTest::newRow("a dibasic titrant, decimal comma")
+        << false << QChar(u',') << 5 << QStringList{u"20"_s, u"0,1"_s, u"0,1"_s}
+        << u"Titration of 20 ml of HCl 0,1M by Ca(OH)\u2082 0,1M"_s
+        << u"pH from 1 to 12,52 as Ca(OH)\u2082 is added; equivalence at 10 ml"_s << u"Holds 30 ml; magenta: neutral"_s;
+    QTest::newRow("an equivalence volume with decimals")
+        << false << QChar(u'.') << 0 << QStringList{u"10"_s, u"0.1"_s, u"0.3"_s}
+        << u"Titration of 10 ml of HCl 0.1M by NaOH 0.3M"_s
+        << u"pH from 1 to 12.7 as NaOH is added; equivalence at 3.33 ml"_s << u"Holds 13.33 ml; magenta: neutral"_s;
+}
+
+void TestAccessibility::curveDescribed()
+{
+    QFETCH(bool, baseByAcid);
+    QFETCH(QChar, decimal);
+    QFETCH(int, base);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    QFETCH(QString, flask);
+    chemistry::SetRegional({decimal, decimal == u'.' ? u',' : u'.'});
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationCurve->trigger();
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    w.cobBases->setCurrentIndex(base);
+    t.typeCurve(inputs[0], inputs[1], inputs[2]);
+    t.press();
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(Told(w.imCurve, QAccessible::Name), title);
+    QCOMPARE(Told(w.imCurve, QAccessible::Description), description);
+    QWidget *shapes = t.control(u"shapes"_s);
+    QCOMPARE(Told(shapes, QAccessible::Description), flask);
+    // The result fields now hold the equivalence point.
+    QCOMPARE(Told(w.edPH, QAccessible::Description), u"Value at the titration equivalence point"_s);
+
+    // The unit changes the names, not what the curve shows.
+    w.mOptionsMMol->trigger();
+    QCOMPARE(Told(w.imCurve, QAccessible::Description), description);
+    QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Name), u"Acid amount, mMol"_s);
+    QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Description), u"Value at the titration equivalence point"_s);
+
+    // A changed input resets the displays: no curve, no equivalence point;
+    // the name is still what the graph's label says.
+    t.type(w.edConc2, inputs[2]);
+    QCOMPARE(Told(w.imCurve, QAccessible::Name), w.laTitration->text());
+    QVERIFY(Told(w.imCurve, QAccessible::Description).isEmpty());
+    QVERIFY(Told(w.edPH, QAccessible::Description).isEmpty());
+    QCOMPARE(Told(shapes, QAccessible::Description).section(u';', 1).trimmed(),
+             baseByAcid ? u"blue: basic"_s : u"red: acidic"_s);
+}
+
+void TestAccessibility::flaskDescribed_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<bool>("calculate");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString f250 = u"mOptionsFlask250"_s;
+    QTest::newRow("typed, no pH yet") << f250 << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s} << false
+                                      << u"Flask, 250 ml"_s << u"Holds 45 ml; green: pH not yet known"_s;
+    QTest::newRow("acidic") << f250 << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s} << true << u"Flask, 250 ml"_s
+                            << u"Holds 45 ml; red: acidic"_s;
+    QTest::newRow("basic") << u"mOptionsFlask100"_s << QStringList{u"25"_s, u"0.1"_s, u"60"_s, u"0.1"_s} << true
+                           << u"Flask, 100 ml"_s << u"Holds 85 ml; blue: basic"_s;
+    QTest::newRow("neutral") << f250 << QStringList{u"20"_s, u"0.1"_s, u"20"_s, u"0.1"_s} << true << u"Flask, 250 ml"_s
+                             << u"Holds 40 ml; magenta: neutral"_s;
+    QTest::newRow("exactly full") << u"mOptionsFlask100"_s << QStringList{u"50"_s, u"0.1"_s, u"50"_s, u"0.1"_s} << true
+                                  << u"Flask, 100 ml"_s << u"Holds 100 ml; magenta: neutral"_s;
+    QTest::newRow("a drop too much") << u"mOptionsFlask100"_s << QStringList{u"50"_s, u"0.1"_s, u"50.01"_s, u"0.1"_s}
+                                     << false << u"Flask, 100 ml"_s
+                                     << u"Too small for 100.01 ml of solution, shown empty"_s;
+    QTest::newRow("larger flask") << u"mOptionsFlask750"_s << QStringList{u"300"_s, u"0.1"_s, u"200"_s, u"0.1"_s}
+                                  << false << u"Flask, 750 ml"_s << u"Holds 500 ml; green: pH not yet known"_s;
+}
+
+void TestAccessibility::flaskDescribed()
+{
+    QFETCH(QString, size);
+    QFETCH(QStringList, inputs);
+    QFETCH(bool, calculate);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.findChild<QAction *>(size)->trigger();
+    t.type(w.edVol1, inputs[0]);
+    t.type(w.edConc1, inputs[1]);
+    t.type(w.edVol2, inputs[2]);
+    t.type(w.edConc2, inputs[3]);
+    if (calculate)
+        t.press();
+    QWidget *shapes = t.control(u"shapes"_s);
+    QCOMPARE(Told(shapes, QAccessible::Name), name);
+    QCOMPARE(Told(shapes, QAccessible::Description), description);
+    // A new calculation empties the flask.
+    w.mCalculationPH->trigger();
+    QCOMPARE(Told(shapes, QAccessible::Description), u"Empty"_s);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

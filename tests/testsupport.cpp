@@ -71,6 +71,14 @@ void TWindowTest::type(TEdit *field, const QString &text)
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
+void TWindowTest::typeAll(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
+{
+    type(w->edVol1, vol1);
+    type(w->edConc1, conc1);
+    type(w->edVol2, vol2);
+    type(w->edConc2, conc2);
+}
+
 void TWindowTest::press()
 {
     w->btAction->setFocus(Qt::MouseFocusReason);

@@ -66,6 +66,8 @@ public:
     bool open();
     // Types into a field and leaves it with Tab (editing done).
     void type(TEdit *field, const QString &text);
+    // Types the four inputs in their tab order.
+    void typeAll(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2);
     // The button takes the focus from the field, as a mouse click does.
     void press();
     int visibleRows() const;

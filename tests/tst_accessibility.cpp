@@ -347,10 +347,7 @@ void TestAccessibility::flaskDescribed()
     QVERIFY(t.open());
     TfTitration &w = *t.w;
     w.findChild<QAction *>(size)->trigger();
-    t.type(w.edVol1, inputs[0]);
-    t.type(w.edConc1, inputs[1]);
-    t.type(w.edVol2, inputs[2]);
-    t.type(w.edConc2, inputs[3]);
+    t.typeAll(inputs[0], inputs[1], inputs[2], inputs[3]);
     if (calculate)
         t.press();
     QWidget *shapes = t.control(u"shapes"_s);

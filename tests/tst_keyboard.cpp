@@ -118,10 +118,7 @@ void TestKeyboard::enterPressesButton()
     else if (mode == u"Start"_s)
         w.mCalculationSimul->trigger();
     if (mode == u"pH"_s) {
-        t.type(w.edVol1, u"25"_s);
-        t.type(w.edConc1, u"0.1"_s);
-        t.type(w.edVol2, u"20"_s);
-        t.type(w.edConc2, u"0.1"_s);
+        t.typeAll(u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s);
     } else {
         t.typeTitration();
     }
@@ -362,10 +359,7 @@ void TestKeyboard::altAEndsEditingAsAClickDoes()
     TKeyWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    t.type(w.edVol1, u"25"_s);
-    t.type(w.edConc1, u"0.1"_s);
-    t.type(w.edVol2, u"20"_s);
-    t.type(w.edConc2, u"0.1"_s);
+    t.typeAll(u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s);
     t.press();
     QVERIFY(!w.edPH->text().isEmpty());
     QVERIFY(w.edVol1->hasFocus());

@@ -23,13 +23,6 @@ namespace {
 
 struct TPHWindow : TWindowTest
 {
-    void typeAll(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
-    {
-        type(w->edVol1, vol1);
-        type(w->edConc1, conc1);
-        type(w->edVol2, vol2);
-        type(w->edConc2, conc2);
-    }
     // Sets the texts from the program: no editing done, the flask stays as it was.
     void setAll(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
     {

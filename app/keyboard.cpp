@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Enter and Return press the button, as Space does. A held key presses it

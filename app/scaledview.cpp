@@ -114,6 +114,9 @@ TScaledView::TScaledView(QWidget *client, QWidget *parent) : QGraphicsView(paren
     client->setWindowFlag(Qt::BypassGraphicsProxyWidget, true);
     m_proxy = new TClientProxy;
     m_proxy->setWidget(client);
+    // No window frame of the scene's own around it.
+    m_proxy->setWindowFlags(Qt::Widget);
+    m_proxy->setPos(0, 0);
     m_scene.addItem(m_proxy);
     setScene(&m_scene);
 }
@@ -294,6 +297,8 @@ void TfTitration::ShowInView()
         return;
     QWidget *client = centralWidget();
     const TQuietFocusMove focus(client);
+    // Outside the window it would lose the window's font.
+    client->setFont(font());
     takeCentralWidget();
     m_view = new TScaledView(client, this);
     connect(m_view, &TScaledView::ScaleChanged, this, [this](double scale) {
@@ -319,6 +324,8 @@ void TfTitration::ShowPlain()
         takeCentralWidget();
         QWidget *client = view->TakeClient();
         setCentralWidget(client);
+        // Inheriting the window's font again, as designed.
+        client->setFont(QFont());
         client->show();
     }
     // It may be the view whose signal led here.

@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // "dir/name.ext" gives "dir/name@2x.ext"; a dot in a folder name is no suffix.
@@ -26,6 +29,13 @@ QImage ReadDoubleDensity(const QString &fileName, const QSize &single)
         return {};
     image.setDevicePixelRatio(2.0);
     return image;
+}
+
+// A whole density at least the one shown, up to three: a larger one would
+// cost more memory than it shows.
+int DrawingDensity(qreal shown)
+{
+    return std::clamp(static_cast<int>(std::ceil(shown - 1e-6)), 1, 3);
 }
 
 } // namespace
@@ -86,11 +96,20 @@ void TImage::paintEvent(QPaintEvent *)
     if (picture.isNull())
         return;
     QPainter painter(this);
+    // Device pixels per pixel of this control: the screen's ratio, times the
+    // view's scale when the window is zoomed.
+    const qreal density = painter.deviceTransform().m11();
     // On a scaled screen a smooth scale looks better than doubled pixels.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, density != 1.0);
     QPoint at(0, 0);
     if (m_centred)
         at = QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+    // What was drawn on the canvas is drawn again, sharp, at the density shown.
+    m_canvas.SetDisplayDensity(m_canvas.HasDrawing() && density > 1.0 ? DrawingDensity(density) : 1);
+    if (m_canvas.DisplayDensity() > 1) {
+        painter.drawImage(at, m_canvas.DisplayImage());
+        return;
+    }
     // The display picture has the canvas picture's size in logical pixels.
-    painter.drawImage(at, ShownPicture(devicePixelRatioF()));
+    painter.drawImage(at, ShownPicture(density));
 }

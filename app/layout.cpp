@@ -5,6 +5,7 @@
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/texts.h"
+#include "common/viewscale.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +58,7 @@ void TfTitration::BuildLayout()
 {
     setWindowTitle(u"Acid-base titrations"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
 
     auto *client = new QWidget(this);
@@ -256,7 +257,9 @@ void TfTitration::BuildMenu()
     mHelpHelp = item(mHelp, "mHelpHelp", u"Help"_s, false, false);
     mHelpAbout = item(mHelp, "mHelpAbout", u"About"_s, false, false);
 
-    // Fixed size: the client area and the menu bar above it, no maximise.
-    setFixedSize(kClientWidth, kClientHeight + mMenu->sizeHint().height());
+    // The client area and the menu bar above it; smaller only down to half the scale.
+    resize(kClientWidth, kClientHeight + mMenu->sizeHint().height());
+    setMinimumSize(viewscale::ScaledSize(QSize(kClientWidth, kClientHeight), viewscale::kMinScale) +
+                   QSize(0, mMenu->sizeHint().height()));
     move(kWindowLeft, kWindowTop);
 }

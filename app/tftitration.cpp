@@ -35,6 +35,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     setObjectName(u"fTitration"_s);
     BuildLayout();
     BuildMenu();
+    CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();
     FormCreate();

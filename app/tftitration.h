@@ -23,6 +23,7 @@ class TEdit;
 class TImage;
 class TShape;
 class TShapeLayer;
+class TScaledView;
 
 // The main window. Its controls and its titration state are public, the way a
 // designed form exposes them, and so are its routines and event handlers:
@@ -271,7 +272,36 @@ public:
     void NameFlask(double flaskVol);
     void DescribeFlask(double flaskVol, double content, std::int32_t colour);
 
+    // Fitting to the screen, zoom and resizing: only the view scales; the
+    // controls, rows, drop and curve image keep their design pixels, and at
+    // scale 1 in the designed window size the client area is the central
+    // widget itself (scaledview.cpp).
+    double Scale() const;
+    // Shows the client area at this scale, within 0.5 ... 3, and gives the
+    // window the size for it.
+    void SetScale(double scale);
+    // On a real display: scale 1 at the designed place where the whole window
+    // fits the screen, else the largest scale that fits, wholly on the screen.
+    void FitToScreen();
+    // Ctrl++ (Ctrl+=), Ctrl+- and Ctrl+0, as far as the screen allows.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void CreateZoomActions();
+    double LargestScale() const;
+    int MenuBarHeight() const;
+    QSize DesignedWindowSize() const;
+    QMargins WindowFrame() const;
+    void ShowInView();
+    void ShowPlain();
+    TScaledView *m_view = nullptr;
+
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.
     bool m_creating = false;

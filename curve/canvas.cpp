@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace curve {
 
 namespace {
@@ -16,6 +18,12 @@ QPen CanvasPen(std::int32_t bgr, int width)
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
+}
+
+// Room enough for any text that starts at (x, y).
+QRect TextArea(const QImage &image, int x, int y)
+{
+    return QRect(x, y, image.width() + 1000, image.height() + 1000);
 }
 
 } // namespace
@@ -31,6 +39,11 @@ TCanvas::TCanvas()
 void TCanvas::SetImage(const QImage &image)
 {
     m_image = image.convertToFormat(QImage::Format_RGB32);
+    m_base = m_image;
+    m_drawing.clear();
+    const int density = m_density;
+    m_density = 1;
+    SetDisplayDensity(density);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -42,6 +55,13 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     painter.setPen(CanvasPen(m_penColour, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(left, top, right - left - 1, bottom - top - 1);
+    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (area.contains(m_image.rect())) {
+        // Nothing drawn before shows any more.
+        m_base = QImage();
+        m_drawing.clear();
+    }
+    Record({TDrawing::TKind::Rectangle, area, {}, m_penColour, m_brushColour, 1, {}});
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2)
@@ -50,6 +70,7 @@ void TCanvas::Line(int x1, int y1, int x2, int y2)
         QPainter painter(&m_image);
         painter.setPen(CanvasPen(m_penColour, m_penWidth));
         painter.drawLine(x1, y1, x2, y2);
+        Record({TDrawing::TKind::Line, QRect(x1, y1, 1, 1), QPoint(x2, y2), m_penColour, 0, m_penWidth, {}});
     }
     m_penPos = QPoint(x2, y2);
 }
@@ -66,7 +87,8 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     QPainter painter(&m_image);
     painter.setFont(m_font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(x, y, m_image.width() + 1000, m_image.height() + 1000), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(TextArea(m_image, x, y), Qt::AlignLeft | Qt::AlignTop, text);
+    Record({TDrawing::TKind::Text, QRect(x, y, 1, 1), {}, 0, 0, 1, text});
 }
 
 std::int32_t TCanvas::Pixel(int x, int y) const
@@ -78,8 +100,78 @@ std::int32_t TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, std::int32_t bgr)
 {
-    if (m_image.valid(x, y))
-        m_image.setPixel(x, y, colour::ToRgb(bgr));
+    if (!m_image.valid(x, y))
+        return;
+    m_image.setPixel(x, y, colour::ToRgb(bgr));
+    Record({TDrawing::TKind::Pixel, QRect(x, y, 1, 1), {}, bgr, 0, 1, {}});
+}
+
+void TCanvas::SetDisplayDensity(int density)
+{
+    density = std::max(density, 1);
+    if (density == m_density)
+        return;
+    m_density = density;
+    m_dense = QImage();
+    if (density == 1 || m_image.isNull())
+        return;
+    m_dense = m_base.isNull() ? QImage(m_image.size() * density, QImage::Format_RGB32)
+                              : m_base.scaled(m_image.size() * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+    if (m_base.isNull())
+        m_dense.fill(Qt::white);
+    m_dense.setDevicePixelRatio(density);
+    QPainter painter(&m_dense);
+    for (const TDrawing &drawing : m_drawing)
+        DrawDense(painter, drawing);
+}
+
+void TCanvas::Record(TDrawing drawing)
+{
+    if (!m_dense.isNull()) {
+        QPainter painter(&m_dense);
+        DrawDense(painter, drawing);
+    }
+    m_drawing.push_back(std::move(drawing));
+}
+
+// Drawn in the bitmap's own coordinates on a painter scaled by the density;
+// the outlines, dots and text cover the same design pixels as in the bitmap,
+// with smooth edges.
+void TCanvas::DrawDense(QPainter &painter, const TDrawing &drawing) const
+{
+    painter.save();
+    const QRect &area = drawing.Area;
+    switch (drawing.Kind) {
+    case TDrawing::TKind::Rectangle: {
+        const QColor pen = colour::ToColor(drawing.Pen);
+        painter.fillRect(area, colour::ToColor(drawing.Brush));
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
+        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
+        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), pen);
+        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), pen);
+        break;
+    }
+    case TDrawing::TKind::Line:
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A design pixel's centre, as the aliased line in the bitmap runs.
+        painter.translate(0.5, 0.5);
+        painter.setPen(CanvasPen(drawing.Pen, drawing.PenWidth));
+        painter.drawLine(area.topLeft(), drawing.To);
+        break;
+    case TDrawing::TKind::Text: {
+        QFont font = m_font;
+        font.setStyleStrategy(QFont::PreferAntialias);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(TextArea(m_image, area.left(), area.top()), Qt::AlignLeft | Qt::AlignTop, drawing.Text);
+        break;
+    }
+    case TDrawing::TKind::Pixel:
+        painter.fillRect(area, colour::ToColor(drawing.Pen));
+        break;
+    }
+    painter.restore();
 }
 
 } // namespace curve

@@ -3,9 +3,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 namespace curve {
 
@@ -46,13 +50,42 @@ public:
     // Ignored outside the bitmap.
     void SetPixel(int x, int y, std::int32_t bgr);
 
+    // A copy of the bitmap at a whole multiple of its density, for a view
+    // that shows it enlarged: drawn by the same calls since the bitmap was
+    // last set or wholly covered, so lines and text stay sharp. Pixels are
+    // read from the bitmap alone. Density 1 drops the copy.
+    void SetDisplayDensity(int density);
+    int DisplayDensity() const { return m_density; }
+    // Device pixel ratio DisplayDensity(); null at density 1.
+    const QImage &DisplayImage() const { return m_dense; }
+    // Whether anything was drawn since the bitmap was set.
+    bool HasDrawing() const { return !m_drawing.empty(); }
+
 private:
+    struct TDrawing
+    {
+        enum class TKind { Rectangle, Line, Text, Pixel } Kind;
+        QRect Area;
+        QPoint To;
+        std::int32_t Pen;
+        std::int32_t Brush;
+        int PenWidth;
+        QString Text;
+    };
+    void Record(TDrawing drawing);
+    void DrawDense(QPainter &painter, const TDrawing &drawing) const;
+
     QImage m_image;
     QFont m_font;
     std::int32_t m_penColour = 0;
     int m_penWidth = 1;
     std::int32_t m_brushColour = 0xFFFFFF;
     QPoint m_penPos;
+    // What the dense copy is drawn from: the bitmap as set, and the calls since.
+    QImage m_base;
+    std::vector<TDrawing> m_drawing;
+    int m_density = 1;
+    QImage m_dense;
 };
 
 } // namespace curve

@@ -1,0 +1,358 @@
+#include "app/scaledview.h"
+
+#include "app/editfield.h"
+#include "app/tftitration.h"
+#include "common/geometry.h"
+#include "common/viewscale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool TakesTab(const QWidget *widget, const QWidget *client)
+{
+    return widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisibleTo(client);
+}
+
+bool LeavesTheWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// Only a real display has a screen to fit; offscreen and minimal have none.
+bool HasScreenToFit()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb"_s || platform == u"wayland"_s;
+}
+
+const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
+
+} // namespace
+
+void TClientProxy::Park()
+{
+    // Forgotten without a focus-out: the control has had its focus-out already.
+    if (QWidget *focused = widget() ? widget()->focusWidget() : nullptr) {
+        m_parked = focused;
+        focused->clearFocus();
+    }
+}
+
+QWidget *TClientProxy::TabStop(bool first) const
+{
+    QWidget *client = widget();
+    QWidget *stop = client;
+    do
+        stop = first ? stop->nextInFocusChain() : stop->previousInFocusChain();
+    while (stop != client && !TakesTab(stop, client));
+    return stop == client ? nullptr : stop;
+}
+
+bool TClientProxy::focusNextPrevChild(bool next)
+{
+    QWidget *client = widget();
+    if (!client)
+        return QGraphicsProxyWidget::focusNextPrevChild(next);
+    QWidget *before = client->focusWidget();
+    if (QGraphicsProxyWidget::focusNextPrevChild(next) && client->focusWidget() != before)
+        return true;
+    // Past the last control the chain starts again, as in a window.
+    QWidget *wrapped = TabStop(next);
+    if (!wrapped)
+        return false;
+    wrapped->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TClientProxy::focusInEvent(QFocusEvent *event)
+{
+    QWidget *client = widget();
+    const Qt::FocusReason reason = event->reason();
+    if (!client || reason == Qt::MouseFocusReason) {
+        // The click itself gives the focus to the control under it.
+        updateMicroFocus();
+        return;
+    }
+    if (!client->focusWidget() && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        // Back from the menu bar to where the focus was; at first activation to the first tab stop.
+        QWidget *target = m_parked ? m_parked.data() : TabStop(true);
+        m_parked = nullptr;
+        if (target)
+            target->setFocus(reason);
+        return;
+    }
+    QGraphicsProxyWidget::focusInEvent(event);
+}
+
+TScaledView::TScaledView(QWidget *client, QWidget *parent) : QGraphicsView(parent), m_clientSize(client->size())
+{
+    setObjectName(u"scaledView"_s);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setBackgroundBrush(palette().window());
+    setAlignment(Qt::AlignCenter);
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_clientSize)));
+    // Pop-ups of the controls become windows of their own, not scene items.
+    client->setWindowFlag(Qt::BypassGraphicsProxyWidget, true);
+    m_proxy = new TClientProxy;
+    m_proxy->setWidget(client);
+    // No window frame of the scene's own around it.
+    m_proxy->setWindowFlags(Qt::Widget);
+    m_proxy->setPos(0, 0);
+    m_scene.addItem(m_proxy);
+    setScene(&m_scene);
+}
+
+TScaledView::~TScaledView()
+{
+    setScene(nullptr);
+}
+
+QWidget *TScaledView::TakeClient()
+{
+    QWidget *client = m_proxy->widget();
+    m_proxy->setWidget(nullptr);
+    if (client) {
+        client->setWindowFlag(Qt::BypassGraphicsProxyWidget, false);
+        client->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+    return client;
+}
+
+void TScaledView::SetPreferredScale(double scale)
+{
+    m_preferred = scale;
+    Rescale();
+}
+
+void TScaledView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    Rescale();
+}
+
+void TScaledView::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    if (!LeavesTheWindow(event->reason()))
+        m_proxy->Park();
+}
+
+void TScaledView::Rescale()
+{
+    double scale = viewscale::FitScale(viewport()->size(), m_clientSize);
+    // Less than a pixel to spare: the size was made for the preferred scale.
+    const int longest = std::max(m_clientSize.width(), m_clientSize.height());
+    if (m_preferred > 0.0 && m_preferred <= scale && (scale - m_preferred) * longest < 1.0)
+        scale = m_preferred;
+    if (scale == m_scale && transform().m11() == scale)
+        return;
+    m_scale = scale;
+    setTransform(QTransform::fromScale(scale, scale));
+    Q_EMIT ScaleChanged(scale);
+}
+
+double TfTitration::Scale() const
+{
+    return m_view ? m_view->Scale() : 1.0;
+}
+
+void TfTitration::SetScale(double scale)
+{
+    scale = std::clamp(scale, viewscale::kMinScale, viewscale::kMaxScale);
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    if (scale == 1.0) {
+        ShowPlain();
+    } else {
+        ShowInView();
+        m_view->SetPreferredScale(scale);
+    }
+    const QSize outer = viewscale::ScaledSize(kClientSize, scale) + QSize(0, MenuBarHeight());
+    resize(outer);
+    if (HasScreenToFit() && isVisible() && screen()) {
+        const QMargins frame = WindowFrame();
+        move(viewscale::KeepOnScreen(screen()->availableGeometry(), outer.grownBy(frame), pos()));
+    }
+}
+
+void TfTitration::FitToScreen()
+{
+    if (!HasScreenToFit() || !screen())
+        return;
+    const viewscale::TPlacement placement =
+        viewscale::PlaceOnScreen(screen()->availableGeometry(), WindowFrame() + QMargins(0, MenuBarHeight(), 0, 0),
+                                 kClientSize, QPoint(geometry::kWindowLeft, geometry::kWindowTop));
+    if (placement.Scale != Scale())
+        SetScale(placement.Scale);
+    move(placement.TopLeft);
+    if (!isVisible()) {
+        // The frame is known once the window is on the screen: look again then.
+        create();
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+void TfTitration::ZoomIn()
+{
+    SetScale(std::min(viewscale::ZoomIn(Scale()), LargestScale()));
+}
+
+void TfTitration::ZoomOut()
+{
+    SetScale(viewscale::ZoomOut(Scale()));
+}
+
+void TfTitration::ZoomReset()
+{
+    SetScale(std::min(1.0, LargestScale()));
+}
+
+double TfTitration::LargestScale() const
+{
+    if (!HasScreenToFit() || !screen())
+        return viewscale::kMaxScale;
+    return viewscale::ScreenScale(screen()->availableGeometry(), WindowFrame() + QMargins(0, MenuBarHeight(), 0, 0),
+                                  kClientSize);
+}
+
+void TfTitration::CreateZoomActions()
+{
+    auto action = [this](const char *name, const QList<QKeySequence> &keys, void (TfTitration::*zoom)()) {
+        auto *item = new QAction(this);
+        item->setObjectName(QLatin1String(name));
+        item->setShortcuts(keys);
+        addAction(item);
+        connect(item, &QAction::triggered, this, [this, zoom] { Guarded([this, zoom] { (this->*zoom)(); }); });
+    };
+    action("aZoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           &TfTitration::ZoomIn);
+    action("aZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TfTitration::ZoomOut);
+    action("aZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TfTitration::ZoomReset);
+}
+
+int TfTitration::MenuBarHeight() const
+{
+    return mMenu->sizeHint().height();
+}
+
+QSize TfTitration::DesignedWindowSize() const
+{
+    return kClientSize + QSize(0, MenuBarHeight());
+}
+
+QMargins TfTitration::WindowFrame() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+namespace {
+
+// Moving the client area between the window and the view takes the focus
+// from its control and gives it back: no editing done for that.
+class TQuietFocusMove
+{
+public:
+    explicit TQuietFocusMove(QWidget *client) : m_focused(client->focusWidget())
+    {
+        for (TEdit *field : client->findChildren<TEdit *>())
+            m_blockers.push_back(std::make_unique<QSignalBlocker>(field));
+        m_hadFocus = m_focused && m_focused->hasFocus();
+    }
+    ~TQuietFocusMove()
+    {
+        if (m_hadFocus && m_focused)
+            m_focused->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QPointer<QWidget> m_focused;
+    bool m_hadFocus = false;
+    std::vector<std::unique_ptr<QSignalBlocker>> m_blockers;
+};
+
+} // namespace
+
+void TfTitration::ShowInView()
+{
+    if (m_view)
+        return;
+    QWidget *client = centralWidget();
+    const TQuietFocusMove focus(client);
+    // Outside the window it would lose the window's font.
+    client->setFont(font());
+    takeCentralWidget();
+    m_view = new TScaledView(client, this);
+    connect(m_view, &TScaledView::ScaleChanged, this, [this](double scale) {
+        // Back to exactly the designed window: the plain window again.
+        if (scale == 1.0 && size() == DesignedWindowSize())
+            QTimer::singleShot(0, this, [this] {
+                if (m_view && Scale() == 1.0 && size() == DesignedWindowSize())
+                    ShowPlain();
+            });
+    });
+    setCentralWidget(m_view);
+    m_view->show();
+}
+
+void TfTitration::ShowPlain()
+{
+    if (!m_view)
+        return;
+    TScaledView *view = m_view;
+    m_view = nullptr;
+    {
+        const TQuietFocusMove focus(view->Client());
+        takeCentralWidget();
+        QWidget *client = view->TakeClient();
+        setCentralWidget(client);
+        // Inheriting the window's font again, as designed.
+        client->setFont(QFont());
+        client->show();
+    }
+    // It may be the view whose signal led here.
+    view->deleteLater();
+}
+
+void TfTitration::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Any other size than the designed one shows the client area scaled.
+    if (!m_view && size() != DesignedWindowSize())
+        ShowInView();
+}
+
+bool TfTitration::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Now with the real frame; a window that fits stays where it is.
+        const viewscale::TPlacement placement = viewscale::PlaceOnScreen(
+            screen()->availableGeometry(), WindowFrame() + QMargins(0, MenuBarHeight(), 0, 0), kClientSize, pos());
+        if (placement.Scale < Scale()) {
+            SetScale(placement.Scale);
+            move(placement.TopLeft);
+        } else if (placement.TopLeft != pos()) {
+            move(placement.TopLeft);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,339 @@
+// The window at other scales than 1: the view scales, while the controls,
+// rows, drop and curve image keep their design pixels, and calculations,
+// focus and editing done behave as at scale 1.
+
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "common/colour.h"
+#include "common/geometry.h"
+#include "common/texts.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *Client(const TfTitration &w)
+{
+    return w.edVol1->parentWidget();
+}
+
+// Opens the window at a scale, with its view laid out.
+bool OpenAt(TWindowTest &t, double scale)
+{
+    if (!t.open())
+        return false;
+    t.w->SetScale(scale);
+    QApplication::processEvents();
+    return true;
+}
+
+struct TRun
+{
+    QStringList results;
+    QImage curve;
+    int rows = 0;
+    int dropTop = 0;
+    double content = 0;
+    qsizetype boxes = 0;
+};
+
+QStringList Results(const TfTitration &w)
+{
+    QStringList texts;
+    for (const TEdit *field : {w.edTitVolAcid, w.edTitVolBase, w.edTitVolTotal, w.edTitQtyAcid, w.edTitQtyBase,
+                               w.edTitQtyH, w.edTitQtyOH, w.edTitConcH, w.edTitConcOH, w.edPH, w.edPOH})
+        texts << field->text();
+    return texts;
+}
+
+// A pH calculation, a curve and the first 25 ticks of a simulation.
+TRun Session(double scale)
+{
+    TWindowTest t;
+    TRun run;
+    if (!OpenAt(t, scale))
+        return run;
+    TfTitration &w = *t.w;
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edConc1, u"0.1"_s);
+    t.type(w.edVol2, u"20"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.press();
+    run.results = Results(w);
+    w.mCalculationCurve->trigger();
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edConc1, u"0.1"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.press();
+    run.results += Results(w);
+    run.results << w.laTitration->text();
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationUVol->trigger();
+    t.type(w.edVol1, u"20"_s);
+    t.type(w.edVol2, u"15.5"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.press();
+    w.tiTitration->stop();
+    for (int tick = 0; tick < 25; ++tick)
+        w.tiTitrationTimer();
+    QApplication::processEvents();
+    run.results += Results(w);
+    run.curve = w.imCurve->Picture();
+    run.rows = t.visibleRows();
+    run.dropTop = w.shDrop->Top();
+    run.content = w.rFlaskContent;
+    run.boxes = t.platform.boxes.size();
+    return run;
+}
+
+// The pixel of a whole-window grab at a design point of the client area.
+QRgb GrabbedAt(const QImage &shot, const TfTitration &w, QPointF design)
+{
+    const QWidget *central = w.centralWidget();
+    const double scale = w.Scale();
+    const QPointF origin(central->x() + (central->width() - geometry::kClientWidth * scale) / 2,
+                         central->y() + (central->height() - geometry::kClientHeight * scale) / 2);
+    const QPointF at = origin + design * scale;
+    return shot.pixel(static_cast<int>(at.x()), static_cast<int>(at.y()));
+}
+
+// A black line of one design pixel, at half scale blended with its neighbour.
+bool Dark(QRgb pixel)
+{
+    return qGray(pixel) < 160;
+}
+
+} // namespace
+
+class TestScaledWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void designPixelsAtEveryScale_data();
+    void designPixelsAtEveryScale();
+    void sameResultsAtEveryScale_data();
+    void sameResultsAtEveryScale();
+    void editingDoneAtEveryScale_data();
+    void editingDoneAtEveryScale();
+    void zoomKeys_data();
+    void zoomKeys();
+    void zoomRaisesNoEditingDone();
+    void resizingScalesTheView_data();
+    void resizingScalesTheView();
+    void sharpCurveAboveOne();
+};
+
+void TestScaledWindow::designPixelsAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    for (double scale : {0.5, 0.8, 1.0, 1.5, 2.0, 3.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+void TestScaledWindow::designPixelsAtEveryScale()
+{
+    QFETCH(double, scale);
+    TWindowTest t;
+    QVERIFY(OpenAt(t, scale));
+    TfTitration &w = *t.w;
+    QCOMPARE(w.Scale(), scale);
+    QWidget *client = Client(w);
+    QVERIFY(client);
+    // Scale 1 is the designed window itself; the view comes in only otherwise.
+    QCOMPARE(w.centralWidget() == client, scale == 1.0);
+    QCOMPARE(client->size(), QSize(geometry::kClientWidth, geometry::kClientHeight));
+    QCOMPARE(w.edVol1->geometry(), QRect(536, 95, 86, 31));
+    QCOMPARE(w.imCurve->geometry(), QRect(1071, 95, 620, 397));
+    QCOMPARE(w.imCurve->Picture().size(), QSize(620, 397));
+    QCOMPARE(w.shLevels[0]->Bounds(), QRect(w.aFlaskRows[0].Left, 718, w.aFlaskRows[0].Width, 1));
+    QCOMPARE(w.shDrop->Bounds(), QRect(157, 336, 15, 15));
+    QCOMPARE(w.centralWidget()->size(), QSize(geometry::kClientWidth, geometry::kClientHeight) * scale);
+
+    // The grab shows the field and the curve's frame at their scaled places.
+    const QImage shot = w.grab().toImage();
+    const QRgb background = GrabbedAt(shot, w, {530, 80});
+    QCOMPARE(GrabbedAt(shot, w, {579, 110.5}), qRgb(255, 255, 255));
+    QVERIFY(GrabbedAt(shot, w, {579, 85}) == background);
+    if (scale == 0.5)
+        QEXPECT_FAIL("0.5", "a one-pixel line of a picture can vanish in the smooth halving", Continue);
+    QVERIFY(Dark(GrabbedAt(shot, w, {1071 + 310, 95.5})));
+    QCOMPARE(GrabbedAt(shot, w, {1071 + 310, 95 + 8}), qRgb(255, 255, 255));
+    QVERIFY(GrabbedAt(shot, w, {1071 + 310, 95 - 8}) == background);
+}
+
+void TestScaledWindow::sameResultsAtEveryScale_data()
+{
+    designPixelsAtEveryScale_data();
+}
+
+void TestScaledWindow::sameResultsAtEveryScale()
+{
+    QFETCH(double, scale);
+    const TRun designed = Session(1.0);
+    const TRun scaled = Session(scale);
+    QVERIFY(!designed.results.isEmpty());
+    QCOMPARE(scaled.results, designed.results);
+    QCOMPARE(scaled.curve, designed.curve);
+    QCOMPARE(scaled.rows, designed.rows);
+    QVERIFY(scaled.rows > 0);
+    QCOMPARE(scaled.dropTop, designed.dropTop);
+    QCOMPARE(scaled.content, designed.content);
+    QCOMPARE(scaled.boxes, 0);
+}
+
+void TestScaledWindow::editingDoneAtEveryScale_data()
+{
+    designPixelsAtEveryScale_data();
+}
+
+void TestScaledWindow::editingDoneAtEveryScale()
+{
+    QFETCH(double, scale);
+    TWindowTest t;
+    QVERIFY(OpenAt(t, scale));
+    TfTitration &w = *t.w;
+    // Tab from the last stop wraps to the first, and back.
+    w.btAction->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w.btAction, Qt::Key_Tab);
+    QVERIFY(w.edVol1->hasFocus());
+    QTest::keyClick(w.edVol1, Qt::Key_Backtab);
+    QVERIFY(w.btAction->hasFocus());
+
+    // A bad volume left with Tab: one box, not one more when it closes and
+    // the focus comes back to the field.
+    int doneCount = 0;
+    connect(w.edVol1, &TEdit::EditingDone, &w, [&doneCount] { ++doneCount; });
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w.edVol1, u"1x"_s);
+    QTest::keyClick(w.edVol1, Qt::Key_Tab);
+    QCOMPARE(doneCount, 1);
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QVERIFY(t.platform.boxes[0].text.contains(u"1x"_s));
+    QVERIFY(w.edConc1->hasFocus());
+    // Enter raises it as well, unchanged text or not.
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    w.edVol1->setText(u"10"_s);
+    QTest::keyClick(w.edVol1, Qt::Key_Return);
+    QCOMPARE(doneCount, 2);
+    QCOMPARE(w.rFlaskContent, 10.0);
+}
+
+void TestScaledWindow::zoomKeys_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("Ctrl++ from 1") << 1.0 << QKeySequence(Qt::CTRL | Qt::Key_Plus) << 1.1;
+    QTest::newRow("Ctrl+= from 1") << 1.0 << QKeySequence(Qt::CTRL | Qt::Key_Equal) << 1.1;
+    QTest::newRow("Ctrl+- from 1") << 1.0 << QKeySequence(Qt::CTRL | Qt::Key_Minus) << 1.0 / 1.1;
+    QTest::newRow("Ctrl+- to 1") << 1.1 << QKeySequence(Qt::CTRL | Qt::Key_Minus) << 1.0;
+    QTest::newRow("Ctrl++ at 3") << 3.0 << QKeySequence(Qt::CTRL | Qt::Key_Plus) << 3.0;
+    QTest::newRow("Ctrl+- at 0.5") << 0.5 << QKeySequence(Qt::CTRL | Qt::Key_Minus) << 0.5;
+    QTest::newRow("Ctrl+0 from 2") << 2.0 << QKeySequence(Qt::CTRL | Qt::Key_0) << 1.0;
+    QTest::newRow("Ctrl+0 from 0.5") << 0.5 << QKeySequence(Qt::CTRL | Qt::Key_0) << 1.0;
+}
+
+void TestScaledWindow::zoomKeys()
+{
+    QFETCH(double, start);
+    QFETCH(QKeySequence, keys);
+    QFETCH(double, expected);
+    TWindowTest t;
+    QVERIFY(OpenAt(t, start));
+    TfTitration &w = *t.w;
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keySequence(&w, keys);
+    QApplication::processEvents();
+    QCOMPARE(w.Scale(), expected);
+    QCOMPARE(w.centralWidget() == Client(w), expected == 1.0);
+    QVERIFY(w.edVol1->hasFocus());
+    QCOMPARE(t.platform.boxes.size(), 0);
+    if (expected == 1.0)
+        QCOMPARE(QApplication::focusWidget(), w.edVol1);
+}
+
+void TestScaledWindow::zoomRaisesNoEditingDone()
+{
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    int doneCount = 0;
+    connect(w.edVol1, &TEdit::EditingDone, &w, [&doneCount] { ++doneCount; });
+    // A text that would raise an error box on editing done.
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w.edVol1, u"oops"_s);
+    for (double scale : {1.5, 0.8, 1.0}) {
+        w.SetScale(scale);
+        QApplication::processEvents();
+        QVERIFY(w.edVol1->hasFocus());
+    }
+    QCOMPARE(doneCount, 0);
+    QCOMPARE(t.platform.boxes.size(), 0);
+    QCOMPARE(w.edVol1->text(), u"oops"_s);
+}
+
+void TestScaledWindow::resizingScalesTheView_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("twice") << QSize(3400, 1470) << 2.0 << false;
+    QTest::newRow("one pixel wider: scale 1 with a margin") << QSize(1701, 735) << 1.0 << false;
+    QTest::newRow("wider: the height decides") << QSize(3000, 882) << 1.2 << false;
+    QTest::newRow("the designed size: the plain window") << QSize(1700, 735) << 1.0 << true;
+}
+
+void TestScaledWindow::resizingScalesTheView()
+{
+    QFETCH(QSize, client);
+    QFETCH(double, expected);
+    QFETCH(bool, plain);
+    TWindowTest t;
+    QVERIFY(OpenAt(t, 0.8));
+    TfTitration &w = *t.w;
+    w.resize(client + QSize(0, w.menuBar()->sizeHint().height()));
+    QTRY_COMPARE(w.Scale(), expected);
+    QTRY_COMPARE(w.centralWidget() == Client(w), plain);
+    QCOMPARE(w.edVol1->geometry(), QRect(536, 95, 86, 31));
+}
+
+void TestScaledWindow::sharpCurveAboveOne()
+{
+    TWindowTest t;
+    QVERIFY(OpenAt(t, 2.0));
+    TfTitration &w = *t.w;
+    w.mCalculationCurve->trigger();
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edConc1, u"0.1"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.press();
+    const QImage shot = w.grab().toImage();
+    // The frame's top row is two black rows, then white: not a blurred
+    // enlargement, where the rows would blend into grey.
+    const QWidget *central = w.centralWidget();
+    const QPoint top(central->x() + 2 * (1071 + 310), central->y() + 2 * 95);
+    QCOMPARE(shot.pixel(top), qRgb(0, 0, 0));
+    QCOMPARE(shot.pixel(top + QPoint(0, 1)), qRgb(0, 0, 0));
+    QCOMPARE(shot.pixel(top + QPoint(0, 2)), qRgb(255, 255, 255));
+    QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 2);
+    // Back at scale 1 the view and its dense copy are gone.
+    w.SetScale(1.0);
+    QApplication::processEvents();
+    w.grab();
+    QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 1);
+}
+
+QTEST_MAIN(TestScaledWindow)
+#include "tst_scaledwindow.moc"

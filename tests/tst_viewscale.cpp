@@ -1,0 +1,289 @@
+// The scale of the view: the --scale option, the fit to a window or a
+// screen, the zoom steps, and the dense copy of a canvas that a view above
+// scale 1 shows.
+
+#include "common/colour.h"
+#include "common/viewscale.h"
+#include "coresupport.h"
+#include "curve/canvas.h"
+#include "curve/plot.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace viewscale;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+const QSize kClient(1700, 735);
+// The openbox frame under Xvfb, with the 25-pixel menu bar on top.
+const QMargins kFrame(1, 20 + 25, 1, 5);
+const QPoint kDesigned(73, 10);
+
+} // namespace
+
+class TestViewScale : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void parseScale_data();
+    void parseScale();
+    void scaleOption_data();
+    void scaleOption();
+    void fitScale_data();
+    void fitScale();
+    void scaledSizeHoldsTheArea_data();
+    void scaledSizeHoldsTheArea();
+    void placeOnScreen_data();
+    void placeOnScreen();
+    void zoom_data();
+    void zoom();
+    void denseCopyCoversTheSamePixels_data();
+    void denseCopyCoversTheSamePixels();
+    void denseCopyMadeLateIsTheSame();
+};
+
+void TestViewScale::parseScale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<double>>("expected");
+    QTest::newRow("lowest, included") << u"0.5"_s << std::optional<double>(0.5);
+    QTest::newRow("just below the lowest") << u"0.49999"_s << std::optional<double>();
+    QTest::newRow("highest, included") << u"3"_s << std::optional<double>(3.0);
+    QTest::newRow("just above the highest") << u"3.00001"_s << std::optional<double>();
+    QTest::newRow("inside, blanks around") << u" 1.5 "_s << std::optional<double>(1.5);
+    QTest::newRow("exponent") << u"2e0"_s << std::optional<double>(2.0);
+    QTest::newRow("decimal comma") << u"1,5"_s << std::optional<double>();
+    QTest::newRow("word") << u"big"_s << std::optional<double>();
+    QTest::newRow("empty") << QString() << std::optional<double>();
+    QTest::newRow("not a number") << u"nan"_s << std::optional<double>();
+    QTest::newRow("infinity") << u"inf"_s << std::optional<double>();
+    QTest::newRow("negative") << u"-1"_s << std::optional<double>();
+}
+
+void TestViewScale::parseScale()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<double>, expected);
+    QCOMPARE(ParseScale(text), expected);
+}
+
+void TestViewScale::scaleOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<double>>("scale");
+    QTest::addColumn<QString>("refused");
+    const QString program = u"acidora"_s;
+    QTest::newRow("none") << QStringList{program} << std::optional<double>() << QString();
+    QTest::newRow("value after") << QStringList{program, u"--scale"_s, u"2"_s} << std::optional<double>(2.0)
+                                 << QString();
+    QTest::newRow("value joined") << QStringList{program, u"--scale=0.8"_s} << std::optional<double>(0.8) << QString();
+    QTest::newRow("value missing") << QStringList{program, u"--scale"_s} << std::optional<double>() << u""_s;
+    QTest::newRow("value out of range") << QStringList{program, u"--scale"_s, u"4"_s} << std::optional<double>()
+                                        << u"4"_s;
+    QTest::newRow("the program's own name is no option")
+        << QStringList{u"--scale=2"_s} << std::optional<double>() << QString();
+    QTest::newRow("other arguments left alone")
+        << QStringList{program, u"-style"_s, u"fusion"_s, u"--scale"_s, u"1.5"_s} << std::optional<double>(1.5)
+        << QString();
+}
+
+void TestViewScale::scaleOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<double>, scale);
+    QFETCH(QString, refused);
+    const TScaleOption option = ReadScaleOption(arguments);
+    QCOMPARE(option.Scale, scale);
+    if (refused.isNull()) {
+        QVERIFY(option.Message.isEmpty());
+    } else {
+        QCOMPARE(option.Message, ScaleOptionMessage(refused));
+        // One line that names the accepted range.
+        QVERIFY(!option.Message.contains(u'\n'));
+        QVERIFY(option.Message.contains(u"from 0.5 to 3"_s));
+        QVERIFY(option.Message.contains(u'"' + refused + u'"'));
+    }
+}
+
+void TestViewScale::fitScale_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("designed size") << kClient << 1.0;
+    QTest::newRow("twice") << kClient * 2 << 2.0;
+    QTest::newRow("wider: the height decides") << QSize(3400, 735) << 1.0;
+    QTest::newRow("taller: the width decides") << QSize(850, 1470) << 0.5;
+    QTest::newRow("below half: half") << QSize(800, 300) << kMinScale;
+    QTest::newRow("above three: three") << QSize(7000, 3000) << kMaxScale;
+    QTest::newRow("exactly three") << kClient * 3 << 3.0;
+}
+
+void TestViewScale::fitScale()
+{
+    QFETCH(QSize, available);
+    QFETCH(double, expected);
+    QCOMPARE_EXACT(FitScale(available, kClient), expected);
+}
+
+void TestViewScale::scaledSizeHoldsTheArea_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("half: 367.5 rows need 368") << 0.5 << QSize(850, 368);
+    QTest::newRow("1.1: 1870 is not 1871") << 1.1 << QSize(1870, 809);
+    QTest::newRow("one") << 1.0 << kClient;
+    QTest::newRow("three") << 3.0 << QSize(5100, 2205);
+}
+
+void TestViewScale::scaledSizeHoldsTheArea()
+{
+    QFETCH(double, scale);
+    QFETCH(QSize, expected);
+    const QSize size = ScaledSize(kClient, scale);
+    QCOMPARE(size, expected);
+    // The window made for a scale shows it again.
+    QVERIFY(FitScale(size, kClient) >= scale);
+}
+
+void TestViewScale::placeOnScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("topLeft");
+    const int outerWidth = 1700 + kFrame.left() + kFrame.right();
+    const int outerHeight = 735 + kFrame.top() + kFrame.bottom();
+    QTest::newRow("1920 x 1080: as designed") << QRect(0, 0, 1920, 1080) << 1.0 << kDesigned;
+    QTest::newRow("exactly wide and high enough at the designed place")
+        << QRect(0, 0, 73 + outerWidth, 10 + outerHeight) << 1.0 << kDesigned;
+    QTest::newRow("fits, but not at the designed place: moved")
+        << QRect(0, 0, outerWidth, outerHeight) << 1.0 << QPoint(0, 0);
+    QTest::newRow("one pixel too narrow: scaled")
+        << QRect(0, 0, outerWidth - 1, 1080) << (1700.0 - 1) / 1700 << QPoint(0, 10);
+    QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << 1364.0 / 1700 << QPoint(0, 10);
+    QTest::newRow("1280 x 720 under a 30-pixel panel") << QRect(0, 30, 1280, 690) << 1278.0 / 1700 << QPoint(0, 30);
+    QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << 1022.0 / 1700 << QPoint(0, 10);
+    QTest::newRow("too small even at half: half, at the left and top")
+        << QRect(100, 50, 640, 300) << kMinScale << QPoint(100, 50);
+}
+
+void TestViewScale::placeOnScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(double, scale);
+    QFETCH(QPoint, topLeft);
+    const TPlacement placement = PlaceOnScreen(available, kFrame, kClient, kDesigned);
+    QCOMPARE(placement.Scale, scale);
+    QCOMPARE(placement.TopLeft, topLeft);
+    if (scale > kMinScale) {
+        const QRect outer(placement.TopLeft, ScaledSize(kClient, placement.Scale).grownBy(kFrame));
+        QVERIFY2(available.contains(outer), "the whole window lies on the screen");
+    }
+}
+
+void TestViewScale::zoom_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("in");
+    QTest::addColumn<double>("out");
+    QTest::newRow("one") << 1.0 << 1.1 << 1.0 / 1.1;
+    QTest::newRow("a step below one stops at one") << 0.95 << 1.0 << 0.95 / 1.1;
+    QTest::newRow("a step above one stops at one") << 1.05 << 1.05 * 1.1 << 1.0;
+    QTest::newRow("near the top: three") << 2.9 << 3.0 << 2.9 / 1.1;
+    QTest::newRow("at the top") << 3.0 << 3.0 << 3.0 / 1.1;
+    QTest::newRow("near the bottom: half") << 0.52 << 0.52 * 1.1 << 0.5;
+    QTest::newRow("at the bottom") << 0.5 << 0.55 << 0.5;
+}
+
+void TestViewScale::zoom()
+{
+    QFETCH(double, scale);
+    QFETCH(double, in);
+    QFETCH(double, out);
+    QCOMPARE(ZoomIn(scale), in);
+    QCOMPARE(ZoomOut(scale), out);
+}
+
+namespace {
+
+curve::TCanvas Plotted()
+{
+    curve::TCanvas canvas;
+    QImage blank(620, 397, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    canvas.SetImage(blank);
+    curve::DrawAxes(canvas, 40, 560, 40, 357, u"NaOH [ml]"_s, u"pH"_s);
+    canvas.SetPenColour(colour::kGreen);
+    canvas.Line(40, 300, 300, 100);
+    canvas.Line(320, 250, 500, 250);
+    canvas.SetPixel(100, 200, colour::kRed);
+    return canvas;
+}
+
+} // namespace
+
+void TestViewScale::denseCopyCoversTheSamePixels_data()
+{
+    QTest::addColumn<int>("density");
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+}
+
+void TestViewScale::denseCopyCoversTheSamePixels()
+{
+    QFETCH(int, density);
+    curve::TCanvas canvas = Plotted();
+    canvas.SetDisplayDensity(density);
+    const QImage &dense = canvas.DisplayImage();
+    QCOMPARE(dense.size(), QSize(620, 397) * density);
+    QCOMPARE(dense.devicePixelRatio(), density);
+    // The frame, a guide dot and the inside, each over its whole design pixel.
+    auto covers = [&](int x, int y, QRgb expected) {
+        for (int dy = 0; dy < density; ++dy)
+            for (int dx = 0; dx < density; ++dx)
+                if (dense.pixel(x * density + dx, y * density + dy) != expected)
+                    return false;
+        return true;
+    };
+    QVERIFY(covers(0, 0, qRgb(0, 0, 0)));
+    QVERIFY(covers(619, 396, qRgb(0, 0, 0)));
+    QVERIFY(covers(1, 1, qRgb(255, 255, 255)));
+    QVERIFY(covers(100, 200, colour::ToRgb(colour::kRed)));
+    // Sharp: a level line covers its design row in the pen's green, and the
+    // rows beside it stay white, not a blend of the two.
+    QCOMPARE(canvas.Pixel(400, 250), colour::kGreen);
+    QVERIFY(covers(400, 250, colour::ToRgb(colour::kGreen)));
+    QVERIFY(covers(400, 249, qRgb(255, 255, 255)));
+    QVERIFY(covers(400, 251, qRgb(255, 255, 255)));
+    // Pixels are still read from the design bitmap.
+    QCOMPARE(canvas.Image().size(), QSize(620, 397));
+    canvas.SetDisplayDensity(1);
+    QVERIFY(canvas.DisplayImage().isNull());
+}
+
+void TestViewScale::denseCopyMadeLateIsTheSame()
+{
+    // Zooming in during a simulation: the copy drawn now from what was drawn
+    // before equals one that was kept all along.
+    curve::TCanvas early;
+    QImage blank(620, 397, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    early.SetImage(blank);
+    early.SetDisplayDensity(2);
+    curve::DrawAxes(early, 40, 560, 40, 357, u"NaOH [ml]"_s, u"pH"_s);
+    early.SetPenColour(colour::kGreen);
+    early.Line(40, 300, 300, 100);
+    early.Line(320, 250, 500, 250);
+    early.SetPixel(100, 200, colour::kRed);
+    curve::TCanvas late = Plotted();
+    late.SetDisplayDensity(2);
+    QCOMPARE(late.DisplayImage(), early.DisplayImage());
+    QCOMPARE(late.Image(), early.Image());
+}
+
+QTEST_MAIN(TestViewScale)
+#include "tst_viewscale.moc"

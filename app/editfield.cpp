@@ -15,7 +15,9 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 void TEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // Alt alone puts the menu bar in keyboard mode: it takes the focus with
+    // its own reason and hands it back on Escape, as a menu does.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
         Q_EMIT EditingDone();
 }

@@ -5,8 +5,9 @@
 // An edit field whose EditingDone is raised when the user presses Enter and
 // whenever the field loses the focus to another control of the window,
 // changed or not. QLineEdit::editingFinished skips unchanged focus losses.
-// Losing the focus to a message box, a menu or another window does not count:
-// an error box would otherwise raise the event again and open the next box.
+// Losing the focus to a message box, a menu, the menu bar or another window
+// does not count: an error box would otherwise raise the event again and open
+// the next box.
 class TEdit : public QLineEdit
 {
     Q_OBJECT

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void menuChosenByKeys_data();
     void menuChosenByKeys();
     void altAloneOpensNothing();
+    void altAloneEndsNoEditing();
     void listChosenByKeys_data();
     void listChosenByKeys();
     void altAEndsEditingAsAClickDoes();
@@ -284,6 +285,25 @@ void TestKeyboard::altAloneOpensNothing()
     t.altKey(w.edVol1, Qt::Key_C);
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w.mCalculation));
     QCOMPARE(w.edVol1->text(), u"30c"_s);
+}
+
+void TestKeyboard::altAloneEndsNoEditing()
+{
+    TKeyWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w.edVol1, u"abc"_s);
+    // The menu bar takes the keys and gives them back: the field was not left.
+    QTest::keyClick(w.edVol1, Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(w.mMenu->hasFocus());
+    QTest::keyClick(w.mMenu, Qt::Key_Escape);
+    QTRY_VERIFY(w.edVol1->hasFocus());
+    QVERIFY(t.platform.boxes.isEmpty());
+    // Leaving it for another field ends the editing once.
+    QTest::keyClick(w.edVol1, Qt::Key_Tab);
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].text, u"\"abc\" is an invalid float"_s);
 }
 
 void TestKeyboard::listChosenByKeys_data()

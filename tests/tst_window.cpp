@@ -573,10 +573,11 @@ void TestWindow::noEditingDoneForProgramOrWindowChanges()
     QCOMPARE(w.rFlaskContent, 0.0);
     QCOMPARE(t.visibleRows(), 0);
 
-    // The window losing activation (a box or a menu opening) is no editing done.
+    // The window losing activation (a box or a menu opening) or the menu bar
+    // taking the keys (Alt alone) is no editing done.
     w.edVol1->setFocus(Qt::MouseFocusReason);
     w.edTitVolAcid->setText(u"1"_s);
-    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(w.edVol1, &out);
     }

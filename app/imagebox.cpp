@@ -1,8 +1,13 @@
 #include "app/imagebox.h"
 
+#include "app/platform.h"
+#include "common/datafile.h"
+#include "common/texts.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +24,25 @@ QString DoubleDensityName(const QString &fileName)
     return QString(fileName).insert(dot, QStringLiteral("@2x"));
 }
 
-// Only a picture of exactly twice the size lines up with the one it stands in for.
-QImage ReadDoubleDensity(const QString &fileName, const QSize &single)
+// Reads a picture from a regular file only; `opened` tells why nothing was read.
+QImage ReadPicture(const QString &fileName, datafile::TOpened &opened, QString &message)
 {
-    if (!QFileInfo::exists(fileName))
+    QFile file;
+    opened = datafile::Open(file, fileName, message);
+    if (opened != datafile::TOpened::Yes)
         return {};
-    QImage image = QImageReader(fileName).read();
+    return QImageReader(&file, QFileInfo(fileName).suffix().toLatin1()).read();
+}
+
+// Only a picture of exactly twice the size lines up with the one it stands in
+// for. A missing one is no fault, one that is not a regular file is.
+QImage ReadDoubleDensity(const QString &fileName, const QSize &single, QString &fault)
+{
+    datafile::TOpened opened;
+    QString message;
+    QImage image = ReadPicture(fileName, opened, message);
+    if (opened == datafile::TOpened::NotRegular)
+        fault = message;
     if (image.size() != single * 2)
         return {};
     image.setDevicePixelRatio(2.0);
@@ -53,12 +71,18 @@ void TImage::SetPicture(const QImage &image)
     update();
 }
 
-bool TImage::LoadFromFile(const QString &fileName)
+bool TImage::LoadFromFile(const QString &fileName, QString *error)
 {
-    QImageReader reader(fileName);
-    const QImage image = reader.read();
-    if (image.isNull())
+    datafile::TOpened opened;
+    QString message;
+    const QImage image = ReadPicture(fileName, opened, message);
+    if (image.isNull()) {
+        if (error)
+            *error = opened == datafile::TOpened::NotRegular
+                         ? message
+                         : QStringLiteral("Cannot load the picture %1").arg(fileName);
         return false;
+    }
     SetPicture(image);
     m_fileName = fileName;
     m_displayFile = DoubleDensityName(fileName);
@@ -68,8 +92,15 @@ bool TImage::LoadFromFile(const QString &fileName)
 const QImage &TImage::DisplayPicture() const
 {
     if (!m_displayFile.isEmpty()) {
-        m_display = ReadDoubleDensity(m_displayFile, m_canvas.Image().size());
+        QString fault;
+        m_display = ReadDoubleDensity(m_displayFile, m_canvas.Image().size(), fault);
         m_displayFile.clear();
+        // Asked for while painting: the box opens once the paint is over, and
+        // the single picture stands in meanwhile.
+        if (!fault.isEmpty())
+            QTimer::singleShot(0, const_cast<TImage *>(this), [this, fault] {
+                Platform().MessageBox(window(), texts::kAppName, fault, TMsgIcon::Error);
+            });
     }
     return m_display;
 }

@@ -121,13 +121,14 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     SetCaption(laTitration, u"Titration"_s);
     // A picture that cannot be loaded does not stop the mode change; it is
     // reported once the window is set up.
-    const bool loaded = imTitration->LoadFromFile(picture);
+    QString loadError;
+    const bool loaded = imTitration->LoadFromFile(picture, &loadError);
     SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? u"Equ. pt. volome"_s
                                                                                            : u"Volume"_s);
     btAction->setText(calculation);
     UpdateAccessibleNames();
     if (!loaded)
-        throw EDataFileError(QStringLiteral("Cannot load the picture %1").arg(picture));
+        throw EDataFileError(loadError);
 }
 
 void TfTitration::mCalculationPHClick()

@@ -16,6 +16,8 @@ public:
                                           : icon == TMsgIcon::Warning ? QMessageBox::Warning
                                                                       : QMessageBox::Information;
         QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
+        // The text may hold what the user typed or a file held: never markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 

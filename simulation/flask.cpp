@@ -1,10 +1,12 @@
 #include "simulation/flask.h"
 
+#include "common/datafile.h"
 #include "common/errors.h"
 #include "common/rounding.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -31,7 +33,9 @@ std::int32_t FieldValue(const QByteArray &line, qsizetype from, const QString &f
     const QByteArray field = Field(line, from, 3);
     const char *first = field.constData();
     const char *last = first + field.size();
-    if (first != last && *first == '+')
+    // At most one sign: from_chars reads a minus itself, so a plus is dropped
+    // only before a digit.
+    if (last - first >= 2 && first[0] == '+' && first[1] >= '0' && first[1] <= '9')
         ++first;
     std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(first, last, value);
@@ -77,10 +81,18 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
 
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDataFileError(QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()));
-    ParseFlaskRows(rows, file.readAll(), fileName);
+    QFile file;
+    QString message;
+    if (datafile::Open(file, fileName, message) != datafile::TOpened::Yes)
+        throw EDataFileError(message);
+    // Never more than the cap is read, even from a file that grows meanwhile.
+    const QByteArray text = file.read(kMaxFlaskFileSize + 1);
+    if (file.size() > kMaxFlaskFileSize || text.size() > kMaxFlaskFileSize)
+        throw EDataFileError(QStringLiteral("%1 is too large: %2 bytes, at most %3")
+                                 .arg(fileName)
+                                 .arg(std::max<qint64>(file.size(), text.size()))
+                                 .arg(kMaxFlaskFileSize));
+    ParseFlaskRows(rows, text, fileName);
 }
 
 std::int32_t FlaskArea(const TFlaskRows &rows)

@@ -20,12 +20,15 @@ struct TFlaskRow
 using TFlaskRows = std::array<TFlaskRow, geometry::kFlaskRowCount>;
 
 inline constexpr const char *kFlaskRowsFile = "volsh.dat";
+// 301 rows take a few kilobytes; a larger file is refused, not read.
+inline constexpr qint64 kMaxFlaskFileSize = 1024 * 1024;
 
 // Reads the rows from a text file of fixed columns (Left in 1-3, Width in
 // 5-7, each stripped of characters 0 to 32); empty lines are skipped. Rows
 // the file does not reach stay 0. Throws EDataFileError naming the file and
-// the line for a file that cannot be read, a field that is not an integer, a
-// negative width or more rows than the flask has.
+// the line for a file that cannot be read, is not a regular file or is larger
+// than kMaxFlaskFileSize, a field that is not an integer (at most one sign,
+// then digits), a negative width or more rows than the flask has.
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName = QString::fromLatin1(kFlaskRowsFile));
 void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName);
 

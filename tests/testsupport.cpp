@@ -5,7 +5,11 @@
 #include "app/tftitration.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,31 @@ bool TRecordingPlatform::OpenDocument(const QString &fileName)
 {
     documents.append(fileName);
     return true;
+}
+
+void CatchNextBox(TShownBox &box)
+{
+    auto *poll = new QTimer(qApp);
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, &box] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown && waited->elapsed() < 10000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (!shown)
+            return;
+        box.seen = true;
+        box.caption = shown->windowTitle();
+        if (const auto *label = shown->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            box.text = label->text();
+            box.format = label->textFormat();
+        }
+        shown->done(QMessageBox::Ok);
+    });
+    poll->start(10);
 }
 
 TDataDir::TDataDir(const QStringList &leaveOut) : m_previous(QDir::currentPath())

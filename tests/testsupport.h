@@ -36,6 +36,19 @@ public:
     std::function<void()> whileOpen;
 };
 
+// What a real message box showed: it is caught when it opens and closed at once.
+struct TShownBox
+{
+    bool seen = false;
+    QString caption;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Watches for the next real (modal) message box for a few seconds, notes what
+// it shows and closes it with OK.
+void CatchNextBox(TShownBox &box);
+
 // A temporary working directory holding copies of the program's data files;
 // the process works in it while the object lives.
 class TDataDir

@@ -1,9 +1,12 @@
 #include "common/errors.h"
+#include "coresupport.h"
 #include "simulation/flask.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace simulation;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -35,6 +38,10 @@ private Q_SLOTS:
     void rejectsBadFiles_data();
     void rejectsBadFiles();
     void missingFileIsNamed();
+    void refusesOddFiles_data();
+    void refusesOddFiles();
+    void sizeCap_data();
+    void sizeCap();
     void level_data();
     void level();
     void rowsShown_data();
@@ -54,6 +61,7 @@ void TestFlask::readsFixedColumns_data()
     QTest::newRow("tab padding") << QByteArray("\t98\t135") << 98 << 135;
     QTest::newRow("short width field") << QByteArray("120 7") << 120 << 7;
     QTest::newRow("negative left") << QByteArray("-12  40") << -12 << 40;
+    QTest::newRow("plus sign") << QByteArray("+12  +4") << 12 << 4;
     QTest::newRow("zero width") << QByteArray("164   0") << 164 << 0;
 }
 
@@ -95,6 +103,13 @@ void TestFlask::rejectsBadFiles_data()
                                 << "volsh.dat, line 2: the width \"\" is not an integer";
     QTest::newRow("letters") << QByteArray("1x0 100\n") << "volsh.dat, line 1: the left \"1x0\" is not an integer";
     QTest::newRow("decimal") << QByteArray("100 1.5\n") << "volsh.dat, line 1: the width \"1.5\" is not an integer";
+    // An integer has one sign at most, whichever it is and in either column.
+    QTest::newRow("plus minus") << QByteArray("+-5 100\n") << "volsh.dat, line 1: the left \"+-5\" is not an integer";
+    QTest::newRow("minus plus") << QByteArray("-+5 100\n") << "volsh.dat, line 1: the left \"-+5\" is not an integer";
+    QTest::newRow("two plus") << QByteArray("++5 100\n") << "volsh.dat, line 1: the left \"++5\" is not an integer";
+    QTest::newRow("plus minus width") << QByteArray("100 +-5\n")
+                                      << "volsh.dat, line 1: the width \"+-5\" is not an integer";
+    QTest::newRow("sign alone") << QByteArray("100   +\n") << "volsh.dat, line 1: the width \"+\" is not an integer";
     QTest::newRow("negative width") << QByteArray("100 100\n\n100 -10\n")
                                     << "volsh.dat, line 3: the width -10 is negative";
     QTest::newRow("too many rows") << Rows(302) << "volsh.dat, line 302: more than 301 rows";
@@ -121,6 +136,65 @@ void TestFlask::missingFileIsNamed()
         QFAIL("read");
     } catch (const EDataFileError &error) {
         QVERIFY2(error.Message().contains(QStringLiteral("/nonexistent/volsh.dat")), qPrintable(error.Message()));
+    }
+}
+
+void TestFlask::refusesOddFiles_data()
+{
+    QTest::addColumn<TOddKind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("FIFO") << TOddKind::Fifo << u"%1 is not a regular file"_s;
+    QTest::newRow("folder") << TOddKind::Folder << u"%1 is not a regular file"_s;
+    QTest::newRow("link to /dev/zero") << TOddKind::DeviceLink << u"%1 is not a regular file"_s;
+}
+
+void TestFlask::refusesOddFiles()
+{
+    QFETCH(TOddKind, kind);
+    QFETCH(QString, message);
+    const QTemporaryDir dir;
+    const QString name = dir.filePath(u"volsh.dat"_s);
+    const TOddFile odd(name, kind);
+    QVERIFY(odd.Made());
+    TFlaskRows rows;
+    try {
+        ReadFlaskRows(rows, name);
+        QFAIL("read");
+    } catch (const EDataFileError &error) {
+        QCOMPARE(error.Message(), message.arg(name));
+    }
+    QVERIFY2(!odd.ReaderWasBlocked(), "the reader waited on the FIFO");
+}
+
+void TestFlask::sizeCap_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("at the cap") << kMaxFlaskFileSize << QString();
+    QTest::newRow("one byte over") << kMaxFlaskFileSize + 1 << u"%1 is too large: 1048577 bytes, at most 1048576"_s;
+    QTest::newRow("far over") << 3 * kMaxFlaskFileSize << u"%1 is too large: 3145728 bytes, at most 1048576"_s;
+}
+
+void TestFlask::sizeCap()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    const QTemporaryDir dir;
+    const QString name = dir.filePath(u"volsh.dat"_s);
+    // Real rows, then blank lines up to the size: only the size can be wrong.
+    QByteArray text = Rows(geometry::kFlaskRowCount, " 98 135");
+    text += QByteArray(size - text.size(), '\n');
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), size);
+    file.close();
+    TFlaskRows rows;
+    try {
+        ReadFlaskRows(rows, name);
+        QVERIFY2(message.isEmpty(), "read");
+        QCOMPARE(rows[300].Width, 135);
+    } catch (const EDataFileError &error) {
+        QCOMPARE(error.Message(), message.arg(name));
     }
 }
 

@@ -2,6 +2,7 @@
 // screen, pixel for pixel, while its canvas keeps the file as loaded. The tests
 // run on a screen scaled by two.
 
+#include "coresupport.h"
 #include "testsupport.h"
 
 #include "app/imagebox.h"
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void pairFollowsTheCanvasPicture();
     void setUpPicturesShowOneToOne_data();
     void setUpPicturesShowOneToOne();
+    void oddFilesAreNotWaitedOn_data();
+    void oddFilesAreNotWaitedOn();
 };
 
 void TstImageBox::initTestCase()
@@ -214,6 +217,57 @@ void TstImageBox::setUpPicturesShowOneToOne()
     const QString difference =
         Difference(Shot(image), QPoint(0, 0), image.DisplayPicture().convertToFormat(QImage::Format_RGB32));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TstImageBox::oddFilesAreNotWaitedOn_data()
+{
+    QTest::addColumn<TOddKind>("kind");
+    QTest::addColumn<bool>("twin");
+    QTest::newRow("FIFO picture") << TOddKind::Fifo << false;
+    QTest::newRow("FIFO twin") << TOddKind::Fifo << true;
+    QTest::newRow("folder picture") << TOddKind::Folder << false;
+    QTest::newRow("folder twin") << TOddKind::Folder << true;
+    QTest::newRow("/dev/zero picture") << TOddKind::DeviceLink << false;
+    QTest::newRow("/dev/zero twin") << TOddKind::DeviceLink << true;
+}
+
+void TstImageBox::oddFilesAreNotWaitedOn()
+{
+    QFETCH(TOddKind, kind);
+    QFETCH(bool, twin);
+    TRecordingPlatform platform;
+    const TDataDir dir;
+    const QImage single = Solid(kSingleSize, kSingleColour);
+    QVERIFY(Save(single, dir.file(u"pic.png"_s)));
+    const QString odd = twin ? u"pic@2x.png"_s : u"alone.png"_s;
+    const TOddFile file(dir.file(odd), kind);
+    QVERIFY(file.Made());
+
+    TImage image;
+    image.resize(kWidgetSize);
+    image.SetCentred(true);
+    QString error;
+    QCOMPARE(image.LoadFromFile(twin ? u"pic.png"_s : odd, &error), twin);
+    // The dense screen asks for the twin while painting.
+    const QImage shot = Shot(image);
+    QCoreApplication::processEvents();
+    QVERIFY2(!file.ReaderWasBlocked(), "the picture waited on the FIFO");
+    const QString message = odd + u" is not a regular file"_s;
+    if (twin) {
+        QVERIFY(image.DisplayPicture().isNull());
+        QVERIFY(Difference(shot, kPictureAt, Doubled(single)).isEmpty());
+        QCOMPARE(platform.boxes.size(), 1);
+        QCOMPARE(platform.boxes[0].text, message);
+        QCOMPARE(platform.boxes[0].caption, u"Acidora"_s);
+        QCOMPARE(platform.boxes[0].icon, TMsgIcon::Error);
+        // Once: the next paint does not ask again.
+        Shot(image);
+        QCoreApplication::processEvents();
+        QCOMPARE(platform.boxes.size(), 1);
+    } else {
+        QCOMPARE(error, message);
+        QVERIFY(platform.boxes.isEmpty());
+    }
 }
 
 int main(int argc, char *argv[])

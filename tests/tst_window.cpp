@@ -78,6 +78,8 @@ private Q_SLOTS:
     void help();
     void startUpFailures_data();
     void startUpFailures();
+    void boxesShowTypedTextLiterally_data();
+    void boxesShowTypedTextLiterally();
 };
 
 void TestWindow::startUpState()
@@ -732,6 +734,35 @@ void TestWindow::startUpFailures()
         QVERIFY2(error.Message().contains(message), qPrintable(error.Message()));
     }
     QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestWindow::boxesShowTypedTextLiterally_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("heading") << u"<h1>25"_s;
+    QTest::newRow("bold") << u"<b>2</b>"_s;
+    QTest::newRow("entity") << u"2&lt;5"_s;
+    QTest::newRow("picture") << u"<img src=x>"_s;
+}
+
+void TestWindow::boxesShowTypedTextLiterally()
+{
+    QFETCH(QString, typed);
+    // The real boxes: no recorder is installed.
+    const TDataDir dir;
+    TfTitration w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TShownBox box;
+    CatchNextBox(box);
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w.edVol1, typed);
+    QTest::keyClick(w.edVol1, Qt::Key_Tab);
+    QTRY_VERIFY(box.seen);
+    QCOMPARE(box.caption, u"Acidora"_s);
+    QCOMPARE(box.text, u"\""_s + typed + u"\" is an invalid float"_s);
+    QCOMPARE(box.format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestWindow)

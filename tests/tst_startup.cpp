@@ -1,0 +1,281 @@
+// Start-up with missing, broken and odd data files: each error is one line on
+// standard error before its box, the program ends with status 1, and nothing
+// blocks, hangs or aborts.
+
+#include "app/startup.h"
+#include "common/errors.h"
+#include "coresupport.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <new>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Standard error of this process, caught in a file while the object lives.
+class TStderrCapture
+{
+public:
+    TStderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~TStderrCapture() { Restore(); }
+
+    // Restores standard error and gives what was written meanwhile.
+    QString Text()
+    {
+        Restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// The lines the program wrote in its own name; Qt's warnings may stand around them.
+QStringList OwnLines(const QString &text)
+{
+    QStringList own;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(u"Acidora"_s))
+            own.append(line);
+    }
+    return own;
+}
+
+constexpr int kNoOddFile = -1;
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+    // The data files as the program may find them; the program as installed
+    // only when asked for.
+    static void AddFileRows(bool withGoodFiles);
+
+private Q_SLOTS:
+    void badFiles_data() { AddFileRows(true); }
+    void badFiles();
+    void realProgram_data() { AddFileRows(false); }
+    void realProgram();
+    void anythingThrownEndsCleanly_data();
+    void anythingThrownEndsCleanly();
+    void realBoxShowsFileTextLiterally();
+};
+
+void TestStartup::AddFileRows(bool withGoodFiles)
+{
+    QTest::addColumn<QString>("file");       // empty: all files as installed
+    QTest::addColumn<QByteArray>("content"); // null: the file is removed
+    QTest::addColumn<int>("odd");            // a TOddKind put in its place, or kNoOddFile
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("status");
+    const QString volsh = u"volsh.dat"_s;
+    const QString picture = u"titration.jpg"_s;
+    const QByteArray none;
+    auto odd = [](TOddKind kind) { return static_cast<int>(kind); };
+
+    if (withGoodFiles)
+        QTest::newRow("all in place") << QString() << none << kNoOddFile << QString() << QString() << 0;
+    QTest::newRow("no flask rows") << volsh << none << kNoOddFile
+                                   << u"Cannot read volsh.dat: No such file or directory"_s << QString() << 1;
+    QTest::newRow("bad flask row") << volsh << QByteArray("100 100\n10x  20\n") << kNoOddFile
+                                   << u"volsh.dat, line 2: the left \"10x\" is not an integer"_s << QString() << 1;
+    QTest::newRow("markup in a flask row")
+        << volsh << QByteArray("<b> 100\n") << kNoOddFile << u"volsh.dat, line 1: the left \"<b>\" is not an integer"_s
+        << QString() << 1;
+    QTest::newRow("line break in a field") << volsh << QByteArray("1\r2 100\n") << kNoOddFile
+                                           << u"volsh.dat, line 1: the left \"1\r2\" is not an integer"_s
+                                           << u"Acidora: volsh.dat, line 1: the left \"1 2\" is not an integer"_s << 1;
+    QTest::newRow("flask rows FIFO") << volsh << none << odd(TOddKind::Fifo) << u"volsh.dat is not a regular file"_s
+                                     << QString() << 1;
+    QTest::newRow("flask rows folder") << volsh << none << odd(TOddKind::Folder) << u"volsh.dat is not a regular file"_s
+                                       << QString() << 1;
+    QTest::newRow("flask rows /dev/zero")
+        << volsh << none << odd(TOddKind::DeviceLink) << u"volsh.dat is not a regular file"_s << QString() << 1;
+    QTest::newRow("flask rows too large")
+        << volsh << none << odd(TOddKind::Sized) << u"volsh.dat is too large: 2097152 bytes, at most 1048576"_s
+        << QString() << 1;
+    QTest::newRow("no picture") << picture << none << kNoOddFile << u"Cannot load the picture titration.jpg"_s
+                                << QString() << 1;
+    QTest::newRow("broken picture") << picture << QByteArray("not a picture") << kNoOddFile
+                                    << u"Cannot load the picture titration.jpg"_s << QString() << 1;
+    QTest::newRow("picture FIFO") << picture << none << odd(TOddKind::Fifo) << u"titration.jpg is not a regular file"_s
+                                  << QString() << 1;
+    QTest::newRow("picture /dev/zero") << picture << none << odd(TOddKind::DeviceLink)
+                                       << u"titration.jpg is not a regular file"_s << QString() << 1;
+}
+
+void TestStartup::badFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, odd);
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+    QFETCH(int, status);
+    if (line.isEmpty() && !message.isEmpty())
+        line = u"Acidora: "_s + message;
+    TRecordingPlatform platform;
+    const TDataDir dir;
+    if (!file.isEmpty())
+        dir.remove(file);
+    if (!content.isNull())
+        dir.write(file, content);
+    std::unique_ptr<TOddFile> oddFile;
+    if (odd != kNoOddFile) {
+        oddFile = std::make_unique<TOddFile>(dir.file(file), static_cast<TOddKind>(odd), 2 * 1024 * 1024);
+        QVERIFY(oddFile->Made());
+    }
+
+    // A window that did open is closed from its event loop.
+    QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+    TStderrCapture capture;
+    const int result = RunAcidora();
+    const QString written = capture.Text();
+
+    QCOMPARE(result, status);
+    QCOMPARE(OwnLines(written), line.isEmpty() ? QStringList() : QStringList(line));
+    if (message.isEmpty()) {
+        QVERIFY(platform.boxes.isEmpty());
+    } else {
+        QCOMPARE(platform.boxes.size(), 1);
+        QCOMPARE(platform.boxes[0].caption, u"Acidora"_s);
+        QCOMPARE(platform.boxes[0].text, message);
+        QCOMPARE(platform.boxes[0].icon, TMsgIcon::Error);
+    }
+    if (oddFile)
+        QVERIFY2(!oddFile->ReaderWasBlocked(), "start-up waited on the FIFO");
+}
+
+void TestStartup::realProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, odd);
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+    if (line.isEmpty())
+        line = u"Acidora: "_s + message;
+    const TDataDir dir;
+    dir.remove(file);
+    if (!content.isNull())
+        dir.write(file, content);
+    std::unique_ptr<TOddFile> oddFile;
+    if (odd != kNoOddFile) {
+        oddFile = std::make_unique<TOddFile>(dir.file(file), static_cast<TOddKind>(odd), 2 * 1024 * 1024);
+        QVERIFY(oddFile->Made());
+    }
+
+    // Headless, the box waits for a click that never comes; the line has to
+    // reach standard error before it, and the program has to be still there.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(ACIDORA_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QString written;
+    QElapsedTimer waited;
+    waited.start();
+    while (!written.contains(line + u'\n') && program.state() == QProcess::Running && waited.elapsed() < 20000) {
+        program.waitForReadyRead(100);
+        written += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(running, qPrintable(u"the program ended, status %1: "_s.arg(program.exitCode()) + written));
+    QCOMPARE(OwnLines(written), QStringList(line));
+    if (oddFile)
+        QVERIFY2(!oddFile->ReaderWasBlocked(), "start-up waited on the FIFO");
+}
+
+void TestStartup::anythingThrownEndsCleanly_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("status");
+    QTest::newRow("nothing, the loop's own status") << 0 << QString() << 3;
+    QTest::newRow("a data file error") << 1 << u"volsh.dat, line 7: more than 301 rows"_s << 1;
+    QTest::newRow("out of memory") << 2 << u"Not enough memory"_s << 1;
+    QTest::newRow("a standard exception") << 3 << u"vector::_M_range_check"_s << 1;
+    QTest::newRow("something else") << 4 << u"Unknown error"_s << 1;
+}
+
+void TestStartup::anythingThrownEndsCleanly()
+{
+    QFETCH(int, thrown);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+    TRecordingPlatform platform;
+    TStderrCapture capture;
+    const int result = RunGuarded([thrown]() -> int {
+        switch (thrown) {
+        case 1:
+            throw EDataFileError(u"volsh.dat, line 7: more than 301 rows"_s);
+        case 2:
+            throw std::bad_alloc();
+        case 3:
+            throw std::out_of_range("vector::_M_range_check");
+        case 4:
+            throw 42;
+        default:
+            return 3;
+        }
+    });
+    const QString written = capture.Text();
+    QCOMPARE(result, status);
+    QCOMPARE(OwnLines(written), message.isEmpty() ? QStringList() : QStringList(u"Acidora: "_s + message));
+    QCOMPARE(platform.boxes.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(platform.boxes[0].text, message);
+}
+
+void TestStartup::realBoxShowsFileTextLiterally()
+{
+    // The real box, no recorder: markup from the file is shown as it stands.
+    const TDataDir dir;
+    dir.write(u"volsh.dat"_s, "<b> 100\n");
+    TShownBox box;
+    CatchNextBox(box);
+    TStderrCapture capture;
+    QCOMPARE(RunAcidora(), 1);
+    capture.Text();
+    QVERIFY(box.seen);
+    QCOMPARE(box.caption, u"Acidora"_s);
+    QCOMPARE(box.text, u"volsh.dat, line 1: the left \"<b>\" is not an integer"_s);
+    QCOMPARE(box.format, Qt::PlainText);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -5,7 +5,6 @@
 #include "app/tftitration.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <chrono>
 
 void TRecordingPlatform::MessageBox(QWidget *, const QString &caption, const QString &text, TMsgIcon icon)
 {
@@ -31,15 +32,13 @@ bool TRecordingPlatform::OpenDocument(const QString &fileName)
 void CatchNextBox(TShownBox &box)
 {
     auto *poll = new QTimer(qApp);
-    auto *waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, &box] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, &box] {
         auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown && waited->elapsed() < 10000)
+        if (!shown && std::chrono::steady_clock::now() < deadline)
             return;
         poll->stop();
         poll->deleteLater();
-        delete waited;
         if (!shown)
             return;
         box.seen = true;

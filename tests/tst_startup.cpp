@@ -156,8 +156,12 @@ void TestStartup::badFiles()
         QVERIFY(oddFile->Made());
     }
 
-    // A window that did open is closed from its event loop.
-    QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+    // A window that did open is closed from its event loop. The timer goes
+    // with the row: left pending, it would close a later row's box.
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, qApp, [] { QApplication::closeAllWindows(); });
+    closer.start(0);
     TStderrCapture capture;
     const int result = RunAcidora();
     const QString written = capture.Text();

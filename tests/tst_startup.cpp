@@ -71,6 +71,20 @@ QStringList OwnLines(const QString &text)
 
 constexpr int kNoOddFile = -1;
 
+// Puts a row's file in the data folder: its content (null: none), or an odd
+// file in its place, which lives as long as the result.
+std::unique_ptr<TOddFile> LayOut(const TDataDir &dir, const QString &file, const QByteArray &content, int odd)
+{
+    if (file.isEmpty())
+        return nullptr;
+    dir.remove(file);
+    if (!content.isNull())
+        dir.write(file, content);
+    if (odd == kNoOddFile)
+        return nullptr;
+    return std::make_unique<TOddFile>(dir.file(file), static_cast<TOddKind>(odd), 2 * 1024 * 1024);
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -146,15 +160,8 @@ void TestStartup::badFiles()
         line = u"Acidora: "_s + message;
     TRecordingPlatform platform;
     const TDataDir dir;
-    if (!file.isEmpty())
-        dir.remove(file);
-    if (!content.isNull())
-        dir.write(file, content);
-    std::unique_ptr<TOddFile> oddFile;
-    if (odd != kNoOddFile) {
-        oddFile = std::make_unique<TOddFile>(dir.file(file), static_cast<TOddKind>(odd), 2 * 1024 * 1024);
-        QVERIFY(oddFile->Made());
-    }
+    const std::unique_ptr<TOddFile> oddFile = LayOut(dir, file, content, odd);
+    QVERIFY(!oddFile || oddFile->Made());
 
     // A window that did open is closed from its event loop. The timer goes
     // with the row: left pending, it would close a later row's box.
@@ -190,14 +197,8 @@ void TestStartup::realProgram()
     if (line.isEmpty())
         line = u"Acidora: "_s + message;
     const TDataDir dir;
-    dir.remove(file);
-    if (!content.isNull())
-        dir.write(file, content);
-    std::unique_ptr<TOddFile> oddFile;
-    if (odd != kNoOddFile) {
-        oddFile = std::make_unique<TOddFile>(dir.file(file), static_cast<TOddKind>(odd), 2 * 1024 * 1024);
-        QVERIFY(oddFile->Made());
-    }
+    const std::unique_ptr<TOddFile> oddFile = LayOut(dir, file, content, odd);
+    QVERIFY(!oddFile || oddFile->Made());
 
     // Headless, the box waits for a click that never comes; the line has to
     // reach standard error before it, and the program has to be still there.

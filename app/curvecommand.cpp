@@ -46,6 +46,9 @@ void TfTitration::CurveCommand()
     }
     aCurve = std::move(result.Points);
     PlotTitrationCurve(sTitration, imCurve, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
+    const bool ab = sTitration == texts::kAB;
+    aPlotted = {curve::HasVolumeScale(aCurve) ? aCurve : curve::TTitrationValues{}, ab ? sAcid : sBase,
+                ab ? sBase : sAcid, curve::kCurveVolumeDecimals};
 
     double &titrantVolume = sTitration == texts::kAB ? rVol2 : rVol1;
     titrantVolume = curve::EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);

@@ -34,8 +34,7 @@ const QStringList kBaseFormulas = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"C
 QFont WindowFont()
 {
     QFont font;
-    // Arial-like metrics: the label widths were laid out for such a face.
-    font.setFamilies({u"Liberation Sans"_s, u"Arial"_s, u"Sans Serif"_s});
+    font.setFamilies(texts::kFontFamilies);
     font.setPixelSize(kFontHeight);
     return font;
 }
@@ -88,7 +87,9 @@ void TfTitration::BuildLayout()
         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (!input) {
             field->setReadOnly(true);
-            field->setFocusPolicy(Qt::ClickFocus);
+            // A click selects without taking the focus from an input field,
+            // whose editing done would clear the results.
+            field->setFocusPolicy(Qt::NoFocus);
         }
     };
     auto list = [client](QComboBox *&field, const char *name, int left, const QStringList &items) {
@@ -175,7 +176,7 @@ void TfTitration::BuildLayout()
     edDetails->setObjectName(u"edDetails"_s);
     edDetails->setGeometry(392, 432, 578, 60);
     edDetails->setReadOnly(true);
-    edDetails->setFocusPolicy(Qt::ClickFocus);
+    edDetails->setFocusPolicy(Qt::NoFocus);
     edDetails->setTabChangesFocus(true);
     edDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
 

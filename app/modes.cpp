@@ -54,6 +54,8 @@ void TfTitration::ClearGraph(TImage *image)
 {
     curve::ClearCanvas(image->Canvas());
     image->Changed();
+    if (image == imCurve)
+        aPlotted = {};
 }
 
 namespace {

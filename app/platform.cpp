@@ -1,8 +1,14 @@
 #include "app/platform.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -25,6 +31,42 @@ public:
     {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     }
+
+    QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QList<TFileType> &types) override
+    {
+        QFileDialog dialog(parent, caption, suggested);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const TFileType &type : types)
+            filters << QStringLiteral("%1 (*.%2)").arg(type.Description, type.Suffix);
+        dialog.setNameFilters(filters);
+        // A name typed without a suffix gets the chosen type's.
+        auto choose = [&dialog, &filters, &types](const QString &filter) {
+            const qsizetype at = filters.indexOf(filter);
+            if (at >= 0)
+                dialog.setDefaultSuffix(types[at].Suffix);
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, choose);
+        if (!filters.isEmpty()) {
+            dialog.selectNameFilter(filters.first());
+            choose(filters.first());
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
+    }
+
+    void CopyText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+
+    void CopyImage(const QImage &image) override { QGuiApplication::clipboard()->setImage(image); }
+
+    bool PrintDialog(QWidget *parent, QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
 
 TPlatform *&Installed()
@@ -34,6 +76,20 @@ TPlatform *&Installed()
 }
 
 } // namespace
+
+QString TPlatform::SaveFileName(QWidget *, const QString &, const QString &, const QList<TFileType> &)
+{
+    return {};
+}
+
+void TPlatform::CopyText(const QString &) {}
+
+void TPlatform::CopyImage(const QImage &) {}
+
+bool TPlatform::PrintDialog(QWidget *, QPrinter &)
+{
+    return false;
+}
 
 TPlatform &Platform()
 {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class QImage;
+class QPrinter;
 class QWidget;
 
 enum class TMsgIcon { Information, Warning, Error };
@@ -17,6 +20,23 @@ public:
     virtual void MessageBox(QWidget *parent, const QString &caption, const QString &text, TMsgIcon icon) = 0;
     // Opens a document with the application the system associates with it.
     virtual bool OpenDocument(const QString &fileName) = 0;
+
+    // Getting results out. A platform that does not offer them copies nothing
+    // and has every dialog cancelled.
+    struct TFileType
+    {
+        QString Description; // "PNG picture"
+        QString Suffix;      // "png", without the dot
+    };
+    // Asks for the name of a file to write, starting at `suggested` (a full
+    // path) and offering the file types, the first one chosen; asks before
+    // overwriting. The name has a suffix; empty when cancelled.
+    virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                 const QList<TFileType> &types);
+    virtual void CopyText(const QString &text);
+    virtual void CopyImage(const QImage &image);
+    // The system's print dialog for the printer; true when the user chose to print.
+    virtual bool PrintDialog(QWidget *parent, QPrinter &printer);
 };
 
 TPlatform &Platform();

@@ -147,6 +147,7 @@ void TfTitration::PlotPoint(double volume)
                                         (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text());
         const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
         DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
+        aPlotted = {{}, acidInFlask ? sAcid : sBase, acidInFlask ? sBase : sAcid, curve::kSimulationVolumeDecimals};
         if (onPlot)
             canvas.MoveTo(x1, y1);
         imCurve->Changed();
@@ -155,6 +156,9 @@ void TfTitration::PlotPoint(double volume)
         // Only the new segment needs repainting.
         imCurve->update(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
     }
+    // Points beyond the pH axis are not drawn, so they are not kept either.
+    if (onPlot)
+        aPlotted.Points.push_back({volume, rPH});
     rLastVol = volume;
     rLastPH = rPH;
 }

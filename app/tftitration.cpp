@@ -38,6 +38,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();
+    BuildResultsOut();
     FormCreate();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/platform.h"
 #include "curve/curve.h"
+#include "curve/export.h"
+#include "curve/report.h"
 #include "simulation/flask.h"
 
 #include <QMainWindow>
@@ -9,14 +12,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 class QAction;
 class QComboBox;
+class QIODevice;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QTimer;
 class TEdit;
@@ -301,6 +307,45 @@ private:
     void ShowInView();
     void ShowPlain();
     TScaledView *m_view = nullptr;
+
+public:
+    // Getting results out: copy, save and print the plot, its points and the
+    // results (resultsout.cpp).
+    // The points that the plot shows, cleared with it: the computed curve's,
+    // or those of the live curve so far.
+    curve::TPlotRecord aPlotted;
+    QAction *acCopyPicture = nullptr;
+    QAction *acSavePicture = nullptr;
+    QAction *acSaveData = nullptr;
+    QAction *acPrint = nullptr;
+    QAction *acCopyResults = nullptr;
+    // Opens the plot's menu by keyboard.
+    QAction *acCurveMenu = nullptr;
+    // The plot's context menu.
+    QMenu *mCurveMenu = nullptr;
+    // What the window shows, for the clipboard and the printed page.
+    curve::TReport ShownReport() const;
+    curve::TReportPage ShownPage() const;
+    // The name of what is to be saved or printed, e.g. "titration-HCl-by-NaOH".
+    QString ExportName() const;
+    void CopyPictureClick();
+    void SavePictureClick();
+    void SaveDataClick();
+    void PrintClick();
+    void CopyResultsClick();
+    // The page on a printer set up by the print dialog (or a test).
+    bool PrintPage(QPrinter &printer);
+
+private:
+    void BuildResultsOut();
+    void ShowCurveMenu(const QPoint &globalPos);
+    void ShowResultsMenu(QWidget *field, const QPoint &pos);
+    // Disabled only while a menu shows them: a shortcut on nothing does nothing.
+    void EnableResultsOut(bool onlyWhatActs);
+    // Asks for a file name in the documents folder; empty when cancelled.
+    QString AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
+    // Writes the whole file or nothing, and reports a failure.
+    bool SaveAtomically(const QString &fileName, const std::function<bool(QIODevice &)> &write);
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.

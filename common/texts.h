@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Captions and texts that more than one place of the program compares or shows.
 namespace texts {
@@ -14,5 +15,9 @@ inline const QString kAB = QStringLiteral("ab");
 inline const QString kBA = QStringLiteral("ba");
 inline const QString kAppName = QStringLiteral("Acidora");
 inline const QString kUnknown = QStringLiteral("?");
+
+// Arial-like metrics first: the window's label widths were laid out for such a face.
+inline const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                          QStringLiteral("Sans Serif")};
 
 } // namespace texts

@@ -1,6 +1,7 @@
 #include "curve/canvas.h"
 
 #include "common/colour.h"
+#include "common/texts.h"
 
 #include <QPainter>
 #include <QPen>
@@ -30,7 +31,7 @@ QRect TextArea(const QImage &image, int x, int y)
 
 TCanvas::TCanvas()
 {
-    m_font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+    m_font.setFamilies(texts::kFontFamilies);
     m_font.setPixelSize(13);
     // Aliased like the lines: every pixel is black or untouched.
     m_font.setStyleStrategy(QFont::NoAntialias);
@@ -123,22 +124,38 @@ void TCanvas::SetDisplayDensity(int density)
     m_dense.setDevicePixelRatio(density);
     QPainter painter(&m_dense);
     for (const TDrawing &drawing : m_drawing)
-        DrawDense(painter, drawing);
+        Redraw(painter, drawing);
+}
+
+bool TCanvas::Blank() const
+{
+    if (m_drawing.empty())
+        return true;
+    const TDrawing &only = m_drawing.front();
+    return m_drawing.size() == 1 && only.Kind == TDrawing::TKind::Rectangle && only.Area.contains(m_image.rect());
+}
+
+void TCanvas::Replay(QPainter &painter) const
+{
+    if (!m_base.isNull())
+        painter.drawImage(QRect(0, 0, Width(), Height()), m_base);
+    for (const TDrawing &drawing : m_drawing)
+        Redraw(painter, drawing);
 }
 
 void TCanvas::Record(TDrawing drawing)
 {
     if (!m_dense.isNull()) {
         QPainter painter(&m_dense);
-        DrawDense(painter, drawing);
+        Redraw(painter, drawing);
     }
     m_drawing.push_back(std::move(drawing));
 }
 
-// Drawn in the bitmap's own coordinates on a painter scaled by the density;
-// the outlines, dots and text cover the same design pixels as in the bitmap,
-// with smooth edges.
-void TCanvas::DrawDense(QPainter &painter, const TDrawing &drawing) const
+// Drawn in the bitmap's own coordinates on a painter scaled by the density
+// (or a printer's or picture's scale); the outlines, dots and text cover the
+// same design pixels as in the bitmap, with smooth edges.
+void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing) const
 {
     painter.save();
     const QRect &area = drawing.Area;

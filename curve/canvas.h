@@ -60,6 +60,13 @@ public:
     const QImage &DisplayImage() const { return m_dense; }
     // Whether anything was drawn since the bitmap was set.
     bool HasDrawing() const { return !m_drawing.empty(); }
+    // Nothing on it but the bitmap as set or a rectangle over all of it (a clear).
+    bool Blank() const;
+
+    // Draws, in the bitmap's own coordinates, what the bitmap shows by the
+    // same calls as the display copy: on a scaling painter or a vector device
+    // a saved or printed plot is the one on screen, only sharper.
+    void Replay(QPainter &painter) const;
 
 private:
     struct TDrawing
@@ -73,7 +80,7 @@ private:
         QString Text;
     };
     void Record(TDrawing drawing);
-    void DrawDense(QPainter &painter, const TDrawing &drawing) const;
+    void Redraw(QPainter &painter, const TDrawing &drawing) const;
 
     QImage m_image;
     QFont m_font;

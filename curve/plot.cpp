@@ -141,12 +141,17 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
     canvas.TextOut(kYLabelLeft, kYLabelTop, yLabel);
 }
 
+bool HasVolumeScale(const TTitrationValues &curve)
+{
+    // Without a last volume above 0 there is no volume scale to place points on.
+    return !curve.empty() && curve.back().Volume > 0;
+}
+
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
                         const QString &xLabel)
 {
     DrawAxes(canvas, left, right, top, bottom, xLabel, u"pH"_s);
-    // Without a last volume above 0 there is no volume scale to place points on.
-    if (curve.empty() || !(curve.back().Volume > 0))
+    if (!HasVolumeScale(curve))
         return;
     const double lastVolume = curve.back().Volume;
 

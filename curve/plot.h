@@ -21,6 +21,7 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
 // The whole plot of a computed curve: axes, the curve in green, dotted guide
 // lines at pH 7, volume and pH ticks with their labels. A curve without a
 // volume scale (no point, or a last point at 0 ml) gets the labelled axes only.
+bool HasVolumeScale(const TTitrationValues &curve);
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
                         const QString &xLabel);
 

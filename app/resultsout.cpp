@@ -1,0 +1,290 @@
+#include "app/editfield.h"
+#include "app/imagebox.h"
+#include "app/platform.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "common/texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPng = u"png"_s;
+const QString kSvg = u"svg"_s;
+
+// A field, its label and its unit label (none for pH and pOH).
+struct TShownField
+{
+    QLabel *Label;
+    TEdit *Field;
+    QLabel *Unit;
+};
+
+// A hidden field shows nothing.
+curve::TResultLine Line(const TShownField &shown)
+{
+    if (shown.Field->isHidden())
+        return {};
+    return {shown.Label->text(), shown.Field->text(), shown.Unit ? shown.Unit->text() : QString()};
+}
+
+} // namespace
+
+void TfTitration::BuildResultsOut()
+{
+    auto action = [this](QAction *&field, const char *name, const QString &caption, const QKeySequence &shortcut,
+                         void (TfTitration::*handler)()) {
+        field = new QAction(caption, this);
+        field->setObjectName(QLatin1String(name));
+        field->setShortcut(shortcut);
+        // Shortcuts act anywhere in the window, also where the menu is not open.
+        addAction(field);
+        connect(field, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    action(acCopyPicture, "acCopyPicture", u"Copy picture"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+           &TfTitration::CopyPictureClick);
+    action(acSavePicture, "acSavePicture", u"Save picture\u2026"_s, QKeySequence(Qt::CTRL | Qt::Key_S),
+           &TfTitration::SavePictureClick);
+    action(acSaveData, "acSaveData", u"Save data\u2026"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+           &TfTitration::SaveDataClick);
+    action(acPrint, "acPrint", u"Print\u2026"_s, QKeySequence(Qt::CTRL | Qt::Key_P), &TfTitration::PrintClick);
+    action(acCopyResults, "acCopyResults", u"Copy results"_s, QKeySequence(), &TfTitration::CopyResultsClick);
+
+    mCurveMenu = new QMenu(this);
+    mCurveMenu->setObjectName(u"mCurveMenu"_s);
+    mCurveMenu->addActions({acCopyPicture, acSavePicture, acSaveData, acPrint});
+    mCurveMenu->addSeparator();
+    // Where the keyboard opens the menu, the result fields cannot be reached.
+    mCurveMenu->addAction(acCopyResults);
+    connect(mCurveMenu, &QMenu::aboutToShow, this, [this] { EnableResultsOut(true); });
+    connect(mCurveMenu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
+
+    imCurve->setToolTip(u"Right-click (or press the menu key) to copy, save or print the curve and its data"_s);
+    imCurve->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imCurve, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ShowCurveMenu(imCurve->mapToGlobal(pos)); });
+
+    acCurveMenu = new QAction(this);
+    acCurveMenu->setObjectName(u"acCurveMenu"_s);
+    acCurveMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    addAction(acCurveMenu);
+    connect(acCurveMenu, &QAction::triggered, this,
+            [this] { ShowCurveMenu(imCurve->mapToGlobal(imCurve->rect().center())); });
+
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{edTitVolAcid, edTitVolBase, edTitVolTotal, edTitQtyAcid, edTitQtyBase,
+                                          edTitQtyH, edTitQtyOH, edTitConcH, edTitConcOH, edPH, edPOH, edDetails}) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint &pos) { ShowResultsMenu(field, pos); });
+    }
+}
+
+void TfTitration::ShowCurveMenu(const QPoint &globalPos)
+{
+    mCurveMenu->popup(globalPos);
+}
+
+void TfTitration::ShowResultsMenu(QWidget *field, const QPoint &pos)
+{
+    // The field's own Copy and Select All, then the whole report.
+    QMenu *menu = nullptr;
+    if (auto *details = qobject_cast<QPlainTextEdit *>(field))
+        menu = details->createStandardContextMenu(pos);
+    else
+        menu = static_cast<TEdit *>(field)->createStandardContextMenu();
+    menu->setObjectName(u"mResultsMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(acCopyResults);
+    EnableResultsOut(true);
+    connect(menu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
+    menu->popup(field->mapToGlobal(pos));
+}
+
+void TfTitration::EnableResultsOut(bool onlyWhatActs)
+{
+    const bool drawn = !imCurve->Canvas().Blank();
+    const bool results = curve::HasResults(ShownReport());
+    acCopyPicture->setEnabled(!onlyWhatActs || drawn);
+    acSavePicture->setEnabled(!onlyWhatActs || drawn);
+    acSaveData->setEnabled(!onlyWhatActs || !aPlotted.Points.empty());
+    acPrint->setEnabled(!onlyWhatActs || drawn || results);
+    acCopyResults->setEnabled(!onlyWhatActs || results);
+}
+
+curve::TReport TfTitration::ShownReport() const
+{
+    curve::TReport report;
+    report.Heading = stTitle->text();
+    // The flask's substance stands in the left column, the titrant in the right one.
+    const bool acidLeft = laAcid->x() < laBase->x();
+    auto substance = [](QLabel *label, QComboBox *list) {
+        return curve::TResultLine{label->text(), list->currentText(), {}};
+    };
+    report.Inputs = {substance(acidLeft ? laAcid : laBase, acidLeft ? cobAcids : cobBases),
+                     Line({laVol1, edVol1, laUVol1}),
+                     Line({laConc1, edConc1, laUConc1}),
+                     substance(acidLeft ? laBase : laAcid, acidLeft ? cobBases : cobAcids),
+                     Line({laVol2, edVol2, laUVol2}),
+                     Line({laConc2, edConc2, laUConc2})};
+    if (!laEndPoint->isHidden())
+        report.ResultsHeading = laEndPoint->text();
+    for (const TShownField &shown : {TShownField{laTitVolAcid, edTitVolAcid, laTitUVolAcid},
+                                     {laTitVolBase, edTitVolBase, laTitUVolBase},
+                                     {laTitVolTotal, edTitVolTotal, laTitUVolTotal},
+                                     {laTitQtyAcid, edTitQtyAcid, laTitUQtyAcid},
+                                     {laTitQtyBase, edTitQtyBase, laTitUQtyBase},
+                                     {laTitQtyH, edTitQtyH, laTitUQtyH},
+                                     {laTitQtyOH, edTitQtyOH, laTitUQtyOH},
+                                     {laTitConcH, edTitConcH, laTitUConcH},
+                                     {laTitConcOH, edTitConcOH, laTitUConcOH},
+                                     {laPH, edPH, nullptr},
+                                     {laPOH, edPOH, nullptr}})
+        report.Results.append(Line(shown));
+    for (const QString &line : edDetails->toPlainText().split(u'\n')) {
+        if (!line.isEmpty())
+            report.Explanation.append(line);
+    }
+    return report;
+}
+
+curve::TReportPage TfTitration::ShownPage() const
+{
+    curve::TReportPage page;
+    page.Report = ShownReport();
+    if (!imCurve->Canvas().Blank()) {
+        page.Plot = &imCurve->Canvas();
+        page.PlotTitle = laTitration->text();
+    }
+    page.Date = u"Acidora, "_s + QLocale(QLocale::English).toString(QDate::currentDate(), u"d MMMM yyyy"_s);
+    return page;
+}
+
+QString TfTitration::ExportName() const
+{
+    if (!aPlotted.Titrant.isEmpty())
+        return curve::ExportBaseName(aPlotted.Analyte, aPlotted.Titrant);
+    if (sAcid.isEmpty() || sBase.isEmpty())
+        return u"titration"_s;
+    return sTitration == texts::kAB ? curve::ExportBaseName(sAcid, sBase) : curve::ExportBaseName(sBase, sAcid);
+}
+
+QString TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(ExportName() + u'.' + types.first().Suffix);
+    return Platform().SaveFileName(this, caption, suggested, types);
+}
+
+bool TfTitration::SaveAtomically(const QString &fileName, const std::function<bool(QIODevice &)> &write)
+{
+    // Written beside the file and renamed over it when complete: a failed
+    // write leaves no partial file and an earlier file as it was.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    Platform().MessageBox(this, texts::kAppName,
+                          u"Cannot save the file %1:\n%2"_s.arg(QDir::toNativeSeparators(fileName), reason),
+                          TMsgIcon::Error);
+    return false;
+}
+
+void TfTitration::CopyPictureClick()
+{
+    if (imCurve->Canvas().Blank())
+        return;
+    Platform().CopyImage(curve::CurvePictureImage(imCurve->Canvas(), laTitration->text()));
+}
+
+void TfTitration::SavePictureClick()
+{
+    if (imCurve->Canvas().Blank())
+        return;
+    const QString fileName = AskSaveName(u"Save picture"_s, {{u"PNG picture"_s, kPng}, {u"SVG picture"_s, kSvg}});
+    if (fileName.isEmpty())
+        return;
+    const curve::TCanvas &canvas = imCurve->Canvas();
+    const QString title = laTitration->text();
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == kSvg) {
+        SaveAtomically(fileName, [&](QIODevice &file) {
+            // The same drawing as on screen, as lines and texts.
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            const QSizeF size = curve::CurvePictureSize(canvas, title);
+            svg.setSize(size.toSize());
+            svg.setViewBox(QRectF(QPointF(0, 0), size));
+            svg.setTitle(title);
+            QPainter painter;
+            if (!painter.begin(&svg))
+                return false;
+            curve::PaintCurvePicture(painter, canvas, title);
+            return painter.end();
+        });
+        return;
+    }
+    // Any other picture type that Qt writes is taken by its suffix; PNG otherwise.
+    const QByteArray format =
+        QImageWriter::supportedImageFormats().contains(suffix.toLatin1()) ? suffix.toLatin1() : kPng.toLatin1();
+    SaveAtomically(fileName, [&](QIODevice &file) {
+        return curve::CurvePictureImage(canvas, title).save(&file, format.constData());
+    });
+}
+
+void TfTitration::SaveDataClick()
+{
+    if (aPlotted.Points.empty())
+        return;
+    const QString fileName = AskSaveName(u"Save data"_s, {{u"CSV table"_s, u"csv"_s}});
+    if (fileName.isEmpty())
+        return;
+    const QByteArray text = curve::CsvText(aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
+    SaveAtomically(fileName, [&text](QIODevice &file) { return file.write(text) == text.size(); });
+}
+
+void TfTitration::PrintClick()
+{
+    if (imCurve->Canvas().Blank() && !curve::HasResults(ShownReport()))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ExportName());
+    if (!Platform().PrintDialog(this, printer))
+        return;
+    if (!PrintPage(printer)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        Platform().MessageBox(this, texts::kAppName, u"Cannot print to %1."_s.arg(QDir::toNativeSeparators(where)),
+                              TMsgIcon::Error);
+    }
+}
+
+bool TfTitration::PrintPage(QPrinter &printer)
+{
+    return curve::PrintReportPage(printer, ShownPage());
+}
+
+void TfTitration::CopyResultsClick()
+{
+    const curve::TReport report = ShownReport();
+    if (!curve::HasResults(report))
+        return;
+    Platform().CopyText(curve::ResultsText(report));
+}

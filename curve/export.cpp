@@ -1,0 +1,104 @@
+#include "curve/export.h"
+
+#include "chemistry/formatreal.h"
+#include "curve/canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace curve {
+
+namespace {
+
+// The title as the window's graph label shows it, bold.
+constexpr int kTitlePixelSize = 17;
+constexpr qreal kTitleMargin = 8;
+
+QFont TitleFont(const TCanvas &canvas)
+{
+    QFont font = canvas.Font();
+    font.setPixelSize(kTitlePixelSize);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+constexpr auto kTitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+QRectF TitleRect(const TCanvas &canvas, const QString &title)
+{
+    const QRectF room(kTitleMargin, kTitleMargin, canvas.Width() - 2 * kTitleMargin, 1e6);
+    return QFontMetricsF(TitleFont(canvas)).boundingRect(room, kTitleFlags, title);
+}
+
+qreal TitleBand(const TCanvas &canvas, const QString &title)
+{
+    return std::ceil(TitleRect(canvas, title).bottom() + kTitleMargin);
+}
+
+QString CsvField(const QString &text, QChar separator)
+{
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
+}
+
+} // namespace
+
+TCsvFormat CsvFormatFor(QChar decimal)
+{
+    return {decimal, decimal == u',' ? u';' : u','};
+}
+
+QString CsvText(const TPlotRecord &record, const TCsvFormat &format)
+{
+    const QString rowEnd = u"\r\n"_s;
+    QString text = CsvField(u"Volume of %1 added [ml]"_s.arg(record.Titrant), format.Field) + format.Field +
+                   CsvField(u"pH"_s, format.Field) + rowEnd;
+    for (const TTitrationValue &point : record.Points) {
+        text += CsvField(chemistry::FormatReal(point.Volume, record.VolumeDecimals, format.Decimal), format.Field) +
+                format.Field + CsvField(chemistry::FormatReal(point.PH, kCsvPHDecimals, format.Decimal), format.Field) +
+                rowEnd;
+    }
+    return text;
+}
+
+QString ExportBaseName(const QString &analyte, const QString &titrant)
+{
+    return u"titration-%1-by-%2"_s.arg(analyte, titrant);
+}
+
+QSizeF CurvePictureSize(const TCanvas &canvas, const QString &title)
+{
+    return {static_cast<qreal>(canvas.Width()), TitleBand(canvas, title) + canvas.Height()};
+}
+
+void PaintCurvePicture(QPainter &painter, const TCanvas &canvas, const QString &title)
+{
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), CurvePictureSize(canvas, title)), Qt::white);
+    painter.setFont(TitleFont(canvas));
+    painter.setPen(Qt::black);
+    painter.drawText(TitleRect(canvas, title), kTitleFlags, title);
+    painter.translate(0, TitleBand(canvas, title));
+    canvas.Replay(painter);
+    painter.restore();
+}
+
+QImage CurvePictureImage(const TCanvas &canvas, const QString &title, int scale)
+{
+    const QSize size = (CurvePictureSize(canvas, title) * scale).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    PaintCurvePicture(painter, canvas, title);
+    return image;
+}
+
+} // namespace curve

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -26,6 +27,23 @@ void TRecordingPlatform::MessageBox(QWidget *, const QString &caption, const QSt
 bool TRecordingPlatform::OpenDocument(const QString &fileName)
 {
     documents.append(fileName);
+    return true;
+}
+
+QString TRecordingPlatform::SaveFileName(QWidget *, const QString &caption, const QString &suggested,
+                                         const QList<TFileType> &types)
+{
+    saveDialogs.append({caption, suggested, types});
+    return saveAs;
+}
+
+bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)
+{
+    ++printDialogs;
+    if (printTo.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -29,9 +30,28 @@ public:
 
     void MessageBox(QWidget *parent, const QString &caption, const QString &text, TMsgIcon icon) override;
     bool OpenDocument(const QString &fileName) override;
+    QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QList<TFileType> &types) override;
+    void CopyText(const QString &text) override { copiedTexts.append(text); }
+    void CopyImage(const QImage &image) override { copiedImages.append(image); }
+    // Prints to the PDF file printTo; cancels when it is empty.
+    bool PrintDialog(QWidget *parent, QPrinter &printer) override;
 
     QList<TBox> boxes;
     QStringList documents;
+    struct TSaveDialog
+    {
+        QString caption;
+        QString suggested;
+        QList<TFileType> types;
+    };
+    QList<TSaveDialog> saveDialogs;
+    // The name that the "user" chooses in a save dialog; empty cancels it.
+    QString saveAs;
+    QStringList copiedTexts;
+    QList<QImage> copiedImages;
+    int printDialogs = 0;
+    QString printTo;
     // Runs while a box is "open", as the events that a modal loop delivers.
     std::function<void()> whileOpen;
 };

@@ -105,17 +105,22 @@ void TfTitration::ShowResultsMenu(QWidget *field, const QPoint &pos)
 {
     // The field's own Copy and Select All, then the whole report.
     QMenu *menu = nullptr;
-    if (auto *details = qobject_cast<QPlainTextEdit *>(field))
+    QPoint globalPos;
+    if (auto *details = qobject_cast<QPlainTextEdit *>(field)) {
+        // The text box hands on the clicks in its viewport.
         menu = details->createStandardContextMenu(pos);
-    else
+        globalPos = details->viewport()->mapToGlobal(pos);
+    } else {
         menu = static_cast<TEdit *>(field)->createStandardContextMenu();
+        globalPos = field->mapToGlobal(pos);
+    }
     menu->setObjectName(u"mResultsMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(acCopyResults);
     EnableResultsOut(true);
     connect(menu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
-    menu->popup(field->mapToGlobal(pos));
+    menu->popup(globalPos);
 }
 
 void TfTitration::EnableResultsOut(bool onlyWhatActs)
@@ -198,7 +203,9 @@ bool TfTitration::SaveAtomically(const QString &fileName, const std::function<bo
     // Written beside the file and renamed over it when complete: a failed
     // write leaves no partial file and an earlier file as it was.
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
+    // The commit alone misses a short write of the last buffered bytes (a
+    // full disk): an explicit flush sees it.
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit())
         return true;
     const QString reason = file.errorString();
     file.cancelWriting();

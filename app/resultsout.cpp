@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
@@ -193,7 +194,10 @@ QString TfTitration::ExportName() const
 
 QString TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Without a documents folder the dialog would start where the program runs.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(ExportName() + u'.' + types.first().Suffix);
     return Platform().SaveFileName(this, caption, suggested, types);
 }

@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -42,8 +41,31 @@ using namespace chemistry;
 
 namespace {
 
+// A home folder of the test's own, with or without a documents folder in it.
+class THome
+{
+public:
+    explicit THome(const QString &path) : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        QDir().mkpath(path + u"/Documents"_s);
+        qputenv("HOME", QFile::encodeName(path));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~THome()
+    {
+        qputenv("HOME", m_home);
+        if (!m_config.isEmpty())
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
 struct TOut : TWindowTest
 {
+    THome home{dir.file(u"home"_s)};
     QChar decimal() const { return Regional().decimal; }
     // A number as the user types it in the current region.
     QString num(const QString &text) const { return QString(text).replace(u'.', decimal()); }
@@ -119,10 +141,7 @@ struct TOut : TWindowTest
             texts << field->text();
         return texts << w->edDetails->toPlainText();
     }
-    QString documents(const QString &name) const
-    {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
-    }
+    QString documents(const QString &name) const { return dir.file(u"home/Documents/"_s + name); }
 };
 
 QByteArray Read(const QString &fileName)
@@ -478,9 +497,11 @@ void TestResultsOut::savePicture_data()
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("PNG") << u"ab"_s << u"curve.png"_s << u"titration-HCl-by-NaOH.png"_s;
-    QTest::newRow("SVG, base in the flask") << u"ba"_s << u"curve.svg"_s << u"titration-NaOH-by-HCl.png"_s;
-    QTest::newRow("suffix in capitals") << u"ab"_s << u"CURVE.SVG"_s << u"titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("PNG") << u"ab"_s << u"curve.png"_s << u"home/Documents/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("SVG, base in the flask")
+        << u"ba"_s << u"curve.svg"_s << u"home/Documents/titration-NaOH-by-HCl.png"_s;
+    QTest::newRow("suffix in capitals, no documents folder: home")
+        << u"ab"_s << u"CURVE.SVG"_s << u"home/titration-HCl-by-NaOH.png"_s;
 }
 
 void TestResultsOut::savePicture()
@@ -489,13 +510,15 @@ void TestResultsOut::savePicture()
     QFETCH(QString, name);
     QFETCH(QString, suggested);
     TOut f;
+    if (!suggested.contains(u"Documents"_s))
+        QVERIFY(QDir(f.dir.file(u"home/Documents"_s)).removeRecursively());
     QVERIFY(f.open());
     f.workedCurve(direction);
     f.platform.saveAs = f.dir.file(name);
     f.w->acSavePicture->trigger();
     QVERIFY(f.platform.boxes.isEmpty());
     QCOMPARE(f.platform.saveDialogs.size(), 1);
-    QCOMPARE(f.platform.saveDialogs[0].suggested, f.documents(suggested));
+    QCOMPARE(f.platform.saveDialogs[0].suggested, f.dir.file(suggested));
     const QList<TPlatform::TFileType> types = f.platform.saveDialogs[0].types;
     QCOMPARE(types.size(), 2);
     QCOMPARE(types[0].Suffix, u"png"_s);

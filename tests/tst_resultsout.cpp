@@ -238,6 +238,7 @@ private Q_SLOTS:
     void copyResults_data();
     void copyResults();
     void hiddenConcentrationIsNotCopied();
+    void hiddenPOHIsNotCopied();
     void clickedResultFieldKeepsResults_data();
     void clickedResultFieldKeepsResults();
     void curveMenu_data();
@@ -328,6 +329,28 @@ void TestResultsOut::hiddenConcentrationIsNotCopied()
     QCOMPARE(f.w->edConc1->text(), hidden);
     QVERIFY(TOut::choose(f.rightClick(f.w->edDetails), u"Copy results"_s));
     QVERIFY(f.platform.copiedTexts.last().contains(u"\nConcentration\t"_s + hidden + u"\tM\n"_s));
+}
+
+// The pOH field keeps its last text when it is hidden: a run past the
+// equivalence point hides it again below pH 7.
+void TestResultsOut::hiddenPOHIsNotCopied()
+{
+    TOut f;
+    QVERIFY(f.open());
+    f.w->mOptionsTitrationBA->trigger();
+    f.w->mCalculationSimul->trigger();
+    f.w->mOptionsSimulationUConc->trigger();
+    // 25 ml of 0.1026 M NaOH by 0.1 M HCl: equivalence at 25.65 ml, which no whole millilitre meets.
+    f.typeAll(u"25"_s, u"0.1026"_s, {}, u"0.1"_s);
+    f.press();
+    f.tick(250);
+    QVERIFY(!f.w->edPOH->isHidden());
+    QVERIFY(TOut::choose(f.rightClick(f.w->edPH), u"Copy results"_s));
+    QVERIFY(f.platform.copiedTexts.last().contains(u"\nSolution pOH\t"_s + f.w->edPOH->text() + u'\n'));
+    f.tick(10);
+    QVERIFY(f.w->rPH < 7 && f.w->edPOH->isHidden() && !f.w->edPOH->text().isEmpty());
+    QVERIFY(TOut::choose(f.rightClick(f.w->edPH), u"Copy results"_s));
+    QVERIFY2(!f.platform.copiedTexts.last().contains(u"pOH"_s), qPrintable(f.platform.copiedTexts.last()));
 }
 
 void TestResultsOut::clickedResultFieldKeepsResults_data()

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +45,26 @@ curve::TResultLine Line(const TShownField &shown)
         return {};
     return {shown.Label->text(), shown.Field->text(), shown.Unit ? shown.Unit->text() : QString()};
 }
+
+// Shows the plot's tooltip itself: a widget's tool tip would also become its
+// description for screen readers, which tells what the plot shows instead.
+class TCurveTip final : public QObject
+{
+public:
+    TCurveTip(QWidget *plot, const QString &tip) : QObject(plot), m_tip(tip) { plot->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_tip, static_cast<QWidget *>(watched));
+        return true;
+    }
+
+private:
+    QString m_tip;
+};
 
 } // namespace
 
@@ -76,7 +98,7 @@ void TfTitration::BuildResultsOut()
     connect(mCurveMenu, &QMenu::aboutToShow, this, [this] { EnableResultsOut(true); });
     connect(mCurveMenu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
 
-    imCurve->setToolTip(u"Right-click (or press the menu key) to copy, save or print the curve and its data"_s);
+    new TCurveTip(imCurve, u"Right-click (or press the menu key) to copy, save or print the curve and its data"_s);
     imCurve->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(imCurve, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { ShowCurveMenu(imCurve->mapToGlobal(pos)); });

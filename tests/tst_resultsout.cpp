@@ -27,6 +27,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -413,7 +414,12 @@ void TestResultsOut::curveMenu()
     QFETCH(int, modifiers);
     TOut f;
     QVERIFY(f.open());
-    QVERIFY(f.w->imCurve->toolTip().contains(u"Right-click"_s));
+    // Hovering shows what the plot offers.
+    const QPoint middle = f.w->imCurve->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, f.w->imCurve->mapToGlobal(middle));
+    QApplication::sendEvent(f.w->imCurve, &hover);
+    QVERIFY2(QToolTip::text().contains(u"Right-click"_s), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
     auto openMenu = [&]() -> QMenu * {
         if (key == 0)
             return f.rightClick(f.w->imCurve);

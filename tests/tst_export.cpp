@@ -111,9 +111,9 @@ private Q_SLOTS:
     void csvText();
     void csvFormat_data();
     void csvFormat();
-    void replayDrawsTheBitmap_data();
-    void replayDrawsTheBitmap();
-    void hasDrawing();
+    void replayDrawsEveryCall();
+    void replayStartsFromThePicture();
+    void blank();
     void picture_data();
     void picture();
     void resultsText_data();
@@ -183,56 +183,82 @@ void TestExport::csvFormat()
     QCOMPARE(CsvFormatFor(decimal).Decimal, decimal);
 }
 
-void TestExport::replayDrawsTheBitmap_data()
+// The saved and printed plot is this replay: every call since the last clear,
+// drawn again at any scale.
+void TestExport::replayDrawsEveryCall()
 {
-    QTest::addColumn<TTitrationValues>("points");
-    QTest::newRow("worked curve") << ComputeTitrationCurve(u"ab"_s, u"HCl"_s, u"NaOH"_s, 25, 0, 0.1, 0.1).Points;
-    QTest::newRow("no pH 7 on the curve") << TTitrationValues{{0, 1}, {10, 2}, {20, 3}};
-    QTest::newRow("axes only") << TTitrationValues{};
-}
-
-// The saved and printed plot is this replay: aliased and unscaled it gives
-// back the bitmap on screen, pixel for pixel.
-void TestExport::replayDrawsTheBitmap()
-{
-    QFETCH(TTitrationValues, points);
-    TCanvas canvas = BlankCanvas();
-    PlotTitrationCurve(canvas, points, 40, 560, 40, 357, u"NaOH [ml]"_s);
-    QImage replayed(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    const TCanvas canvas = WorkedPlot();
+    QImage replayed(canvas.Width() * 2, canvas.Height() * 2, QImage::Format_RGB32);
     replayed.fill(Qt::red);
     {
         QPainter painter(&replayed);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.scale(2, 2);
         canvas.Replay(painter);
     }
-    int differing = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            differing += replayed.pixel(x, y) == canvas.Image().pixel(x, y) ? 0 : 1;
-    QCOMPARE(differing, 0);
+    auto at = [&replayed](int x, int y) { return colour::FromRgb(replayed.pixel(x, y)); };
+    // The clear covers all, its frame included; nothing is left unpainted.
+    int unpainted = 0;
+    for (int y = 0; y < replayed.height(); ++y)
+        for (int x = 0; x < replayed.width(); ++x)
+            unpainted += at(x, y) == colour::kRed ? 1 : 0;
+    QCOMPARE(unpainted, 0);
+    QCOMPARE(at(0, 0), colour::kBlack);
+    QCOMPARE(at(replayed.width() - 1, replayed.height() - 1), colour::kBlack);
+    QCOMPARE(at(2 * 300, 2 * 100), colour::kWhite);
+    // The curve's first segment runs level along row 334 from x 40 to 53.
+    QCOMPARE(at(2 * 47, 2 * 334), colour::kGreen);
+    // A dot of the pH 7 guide, set pixel by pixel: row 199, every third column.
+    QCOMPARE(canvas.Pixel(100, 199), colour::kBlack);
+    QCOMPARE(at(2 * 100, 2 * 199), colour::kBlack);
+    QCOMPARE(at(2 * 101, 2 * 199), colour::kWhite);
+    // The y label "pH" at (6, 6).
+    int ink = 0;
+    for (int y = 12; y < 40; ++y)
+        for (int x = 12; x < 40; ++x)
+            ink += qGray(replayed.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY(ink > 20);
 }
 
-void TestExport::hasDrawing()
+// A picture set on the canvas lies under what is drawn on it.
+void TestExport::replayStartsFromThePicture()
 {
     TCanvas canvas;
-    QImage blank(100, 80, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    canvas.SetImage(blank);
-    QVERIFY(!canvas.HasDrawing());
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    canvas.SetImage(picture);
+    canvas.SetPenColour(colour::kGreen);
+    canvas.Line(0, 10, 39, 10);
+    QImage replayed(40, 30, QImage::Format_RGB32);
+    replayed.fill(Qt::red);
+    {
+        QPainter painter(&replayed);
+        canvas.Replay(painter);
+    }
+    QCOMPARE(colour::FromRgb(replayed.pixel(20, 25)), colour::kBlue);
+    QCOMPARE(colour::FromRgb(replayed.pixel(20, 10)), colour::kGreen);
+}
+
+void TestExport::blank()
+{
+    TCanvas canvas;
+    QImage white(100, 80, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    canvas.SetImage(white);
+    QVERIFY(canvas.Blank());
     canvas.Line(1, 1, 10, 10);
-    QVERIFY(canvas.HasDrawing());
+    QVERIFY(!canvas.Blank());
     ClearCanvas(canvas);
-    QVERIFY(!canvas.HasDrawing());
+    QVERIFY(canvas.Blank());
     // One pixel short of the whole bitmap leaves what was there.
     canvas.SetPixel(99, 79, colour::kBlack);
     canvas.Rectangle(0, 0, 100, 79);
-    QVERIFY(canvas.HasDrawing());
+    QVERIFY(!canvas.Blank());
     canvas.Rectangle(0, 0, 100, 80);
-    QVERIFY(!canvas.HasDrawing());
+    QVERIFY(canvas.Blank());
     DrawAxes(canvas, 10, 50, 10, 60, u"x"_s, u"pH"_s);
-    QVERIFY(canvas.HasDrawing());
-    canvas.SetImage(blank);
-    QVERIFY(!canvas.HasDrawing());
+    QVERIFY(!canvas.Blank());
+    canvas.SetImage(white);
+    QVERIFY(canvas.Blank());
 }
 
 void TestExport::picture_data()

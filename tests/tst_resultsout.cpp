@@ -470,7 +470,7 @@ void TestResultsOut::curveMenu()
     // Axes without a curve can be copied, but there are no points to save.
     f.typeAll(u"1"_s, u"0.5"_s, {}, u"20"_s);
     f.press();
-    QVERIFY(f.w->aCurve.size() == 1 && f.w->imCurve->Canvas().HasDrawing());
+    QVERIFY(f.w->aCurve.size() == 1 && !f.w->imCurve->Canvas().Blank());
     menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true}));
@@ -677,7 +677,7 @@ void TestResultsOut::plotPointsGoWithThePlot()
     } else {
         f.w->findChild<QAction *>(then)->trigger();
     }
-    QCOMPARE(f.w->imCurve->Canvas().HasDrawing(), kept);
+    QCOMPARE(!f.w->imCurve->Canvas().Blank(), kept);
     QCOMPARE(f.w->aPlotted.Points.size(), kept ? std::size_t(12) : std::size_t(0));
     f.platform.saveAs = f.dir.file(u"after.csv"_s);
     f.w->acSaveData->trigger();

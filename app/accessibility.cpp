@@ -62,17 +62,6 @@ void TfTitration::UpdateAccessibleNames()
                              {edConc1, leftHeading, laConc1, laUConc1},
                              {edVol2, rightHeading, laVol2, laUVol2},
                              {edConc2, rightHeading, laConc2, laUConc2}};
-    const TField results[] = {{edTitVolAcid, nullptr, laTitVolAcid, laTitUVolAcid},
-                              {edTitVolBase, nullptr, laTitVolBase, laTitUVolBase},
-                              {edTitVolTotal, nullptr, laTitVolTotal, laTitUVolTotal},
-                              {edTitQtyAcid, nullptr, laTitQtyAcid, laTitUQtyAcid},
-                              {edTitQtyBase, nullptr, laTitQtyBase, laTitUQtyBase},
-                              {edTitQtyH, nullptr, laTitQtyH, laTitUQtyH},
-                              {edTitQtyOH, nullptr, laTitQtyOH, laTitUQtyOH},
-                              {edTitConcH, nullptr, laTitConcH, laTitUConcH},
-                              {edTitConcOH, nullptr, laTitConcOH, laTitUConcOH},
-                              {edPH, nullptr, laPH, nullptr},
-                              {edPOH, nullptr, laPOH, nullptr}};
     auto name = [](const TField &each) {
         return texts::FieldName(each.heading ? each.heading->text() : QString(), each.label->text(),
                                 each.unit ? each.unit->text() : QString());
@@ -84,9 +73,9 @@ void TfTitration::UpdateAccessibleNames()
     if (edConc1->isReadOnly())
         SetDescription(edConc1, u"Hidden: the simulation shows it at the equivalence point"_s);
     const QString atEquivalence = laEndPoint->isHidden() ? QString() : u"Value at the titration equivalence point"_s;
-    for (const TField &each : results) {
-        SetName(each.field, name(each));
-        SetDescription(each.field, atEquivalence);
+    for (const TLabelledField &each : ResultFields()) {
+        SetName(each.Field, name({each.Field, nullptr, each.Label, each.Unit}));
+        SetDescription(each.Field, atEquivalence);
     }
 
     // On Linux a list's own name is its chosen text; the label names it

@@ -216,6 +216,21 @@ void TfTitration::BuildLayout()
     setTabOrder(edConc2, btAction);
 }
 
+std::array<TfTitration::TLabelledField, 11> TfTitration::ResultFields() const
+{
+    return {{{edTitVolAcid, laTitVolAcid, laTitUVolAcid},
+             {edTitVolBase, laTitVolBase, laTitUVolBase},
+             {edTitVolTotal, laTitVolTotal, laTitUVolTotal},
+             {edTitQtyAcid, laTitQtyAcid, laTitUQtyAcid},
+             {edTitQtyBase, laTitQtyBase, laTitUQtyBase},
+             {edTitQtyH, laTitQtyH, laTitUQtyH},
+             {edTitQtyOH, laTitQtyOH, laTitUQtyOH},
+             {edTitConcH, laTitConcH, laTitUConcH},
+             {edTitConcOH, laTitConcOH, laTitUConcOH},
+             {edPH, laPH, nullptr},
+             {edPOH, laPOH, nullptr}}};
+}
+
 void TfTitration::BuildMenu()
 {
     mMenu = menuBar();

@@ -30,16 +30,8 @@ namespace {
 const QString kPng = u"png"_s;
 const QString kSvg = u"svg"_s;
 
-// A field, its label and its unit label (none for pH and pOH).
-struct TShownField
-{
-    QLabel *Label;
-    TEdit *Field;
-    QLabel *Unit;
-};
-
 // A hidden field shows nothing.
-curve::TResultLine Line(const TShownField &shown)
+curve::TResultLine Line(const TfTitration::TLabelledField &shown)
 {
     if (shown.Field->isHidden())
         return {};
@@ -110,9 +102,10 @@ void TfTitration::BuildResultsOut()
     connect(acCurveMenu, &QAction::triggered, this,
             [this] { ShowCurveMenu(imCurve->mapToGlobal(imCurve->rect().center())); });
 
-    for (QWidget *field :
-         std::initializer_list<QWidget *>{edTitVolAcid, edTitVolBase, edTitVolTotal, edTitQtyAcid, edTitQtyBase,
-                                          edTitQtyH, edTitQtyOH, edTitConcH, edTitConcOH, edPH, edPOH, edDetails}) {
+    QList<QWidget *> resultWidgets{edDetails};
+    for (const TLabelledField &each : ResultFields())
+        resultWidgets.append(each.Field);
+    for (QWidget *field : resultWidgets) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint &pos) { ShowResultsMenu(field, pos); });
@@ -167,25 +160,15 @@ curve::TReport TfTitration::ShownReport() const
         return curve::TResultLine{label->text(), list->currentText(), {}};
     };
     report.Inputs = {substance(acidLeft ? laAcid : laBase, acidLeft ? cobAcids : cobBases),
-                     Line({laVol1, edVol1, laUVol1}),
-                     Line({laConc1, edConc1, laUConc1}),
+                     Line({edVol1, laVol1, laUVol1}),
+                     Line({edConc1, laConc1, laUConc1}),
                      substance(acidLeft ? laBase : laAcid, acidLeft ? cobBases : cobAcids),
-                     Line({laVol2, edVol2, laUVol2}),
-                     Line({laConc2, edConc2, laUConc2})};
+                     Line({edVol2, laVol2, laUVol2}),
+                     Line({edConc2, laConc2, laUConc2})};
     if (!laEndPoint->isHidden())
         report.ResultsHeading = laEndPoint->text();
-    for (const TShownField &shown : {TShownField{laTitVolAcid, edTitVolAcid, laTitUVolAcid},
-                                     {laTitVolBase, edTitVolBase, laTitUVolBase},
-                                     {laTitVolTotal, edTitVolTotal, laTitUVolTotal},
-                                     {laTitQtyAcid, edTitQtyAcid, laTitUQtyAcid},
-                                     {laTitQtyBase, edTitQtyBase, laTitUQtyBase},
-                                     {laTitQtyH, edTitQtyH, laTitUQtyH},
-                                     {laTitQtyOH, edTitQtyOH, laTitUQtyOH},
-                                     {laTitConcH, edTitConcH, laTitUConcH},
-                                     {laTitConcOH, edTitConcOH, laTitUConcOH},
-                                     {laPH, edPH, nullptr},
-                                     {laPOH, edPOH, nullptr}})
-        report.Results.append(Line(shown));
+    for (const TLabelledField &each : ResultFields())
+        report.Results.append(Line(each));
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())
             report.Explanation.append(line);

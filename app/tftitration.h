@@ -183,6 +183,16 @@ private:
     void BuildMenu();
 
 public:
+    // A field with its label and its unit label (none for pH and pOH).
+    struct TLabelledField
+    {
+        TEdit *Field;
+        QLabel *Label;
+        QLabel *Unit;
+    };
+    // The eleven result fields in the order of the display.
+    std::array<TLabelledField, 11> ResultFields() const;
+
     // Modes and options: the menu, list and input-field handlers (modes.cpp).
     void ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                       std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs);

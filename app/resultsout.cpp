@@ -6,6 +6,7 @@
 #include "common/texts.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -29,6 +30,34 @@ namespace {
 
 const QString kPng = u"png"_s;
 const QString kSvg = u"svg"_s;
+
+// Pictures are made in memory and then written as a whole: a picture writer
+// that fails half-way may leave its own buffers behind.
+QByteArray EncodedPicture(const curve::TCanvas &canvas, const QString &title, const QByteArray &format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    curve::CurvePictureImage(canvas, title).save(&buffer, format.constData());
+    return bytes;
+}
+
+// The same drawing as on screen, as lines and texts.
+QByteArray SvgPicture(const curve::TCanvas &canvas, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    const QSizeF size = curve::CurvePictureSize(canvas, title);
+    svg.setSize(size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), size));
+    svg.setTitle(title);
+    QPainter painter(&svg);
+    curve::PaintCurvePicture(painter, canvas, title);
+    painter.end();
+    return bytes;
+}
 
 // A hidden field shows nothing.
 curve::TResultLine Line(const TfTitration::TLabelledField &shown)
@@ -207,14 +236,14 @@ QString TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::
     return Platform().SaveFileName(this, caption, suggested, types);
 }
 
-bool TfTitration::SaveAtomically(const QString &fileName, const std::function<bool(QIODevice &)> &write)
+bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content)
 {
     // Written beside the file and renamed over it when complete: a failed
     // write leaves no partial file and an earlier file as it was.
     QSaveFile file(fileName);
     // The commit alone misses a short write of the last buffered bytes (a
     // full disk): an explicit flush sees it.
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
         return true;
     const QString reason = file.errorString();
     file.cancelWriting();
@@ -238,32 +267,13 @@ void TfTitration::SavePictureClick()
     const QString fileName = AskSaveName(u"Save picture"_s, {{u"PNG picture"_s, kPng}, {u"SVG picture"_s, kSvg}});
     if (fileName.isEmpty())
         return;
-    const curve::TCanvas &canvas = imCurve->Canvas();
-    const QString title = laTitration->text();
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == kSvg) {
-        SaveAtomically(fileName, [&](QIODevice &file) {
-            // The same drawing as on screen, as lines and texts.
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            const QSizeF size = curve::CurvePictureSize(canvas, title);
-            svg.setSize(size.toSize());
-            svg.setViewBox(QRectF(QPointF(0, 0), size));
-            svg.setTitle(title);
-            QPainter painter;
-            if (!painter.begin(&svg))
-                return false;
-            curve::PaintCurvePicture(painter, canvas, title);
-            return painter.end();
-        });
-        return;
-    }
     // Any other picture type that Qt writes is taken by its suffix; PNG otherwise.
     const QByteArray format =
         QImageWriter::supportedImageFormats().contains(suffix.toLatin1()) ? suffix.toLatin1() : kPng.toLatin1();
-    SaveAtomically(fileName, [&](QIODevice &file) {
-        return curve::CurvePictureImage(canvas, title).save(&file, format.constData());
-    });
+    const curve::TCanvas &canvas = imCurve->Canvas();
+    const QString title = laTitration->text();
+    SaveAtomically(fileName, suffix == kSvg ? SvgPicture(canvas, title) : EncodedPicture(canvas, title, format));
 }
 
 void TfTitration::SaveDataClick()
@@ -274,7 +284,7 @@ void TfTitration::SaveDataClick()
     if (fileName.isEmpty())
         return;
     const QByteArray text = curve::CsvText(aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
-    SaveAtomically(fileName, [&text](QIODevice &file) { return file.write(text) == text.size(); });
+    SaveAtomically(fileName, text);
 }
 
 void TfTitration::PrintClick()

@@ -12,12 +12,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <random>
 
 class QAction;
 class QComboBox;
-class QIODevice;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -355,7 +353,7 @@ private:
     // Asks for a file name in the documents folder; empty when cancelled.
     QString AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
     // Writes the whole file or nothing, and reports a failure.
-    bool SaveAtomically(const QString &fileName, const std::function<bool(QIODevice &)> &write);
+    bool SaveAtomically(const QString &fileName, const QByteArray &content);
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.

@@ -14,12 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The caption of the graph label while no curve is shown.
-const QString kBlankGraphTitle = u"Titration"_s;
-
 QString NoCrossingMessage()
 {
-    return u"The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn."_s
+    return TfTitration::tr("The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration "
+                           "curve can be drawn.")
         .arg(curve::kMaxPassesToCrossing);
 }
 
@@ -39,7 +37,7 @@ void TfTitration::CurveCommand()
         // No curve and no equivalence values: the displays stay reset, the
         // graph loses an earlier curve's title, the flask keeps what the
         // inputs showed.
-        SetCaption(laTitration, kBlankGraphTitle);
+        SetCaption(laTitration, tr("Titration"));
         Platform().MessageBox(this, texts::kAppName, NoCrossingMessage(), TMsgIcon::Warning);
         edConc2->setFocus();
         return;

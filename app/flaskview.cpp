@@ -34,7 +34,7 @@ void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &fla
 {
     if (flaskContent > flaskVol) {
         if (!flaskWarned) {
-            Platform().MessageBox(this, texts::kAppName, u"Flask to small for actual solution volume"_s,
+            Platform().MessageBox(this, texts::kAppName, tr("Flask to small for actual solution volume"),
                                   TMsgIcon::Warning);
             flaskWarned = true;
         }

@@ -11,7 +11,10 @@ using namespace Qt::StringLiterals;
 void TfTitration::mHelpHelpClick()
 {
     // Only an existing document: the desktop's opener would show its own error.
-    const QString document = u"help.html"_s;
+    const QString english = u"help.html"_s;
+    //: The help page in this language, beside the English one.
+    const QString translated = tr("help.html");
+    const QString document = QFileInfo::exists(translated) ? translated : english;
     if (QFileInfo::exists(document))
         Platform().OpenDocument(document);
 }
@@ -19,8 +22,8 @@ void TfTitration::mHelpHelpClick()
 void TfTitration::mHelpAboutClick()
 {
     const QString about =
-        u"Chemistry: Titration of a strong acid by a strong base "_s +
-        u"and titration of a strong base by a strong acid.\r\n\r\n"_s +
-        u"Version %1, released %2"_s.arg(QLatin1String(ACIDORA_VERSION), QLatin1String(ACIDORA_RELEASE_DATE));
-    Platform().MessageBox(this, u"About \"%1\""_s.arg(texts::kAppName), about, TMsgIcon::Information);
+        tr("Chemistry: Titration of a strong acid by a strong base ") +
+        tr("and titration of a strong base by a strong acid.\r\n\r\n") +
+        tr("Version %1, released %2").arg(QLatin1String(ACIDORA_VERSION), QLatin1String(ACIDORA_RELEASE_DATE));
+    Platform().MessageBox(this, tr("About \"%1\"").arg(texts::kAppName), about, TMsgIcon::Information);
 }

@@ -4,6 +4,7 @@
 #include "app/tftitration.h"
 #include "common/colour.h"
 #include "common/geometry.h"
+#include "common/language.h"
 #include "common/texts.h"
 #include "common/viewscale.h"
 
@@ -55,7 +56,7 @@ void SetCaption(QLabel *label, const QString &caption)
 }
 void TfTitration::BuildLayout()
 {
-    setWindowTitle(u"Acid-base titrations"_s);
+    setWindowTitle(tr("Acid-base titrations"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
@@ -104,7 +105,7 @@ void TfTitration::BuildLayout()
             QStringLiteral("QComboBox QAbstractItemView::item { min-height: %1px; }").arg(kListItemHeight));
     };
 
-    stTitle = new QLabel(u"Titration calculation: Strong acid by strong base."_s, client);
+    stTitle = new QLabel(tr("Titration calculation: Strong acid by strong base."), client);
     stTitle->setObjectName(u"stTitle"_s);
     stTitle->setGeometry(10, 10, 601, 30);
     QFont titleFont = stTitle->font();
@@ -117,59 +118,59 @@ void TfTitration::BuildLayout()
     imTitration->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     imTitration->SetCentred(true);
 
-    label(laAcid, "laAcid", kLeftLabel, kLabelTop, 37, 23, u"Acid:"_s);
-    label(laVol1, "laVol1", 392, 99, 58, 23, u"Volume"_s);
-    label(laConc1, "laConc1", 392, 138, 109, 23, u"Concentration"_s);
+    label(laAcid, "laAcid", kLeftLabel, kLabelTop, 37, 23, tr("Acid:"));
+    label(laVol1, "laVol1", 392, 99, 58, 23, tr("Volume"));
+    label(laConc1, "laConc1", 392, 138, 109, 23, tr("Concentration"));
     edit(edVol1, "edVol1", 536, 95, true);
     edit(edConc1, "edConc1", 536, 134, true);
-    label(laUVol1, "laUVol1", 631, 99, 19, 23, u"ml"_s);
-    label(laUConc1, "laUConc1", 631, 138, 15, 23, u"M"_s);
-    label(laBase, "laBase", kRightLabel, kLabelTop, 39, 23, u"Base:"_s);
-    label(laVol2, "laVol2", 731, 99, 58, 23, u"Volume"_s);
-    label(laConc2, "laConc2", 731, 139, 109, 23, u"Concentration"_s);
+    label(laUVol1, "laUVol1", 631, 99, 19, 23, tr("ml"));
+    label(laUConc1, "laUConc1", 631, 138, 15, 23, tr("M"));
+    label(laBase, "laBase", kRightLabel, kLabelTop, 39, 23, tr("Base:"));
+    label(laVol2, "laVol2", 731, 99, 58, 23, tr("Volume"));
+    label(laConc2, "laConc2", 731, 139, 109, 23, tr("Concentration"));
     edit(edVol2, "edVol2", 884, 95, true);
     edit(edConc2, "edConc2", 884, 135, true);
-    label(laUVol2, "laUVol2", 979, 99, 19, 23, u"ml"_s);
-    label(laUConc2, "laUConc2", 979, 139, 15, 23, u"M"_s);
-    label(Label1, "Label1", 392, 216, 67, 23, u"Solution:"_s);
-    label(laTitVolTotal, "laTitVolTotal", 392, 295, 97, 23, u"Total volume"_s);
+    label(laUVol2, "laUVol2", 979, 99, 19, 23, tr("ml"));
+    label(laUConc2, "laUConc2", 979, 139, 15, 23, tr("M"));
+    label(Label1, "Label1", 392, 216, 67, 23, tr("Solution:"));
+    label(laTitVolTotal, "laTitVolTotal", 392, 295, 97, 23, tr("Total volume"));
     edit(edTitVolTotal, "edTitVolTotal", 536, 291, false);
-    label(laTitUVolTotal, "laTitUVolTotal", 631, 295, 19, 23, u"ml"_s);
-    label(laTitVolAcid, "laTitVolAcid", 392, 256, 94, 23, u"Acid volume"_s);
+    label(laTitUVolTotal, "laTitUVolTotal", 631, 295, 19, 23, tr("ml"));
+    label(laTitVolAcid, "laTitVolAcid", 392, 256, 94, 23, tr("Acid volume"));
     edit(edTitVolAcid, "edTitVolAcid", 536, 252, false);
-    label(laTitUVolAcid, "laTitUVolAcid", 631, 256, 19, 23, u"ml"_s);
-    label(laTitVolBase, "laTitVolBase", 731, 257, 96, 23, u"Base volume"_s);
+    label(laTitUVolAcid, "laTitUVolAcid", 631, 256, 19, 23, tr("ml"));
+    label(laTitVolBase, "laTitVolBase", 731, 257, 96, 23, tr("Base volume"));
     edit(edTitVolBase, "edTitVolBase", 884, 253, false);
-    label(laTitUVolBase, "laTitUVolBase", 979, 257, 19, 23, u"ml"_s);
-    label(laTitConcH, "laTitConcH", 392, 504, 135, 23, u"H+ concentration"_s);
+    label(laTitUVolBase, "laTitUVolBase", 979, 257, 19, 23, tr("ml"));
+    label(laTitConcH, "laTitConcH", 392, 504, 135, 23, tr("H+ concentration"));
     edit(edTitConcH, "edTitConcH", 536, 500, false);
-    label(laTitUConcH, "laTitUConcH", 631, 504, 44, 23, u"Mol/L"_s);
-    label(laTitConcOH, "laTitConcOH", 731, 504, 143, 23, u"OH- concentration"_s);
+    label(laTitUConcH, "laTitUConcH", 631, 504, 44, 23, tr("Mol/L"));
+    label(laTitConcOH, "laTitConcOH", 731, 504, 143, 23, tr("OH- concentration"));
     edit(edTitConcOH, "edTitConcOH", 884, 500, false);
-    label(laTitUConcOH, "laTitUConcOH", 979, 504, 44, 23, u"Mol/L"_s);
-    label(laPH, "laPH", 392, 543, 90, 23, u"Solution pH"_s);
+    label(laTitUConcOH, "laTitUConcOH", 979, 504, 44, 23, tr("Mol/L"));
+    label(laPH, "laPH", 392, 543, 90, 23, tr("Solution pH"));
     edit(edPH, "edPH", 536, 539, false);
     list(cobAcids, "cobAcids", kLeftList, kAcidFormulas);
     list(cobBases, "cobBases", kRightList, kBaseFormulas);
 
-    btAction = new QPushButton(texts::kPH, client);
+    btAction = new QPushButton(texts::ActionCaption(texts::kPH), client);
     btAction->setObjectName(u"btAction"_s);
     btAction->setGeometry(831, 689, 137, 31);
     btAction->setFocusPolicy(Qt::StrongFocus);
 
-    label(laTitQtyAcid, "laTitQtyAcid", 392, 336, 98, 23, u"Acid amount"_s);
+    label(laTitQtyAcid, "laTitQtyAcid", 392, 336, 98, 23, tr("Acid amount"));
     edit(edTitQtyAcid, "edTitQtyAcid", 536, 332, false);
-    label(laTitUQtyAcid, "laTitUQtyAcid", 631, 336, 29, 23, u"Mol"_s);
-    label(laTitQtyBase, "laTitQtyBase", 731, 337, 100, 23, u"Base amount"_s);
+    label(laTitUQtyAcid, "laTitUQtyAcid", 631, 336, 29, 23, tr("Mol"));
+    label(laTitQtyBase, "laTitQtyBase", 731, 337, 100, 23, tr("Base amount"));
     edit(edTitQtyBase, "edTitQtyBase", 884, 333, false);
-    label(laTitUQtyBase, "laTitUQtyBase", 979, 337, 29, 23, u"Mol"_s);
-    label(laTitQtyH, "laTitQtyH", 392, 376, 130, 23, u"Total H+ amount"_s);
+    label(laTitUQtyBase, "laTitUQtyBase", 979, 337, 29, 23, tr("Mol"));
+    label(laTitQtyH, "laTitQtyH", 392, 376, 130, 23, tr("Total H+ amount"));
     edit(edTitQtyH, "edTitQtyH", 536, 371, false);
-    label(laTitUQtyH, "laTitUQtyH", 631, 375, 29, 23, u"Mol"_s);
-    label(laTitQtyOH, "laTitQtyOH", 731, 376, 138, 23, u"Total OH- amount"_s);
+    label(laTitUQtyH, "laTitUQtyH", 631, 375, 29, 23, tr("Mol"));
+    label(laTitQtyOH, "laTitQtyOH", 731, 376, 138, 23, tr("Total OH- amount"));
     edit(edTitQtyOH, "edTitQtyOH", 884, 372, false);
-    label(laTitUQtyOH, "laTitUQtyOH", 979, 376, 29, 23, u"Mol"_s);
-    label(laPOH, "laPOH", 731, 543, 103, 23, u"Solution pOH"_s);
+    label(laTitUQtyOH, "laTitUQtyOH", 979, 376, 29, 23, tr("Mol"));
+    label(laPOH, "laPOH", 731, 543, 103, 23, tr("Solution pOH"));
     edit(edPOH, "edPOH", 884, 539, false);
 
     edDetails = new QPlainTextEdit(client);
@@ -184,9 +185,9 @@ void TfTitration::BuildLayout()
     imCurve->setObjectName(u"imCurve"_s);
     imCurve->setGeometry(kCurveLeft, kCurveTop, kCurveWidth, kCurveHeight);
 
-    label(laTitration, "laTitration", kCurveLeft, kLabelTop, 70, 23, u"Titration"_s);
+    label(laTitration, "laTitration", kCurveLeft, kLabelTop, 70, 23, tr("Titration"));
     styled(laTitration, false, true);
-    label(laEndPoint, "laEndPoint", 392, 584, 275, 23, u"Values at titration equilibrium point."_s);
+    label(laEndPoint, "laEndPoint", 392, 584, 275, 23, tr("Values at titration equilibrium point."));
     styled(laEndPoint, true, false);
     styled(laAcid, true, false);
     styled(laBase, true, false);
@@ -247,31 +248,31 @@ void TfTitration::BuildMenu()
         action->setChecked(marked);
         return action;
     };
-    mCalculation = submenu(nullptr, "mCalculation", u"Calculation"_s);
-    mCalculationPH = item(mCalculation, "mCalculationPH", u"pH calculation"_s, false, false);
-    mCalculationCurve = item(mCalculation, "mCalculationCurve", u"Titration curve"_s, false, false);
-    mCalculationSimul = item(mCalculation, "mCalculationSimul", u"Titration simulation"_s, false, false);
-    mCalculationExit = item(mCalculation, "mCalculationExit", u"Exit"_s, false, false);
-    mOptions = submenu(nullptr, "mOptions", u"Options"_s);
-    mOptionsTitration = submenu(mOptions, "mOptionsTitration", u"Titration"_s);
-    mOptionsTitrationAB = item(mOptionsTitration, "mOptionsTitrationAB", u"Strong acid by strong base"_s, true, true);
-    mOptionsTitrationBA = item(mOptionsTitration, "mOptionsTitrationBA", u"Strong base by strong acid"_s, true, false);
-    mOptionsSimulation = submenu(mOptions, "mOptionsSimulation", u"Simulation"_s);
+    mCalculation = submenu(nullptr, "mCalculation", tr("Calculation"));
+    mCalculationPH = item(mCalculation, "mCalculationPH", tr("pH calculation"), false, false);
+    mCalculationCurve = item(mCalculation, "mCalculationCurve", tr("Titration curve"), false, false);
+    mCalculationSimul = item(mCalculation, "mCalculationSimul", tr("Titration simulation"), false, false);
+    mCalculationExit = item(mCalculation, "mCalculationExit", tr("Exit"), false, false);
+    mOptions = submenu(nullptr, "mOptions", tr("Options"));
+    mOptionsTitration = submenu(mOptions, "mOptionsTitration", tr("Titration"));
+    mOptionsTitrationAB = item(mOptionsTitration, "mOptionsTitrationAB", tr("Strong acid by strong base"), true, true);
+    mOptionsTitrationBA = item(mOptionsTitration, "mOptionsTitrationBA", tr("Strong base by strong acid"), true, false);
+    mOptionsSimulation = submenu(mOptions, "mOptionsSimulation", tr("Simulation"));
     mOptionsSimulationUConc =
-        item(mOptionsSimulation, "mOptionsSimulationUConc", u"Concentration (user input)"_s, true, false);
+        item(mOptionsSimulation, "mOptionsSimulationUConc", tr("Concentration (user input)"), true, false);
     mOptionsSimulationUVol =
-        item(mOptionsSimulation, "mOptionsSimulationUVol", u"Equ. pt. volume (user input)"_s, true, false);
+        item(mOptionsSimulation, "mOptionsSimulationUVol", tr("Equ. pt. volume (user input)"), true, false);
     mOptionsSimulationRandom =
-        item(mOptionsSimulation, "mOptionsSimulationRandom", u"Random concentration"_s, true, true);
-    mOptionsFlask = submenu(mOptions, "mOptionsFlask", u"Flask content"_s);
-    mOptionsFlask100 = item(mOptionsFlask, "mOptionsFlask100", u"100 ml"_s, true, false);
-    mOptionsFlask250 = item(mOptionsFlask, "mOptionsFlask250", u"250 ml"_s, true, true);
-    mOptionsFlask500 = item(mOptionsFlask, "mOptionsFlask500", u"500 ml"_s, true, false);
-    mOptionsFlask750 = item(mOptionsFlask, "mOptionsFlask750", u"750 ml"_s, true, false);
-    mOptionsMMol = item(mOptions, "mOptionsMMol", u"Amounts in mMol"_s, true, false);
-    mHelp = submenu(nullptr, "mHelp", u"Help"_s);
-    mHelpHelp = item(mHelp, "mHelpHelp", u"Help"_s, false, false);
-    mHelpAbout = item(mHelp, "mHelpAbout", u"About"_s, false, false);
+        item(mOptionsSimulation, "mOptionsSimulationRandom", tr("Random concentration"), true, true);
+    mOptionsFlask = submenu(mOptions, "mOptionsFlask", tr("Flask content"));
+    mOptionsFlask100 = item(mOptionsFlask, "mOptionsFlask100", tr("100 ml"), true, false);
+    mOptionsFlask250 = item(mOptionsFlask, "mOptionsFlask250", tr("250 ml"), true, true);
+    mOptionsFlask500 = item(mOptionsFlask, "mOptionsFlask500", tr("500 ml"), true, false);
+    mOptionsFlask750 = item(mOptionsFlask, "mOptionsFlask750", tr("750 ml"), true, false);
+    mOptionsMMol = item(mOptions, "mOptionsMMol", tr("Amounts in mMol"), true, false);
+    mHelp = submenu(nullptr, "mHelp", tr("Help"));
+    mHelpHelp = item(mHelp, "mHelpHelp", tr("Help"), false, false);
+    mHelpAbout = item(mHelp, "mHelpAbout", tr("About"), false, false);
 
     // The client area and the menu bar above it; smaller only down to half the scale.
     resize(kClientWidth, kClientHeight + mMenu->sizeHint().height());

@@ -6,6 +6,7 @@
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/geometry.h"
+#include "common/language.h"
 #include "common/texts.h"
 #include "curve/plot.h"
 
@@ -21,7 +22,8 @@ using namespace Qt::StringLiterals;
 void TfTitration::ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                                std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
 {
-    if (calculation == texts::kStart && (btAction->text() == texts::kPause || btAction->text() == texts::kResume))
+    const QString action = texts::ActionState(btAction->text());
+    if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
         return;
     if (clearInputs) {
         edVol1->clear();
@@ -79,11 +81,11 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     tiTitration->stop();
     QString title;
     if (calculation == texts::kPH)
-        title = u"pH calculation: Strong acid-base solution."_s;
+        title = tr("pH calculation: Strong acid-base solution.");
     else if (calculation == texts::kCurve)
-        title = u"Titration curve: "_s;
+        title = tr("Titration curve: ");
     else
-        title = u"Titration simulation: "_s;
+        title = tr("Titration simulation: ");
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
     laPOH->hide();
     edPOH->hide();
@@ -95,7 +97,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     cobAcids->move(acidLeft ? kLeftList : kRightList, kListTop);
     cobBases->move(acidLeft ? kRightList : kLeftList, kListTop);
     if (calculation != texts::kPH)
-        title += acidLeft ? u"Strong acid by strong base."_s : u"Strong base by strong acid."_s;
+        title += acidLeft ? tr("Strong acid by strong base.") : tr("Strong base by strong acid.");
     SetCaption(stTitle, title);
     SetConcentrationLook(edConc1, false);
     const QString byDirection = acidLeft ? u"titration_ab.jpg"_s : u"titration_ba.jpg"_s;
@@ -120,14 +122,14 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
         }
         picture = byDirection;
     }
-    SetCaption(laTitration, u"Titration"_s);
+    SetCaption(laTitration, tr("Titration"));
     // A picture that cannot be loaded does not stop the mode change; it is
     // reported once the window is set up.
     QString loadError;
     const bool loaded = imTitration->LoadFromFile(picture, &loadError);
-    SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? u"Equ. pt. volome"_s
-                                                                                           : u"Volume"_s);
-    btAction->setText(calculation);
+    SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? tr("Equ. pt. volome")
+                                                                                           : tr("Volume"));
+    btAction->setText(texts::ActionCaption(calculation));
     UpdateAccessibleNames();
     if (!loaded)
         throw EDataFileError(loadError);

@@ -6,6 +6,7 @@
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
 #include "chemistry/readdata.h"
+#include "common/language.h"
 #include "common/texts.h"
 
 #include <QAction>
@@ -21,7 +22,6 @@ namespace {
 const QString kMol = u"Mol"_s;
 const QString kMMol = u"mMol"_s;
 const QString kPerLitre = u"/L"_s;
-const QString kDataError = u"Data error"_s;
 constexpr double kMMolPerMol = 1000.0;
 
 TEdit *InputField(const TfTitration &w, chemistry::TInputField field)
@@ -56,7 +56,7 @@ void ShowReport(TfTitration &w, const chemistry::TNeutralisationReport &report)
     w.edTitConcH->setText(report.ConcH);
     w.edTitConcOH->setText(report.ConcOH);
     w.edPH->setText(report.PH);
-    if (w.laTitUQtyAcid->text() == kMMol)
+    if (w.laTitUQtyAcid->text() == TfTitration::tr("mMol"))
         w.ChangeAmountUnit(kMol, kMMol);
     if (report.ShowPOH)
         w.edPOH->setText(report.POH);
@@ -88,7 +88,7 @@ void TfTitration::ReadData(const QString &calculation, const QString &titration,
         field->setFocus();
     error = check.Error;
     if (!error.isEmpty())
-        Platform().MessageBox(this, kDataError, error + u'!', TMsgIcon::Error);
+        Platform().MessageBox(this, tr("Data error"), error + u'!', TMsgIcon::Error);
 }
 
 void TfTitration::Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid,
@@ -116,10 +116,12 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
             field->setText(chemistry::FormatReal(toMMol ? shown * kMMolPerMol : shown / kMMolPerMol, -1));
         }
     }
+    // The units are shown in the user's language, "mol" and "mmol" in most.
+    const QString unit = to == kMol ? tr("Mol") : to == kMMol ? tr("mMol") : to;
     for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH})
-        SetCaption(label, to);
-    SetCaption(laTitUConcH, to + kPerLitre);
-    SetCaption(laTitUConcOH, to + kPerLitre);
+        SetCaption(label, unit);
+    SetCaption(laTitUConcH, unit + kPerLitre);
+    SetCaption(laTitUConcOH, unit + kPerLitre);
     UpdateAccessibleNames();
 }
 
@@ -138,7 +140,7 @@ void TfTitration::PHCommand()
 {
     if (!ResetAndReadData())
         return;
-    Neutralise(btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
+    Neutralise(texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     iLiquidColour = chemistry::ResultLiquidColour(rPH);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();

@@ -7,6 +7,7 @@
 #include "chemistry/ph.h"
 #include "common/colour.h"
 #include "common/geometry.h"
+#include "common/language.h"
 #include "common/texts.h"
 #include "curve/plot.h"
 #include "simulation/randomdraw.h"
@@ -54,7 +55,7 @@ void TfTitration::SimulationStart()
     iDropStep = 1;
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
-    btAction->setText(texts::kPause);
+    btAction->setText(texts::ActionCaption(texts::kPause));
     btAction->setFocus();
     tiTitration->start();
 }
@@ -62,7 +63,7 @@ void TfTitration::SimulationStart()
 void TfTitration::SimulationPause()
 {
     tiTitration->stop();
-    btAction->setText(texts::kResume);
+    btAction->setText(texts::ActionCaption(texts::kResume));
     btAction->setFocus();
 }
 
@@ -71,7 +72,7 @@ void TfTitration::SimulationResume()
     // The drop starts again from the top; the next tick moves it on to its step.
     shDrop->SetTop(geometry::kDropFirstTop);
     tiTitration->start();
-    btAction->setText(texts::kPause);
+    btAction->setText(texts::ActionCaption(texts::kPause));
     btAction->setFocus();
 }
 
@@ -107,8 +108,8 @@ double TfTitration::AddTitrant()
 
 void TfTitration::NeutraliseMixture(bool lastStep)
 {
-    Neutralise(lastStep ? texts::kPH : btAction->text(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH,
-               rPH);
+    Neutralise(lastStep ? texts::kPH : texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2,
+               rQtyH, rQtyOH, rPH);
     rFlaskContent = rVol1 + rVol2;
 }
 
@@ -118,9 +119,9 @@ bool TfTitration::StopWhenFlaskFull()
         return false;
     // Off before the box: its modal loop would deliver further ticks.
     tiTitration->stop();
-    Platform().MessageBox(this, texts::kAppName, u"Flask full - Simulation terminated!"_s, TMsgIcon::Error);
+    Platform().MessageBox(this, texts::kAppName, tr("Flask full - Simulation terminated!"), TMsgIcon::Error);
     shDrop->Hide();
-    btAction->setText(texts::kStart);
+    btAction->setText(texts::ActionCaption(texts::kStart));
     edVol1->setFocus();
     return true;
 }
@@ -173,7 +174,7 @@ void TfTitration::StopAtEquivalence(bool lastStep)
         edConc1->setText(chemistry::FormatReal(sTitration == texts::kAB ? rConc1 : rConc2, -1));
         edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    btAction->setText(texts::kStart);
+    btAction->setText(texts::ActionCaption(texts::kStart));
     edVol1->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/geometry.h"
+#include "common/language.h"
 #include "common/texts.h"
 
 #include <QAction>
@@ -91,13 +92,15 @@ void TfTitration::FormCreate()
 
 void TfTitration::btActionClick()
 {
-    if (btAction->text() == texts::kPH)
+    // The caption is shown in the user's language; its state is not.
+    const QString action = texts::ActionState(btAction->text());
+    if (action == texts::kPH)
         PHCommand();
-    else if (btAction->text() == texts::kCurve)
+    else if (action == texts::kCurve)
         CurveCommand();
-    else if (btAction->text() == texts::kStart)
+    else if (action == texts::kStart)
         SimulationStart();
-    else if (btAction->text() == texts::kPause)
+    else if (action == texts::kPause)
         SimulationPause();
     else
         SimulationResume();

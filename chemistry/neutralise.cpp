@@ -1,6 +1,7 @@
 #include "chemistry/neutralise.h"
 
 #include "chemistry/formatreal.h"
+#include "chemistry/tr.h"
 
 #include <cmath>
 
@@ -69,18 +70,19 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
 
 QString NeutralisationDetails(const TNeutralisation &result, QChar separator)
 {
-    QString text = result.QtyH > result.QtyOH ? u"All OH- ions combine with H+ ions to give H2O.\r\n"_s
-                                              : u"All H+ ions combine with OH- ions to give H2O.\r\n"_s;
+    QString text = result.QtyH > result.QtyOH ? Tr::tr("All OH- ions combine with H+ ions to give H2O.\r\n")
+                                              : Tr::tr("All H+ ions combine with OH- ions to give H2O.\r\n");
     if (result.Neutral)
-        text += u"There are neither H+, nor OH- ions left. The solution is neutral."_s;
+        text += Tr::tr("There are neither H+, nor OH- ions left. The solution is neutral.");
     else if (result.QtyH > result.QtyOH)
-        text += u"There are "_s + FormatReal(result.QtyH - result.QtyOH, kAmountDecimals, separator) +
-                u" Mol of H+ ions left. The solution is acidic."_s;
+        text += Tr::tr("There are %1 Mol of H+ ions left. The solution is acidic.")
+                    .arg(FormatReal(result.QtyH - result.QtyOH, kAmountDecimals, separator));
     else
-        text += u"There are "_s + FormatReal(result.QtyOH - result.QtyH, kAmountDecimals, separator) +
-                u" Mol of OH- ions left. The solution is basic."_s;
-    text.replace(u'+', QChar(0x207A));
-    text.replace(u'-', QChar(0x207B));
+        text += Tr::tr("There are %1 Mol of OH- ions left. The solution is basic.")
+                    .arg(FormatReal(result.QtyOH - result.QtyH, kAmountDecimals, separator));
+    // Only the ions' signs are raised: a translation may hyphenate ("H+-Ionen").
+    text.replace(u"OH-"_s, u"OH\u207B"_s);
+    text.replace(u"H+"_s, u"H\u207A"_s);
     text.replace(u"H2O"_s, u"H\u2082O"_s);
     return text;
 }

@@ -1,5 +1,6 @@
 #include "chemistry/numconv.h"
 
+#include "chemistry/tr.h"
 #include "common/errors.h"
 
 #include <QLocale>
@@ -66,7 +67,7 @@ long DecimalMagnitude(const std::string &plain)
 
 [[noreturn]] void Invalid(const QString &text)
 {
-    throw EConvertError(QStringLiteral("\"%1\" is an invalid float").arg(text));
+    throw EConvertError(Tr::tr("\"%1\" is an invalid float").arg(text));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "chemistry/readdata.h"
 
+#include "chemistry/tr.h"
 #include "common/texts.h"
 
 #include <utility>
@@ -50,54 +51,54 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
     const TInputField baseConc = ba ? Conc1 : Conc2;
 
     if (volAcid < 0)
-        return {u"Acid volume cannot be negative"_s, acidVol};
+        return {Tr::tr("Acid volume cannot be negative"), acidVol};
     if (volBase < 0)
-        return {u"Base volume cannot be negative"_s, baseVol};
+        return {Tr::tr("Base volume cannot be negative"), baseVol};
     if (ab && volAcid == 0)
-        return {u"No acid in the flask"_s, Vol1};
+        return {Tr::tr("No acid in the flask"), Vol1};
     if (ba && volBase == 0)
-        return {u"No base in the flask"_s, Vol1};
+        return {Tr::tr("No base in the flask"), Vol1};
     if (concAcid < 0)
-        return {u"Acid concentration cannot be negative"_s, acidConc};
+        return {Tr::tr("Acid concentration cannot be negative"), acidConc};
     if (concBase < 0)
-        return {u"Base concentration cannot be negative"_s, baseConc};
+        return {Tr::tr("Base concentration cannot be negative"), baseConc};
     if (!simulation) {
         if (concAcid == 0)
-            return {u"Missing acid concentration"_s, acidConc};
+            return {Tr::tr("Missing acid concentration"), acidConc};
         if (concBase == 0)
-            return {u"Missing base concentration"_s, baseConc};
+            return {Tr::tr("Missing base concentration"), baseConc};
     } else {
         if (ab && concBase == 0)
-            return {u"Missing base concentration"_s, Conc2};
+            return {Tr::tr("Missing base concentration"), Conc2};
         if (ba && concAcid == 0)
-            return {u"Missing acid concentration"_s, Conc2};
+            return {Tr::tr("Missing acid concentration"), Conc2};
     }
 
     TInputCheck check;
     if (simulation && settings.UVol) {
         if (ab && volBase == 0)
-            return {u"Missing base equivalence point volume"_s, Vol2};
+            return {Tr::tr("Missing base equivalence point volume"), Vol2};
         if (ba && volAcid == 0)
-            return {u"Missing acid equivalence point volume"_s, Vol2};
+            return {Tr::tr("Missing acid equivalence point volume"), Vol2};
         check.Focus = Vol2;
     } else if (simulation && settings.UConc) {
         if (ab && concAcid == 0)
-            return {u"Missing acid concentration"_s, Conc1};
+            return {Tr::tr("Missing acid concentration"), Conc1};
         if (ba && concBase == 0)
-            return {u"Missing base concentration"_s, Conc1};
+            return {Tr::tr("Missing base concentration"), Conc1};
         check.Focus = Conc1;
     }
 
     // Only values that pass everything above get here, so the checks above
     // keep their order; these only keep the arithmetic in range.
     if (volAcid > kMaxInputValue)
-        return {u"Acid volume too large"_s, acidVol};
+        return {Tr::tr("Acid volume too large"), acidVol};
     if (volBase > kMaxInputValue)
-        return {u"Base volume too large"_s, baseVol};
+        return {Tr::tr("Base volume too large"), baseVol};
     if (concAcid > kMaxInputValue)
-        return {u"Acid concentration too large"_s, acidConc};
+        return {Tr::tr("Acid concentration too large"), acidConc};
     if (concBase > kMaxInputValue)
-        return {u"Base concentration too large"_s, baseConc};
+        return {Tr::tr("Base concentration too large"), baseConc};
     return check;
 }
 

@@ -5,6 +5,8 @@
 #include "common/rounding.h"
 #include "curve/canvas.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,6 +16,11 @@ using namespace Qt::StringLiterals;
 namespace curve {
 
 namespace {
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(curve)
+};
 
 constexpr int kCurvePenWidth = 2;
 
@@ -179,15 +186,14 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
 QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,
                    const QString &titrant, const QString &titrantConc)
 {
-    return u"Titration of "_s + analyteVolume + u" ml of "_s + analyte + u' ' + analyteConc + u"M by "_s + titrant +
-           u' ' + titrantConc + u'M';
+    return Tr::tr("Titration of %1 ml of %2 %3M by %4 %5M")
+        .arg(analyteVolume, analyte, analyteConc, titrant, titrantConc);
 }
 
 QString SimulationCurveTitle(const QString &analyteVolume, const QString &analyte, const QString &titrant,
                              const QString &titrantConc)
 {
-    return u"Titration of "_s + analyteVolume + u" ml of "_s + analyte + u" by "_s + titrant + u' ' + titrantConc +
-           u" M"_s;
+    return Tr::tr("Titration of %1 ml of %2 by %3 %4 M").arg(analyteVolume, analyte, titrant, titrantConc);
 }
 
 int VolumeTickStep(double lastVolume)

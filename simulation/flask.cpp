@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/rounding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -13,6 +14,11 @@
 namespace simulation {
 
 namespace {
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(simulation)
+};
 
 // A field cut from the line by position, stripped of characters 0 to 32.
 QByteArray Field(const QByteArray &line, qsizetype from, qsizetype length)
@@ -40,10 +46,10 @@ std::int32_t FieldValue(const QByteArray &line, qsizetype from, const QString &f
     std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (field.isEmpty() || ec != std::errc() || ptr != last)
-        throw EDataFileError(QStringLiteral("%1, line %2: the %3 \"%4\" is not an integer")
+        throw EDataFileError(QCoreApplication::translate("simulation", "%1, line %2: the %3 \"%4\" is not an integer")
                                  .arg(fileName)
                                  .arg(lineNumber)
-                                 .arg(QLatin1String(what), QString::fromLatin1(field)));
+                                 .arg(QCoreApplication::translate("simulation", what), QString::fromLatin1(field)));
     return value;
 }
 
@@ -67,14 +73,13 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
         if (line.isEmpty())
             continue;
         if (count == geometry::kFlaskRowCount)
-            throw EDataFileError(
-                QStringLiteral("%1, line %2: more than %3 rows").arg(fileName).arg(lineNumber).arg(count));
+            throw EDataFileError(Tr::tr("%1, line %2: more than %3 rows").arg(fileName).arg(lineNumber).arg(count));
         TFlaskRow row;
-        row.Left = FieldValue(line, 0, fileName, lineNumber, "left");
-        row.Width = FieldValue(line, 4, fileName, lineNumber, "width");
+        row.Left = FieldValue(line, 0, fileName, lineNumber, QT_TRANSLATE_NOOP("simulation", "left"));
+        row.Width = FieldValue(line, 4, fileName, lineNumber, QT_TRANSLATE_NOOP("simulation", "width"));
         if (row.Width < 0)
             throw EDataFileError(
-                QStringLiteral("%1, line %2: the width %3 is negative").arg(fileName).arg(lineNumber).arg(row.Width));
+                Tr::tr("%1, line %2: the width %3 is negative").arg(fileName).arg(lineNumber).arg(row.Width));
         rows[static_cast<std::size_t>(count++)] = row;
     }
 }
@@ -88,7 +93,7 @@ void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
     // Never more than the cap is read, even from a file that grows meanwhile.
     const QByteArray text = file.read(kMaxFlaskFileSize + 1);
     if (file.size() > kMaxFlaskFileSize || text.size() > kMaxFlaskFileSize)
-        throw EDataFileError(QStringLiteral("%1 is too large: %2 bytes, at most %3")
+        throw EDataFileError(Tr::tr("%1 is too large: %2 bytes, at most %3")
                                  .arg(fileName)
                                  .arg(std::max<qint64>(file.size(), text.size()))
                                  .arg(kMaxFlaskFileSize));

@@ -1,0 +1,27 @@
+#include "app/translations.h"
+
+#include "common/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+using namespace Qt::StringLiterals;
+
+TTranslations::TTranslations(const QString &language, const QString &folder)
+{
+    if (language == texts::kEnglish)
+        return;
+    m_programInstalled =
+        m_program.load(u"acidora_"_s + language, folder) && QCoreApplication::installTranslator(&m_program);
+    // Qt's own translation is optional: without it the standard buttons stay English.
+    m_qtInstalled = m_qt.load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                    QCoreApplication::installTranslator(&m_qt);
+}
+
+TTranslations::~TTranslations()
+{
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qt);
+    if (m_programInstalled)
+        QCoreApplication::removeTranslator(&m_program);
+}

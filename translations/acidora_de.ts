@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TfTitration</name>
+    <message>
+        <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Die Maßlösung ist zu verdünnt: Der pH-Wert erreicht 7 nicht innerhalb von %1 ml Maßlösung. Es kann keine Titrationskurve gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titration</translation>
+    </message>
+    <message>
+        <source>Flask to small for actual solution volume</source>
+        <translation>Kolben zu klein für das Volumen der Lösung</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>The help page in this language, beside the English one.</extracomment>
+        <translation>help_de.html</translation>
+    </message>
+    <message>
+        <source>Chemistry: Titration of a strong acid by a strong base </source>
+        <translation>Chemie: Titration einer starken Säure mit einer starken Base </translation>
+    </message>
+    <message>
+        <source>and titration of a strong base by a strong acid.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>und Titration einer starken Base mit einer starken Säure.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1, released %2</source>
+        <translation>Version %1 vom %2</translation>
+    </message>
+    <message>
+        <source>About &quot;%1&quot;</source>
+        <translation>Über „%1“</translation>
+    </message>
+    <message>
+        <source>Acid-base titrations</source>
+        <translation>Säure-Base-Titrationen</translation>
+    </message>
+    <message>
+        <source>Titration calculation: Strong acid by strong base.</source>
+        <translation>Titrationsrechnung: Starke Säure mit starker Base.</translation>
+    </message>
+    <message>
+        <source>Acid:</source>
+        <translation>Säure:</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>mol/L</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Total volume</source>
+        <translation>Gesamtvolumen</translation>
+    </message>
+    <message>
+        <source>Acid volume</source>
+        <translation>Säurevolumen</translation>
+    </message>
+    <message>
+        <source>Base volume</source>
+        <translation>Basenvolumen</translation>
+    </message>
+    <message>
+        <source>H+ concentration</source>
+        <translation>H+-Konzentration</translation>
+    </message>
+    <message>
+        <source>Mol/L</source>
+        <translation>mol/L</translation>
+    </message>
+    <message>
+        <source>OH- concentration</source>
+        <translation>OH--Konzentration</translation>
+    </message>
+    <message>
+        <source>Solution pH</source>
+        <translation>pH der Lösung</translation>
+    </message>
+    <message>
+        <source>Acid amount</source>
+        <translation>Stoffmenge Säure</translation>
+    </message>
+    <message>
+        <source>Mol</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>Base amount</source>
+        <translation>Stoffmenge Base</translation>
+    </message>
+    <message>
+        <source>Total H+ amount</source>
+        <translation>n(H+) gesamt</translation>
+    </message>
+    <message>
+        <source>Total OH- amount</source>
+        <translation>n(OH-) gesamt</translation>
+    </message>
+    <message>
+        <source>Solution pOH</source>
+        <translation>pOH der Lösung</translation>
+    </message>
+    <message>
+        <source>Values at titration equilibrium point.</source>
+        <translation>Werte am Äquivalenzpunkt der Titration.</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>pH calculation</source>
+        <translation>pH-Berechnung</translation>
+    </message>
+    <message>
+        <source>Titration curve</source>
+        <translation>Titrationskurve</translation>
+    </message>
+    <message>
+        <source>Titration simulation</source>
+        <translation>Titrationssimulation</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Strong acid by strong base</source>
+        <translation>Starke Säure mit starker Base</translation>
+    </message>
+    <message>
+        <source>Strong base by strong acid</source>
+        <translation>Starke Base mit starker Säure</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Concentration (user input)</source>
+        <translation>Konzentration (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Equ. pt. volume (user input)</source>
+        <translation>Volumen am Äquivalenzpunkt (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Random concentration</source>
+        <translation>Zufällige Konzentration</translation>
+    </message>
+    <message>
+        <source>Flask content</source>
+        <translation>Kolbengröße</translation>
+    </message>
+    <message>
+        <source>100 ml</source>
+        <translation>100 ml</translation>
+    </message>
+    <message>
+        <source>250 ml</source>
+        <translation>250 ml</translation>
+    </message>
+    <message>
+        <source>500 ml</source>
+        <translation>500 ml</translation>
+    </message>
+    <message>
+        <source>750 ml</source>
+        <translation>750 ml</translation>
+    </message>
+    <message>
+        <source>Amounts in mMol</source>
+        <translation>Stoffmengen in mmol</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Acidora</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid-base solution.</source>
+        <translation>pH-Berechnung: Lösung aus starker Säure und starker Base.</translation>
+    </message>
+    <message>
+        <source>Titration curve: </source>
+        <translation>Titrationskurve: </translation>
+    </message>
+    <message>
+        <source>Titration simulation: </source>
+        <translation>Titrationssimulation: </translation>
+    </message>
+    <message>
+        <source>Strong acid by strong base.</source>
+        <translation>Starke Säure mit starker Base.</translation>
+    </message>
+    <message>
+        <source>Strong base by strong acid.</source>
+        <translation>Starke Base mit starker Säure.</translation>
+    </message>
+    <message>
+        <source>Equ. pt. volome</source>
+        <translation>Äquivalenzvolumen</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1</source>
+        <translation>Das Bild %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>mMol</source>
+        <translation>mmol</translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Flask full - Simulation terminated!</source>
+        <translation>Kolben voll – Simulation abgebrochen!</translation>
+    </message>
+</context>
+<context>
+    <name>chemistry</name>
+    <message>
+        <source>All OH- ions combine with H+ ions to give H2O.<byte value="xd"/>
+</source>
+        <translation>Alle OH--Ionen verbinden sich mit H+-Ionen zu H2O.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>All H+ ions combine with OH- ions to give H2O.<byte value="xd"/>
+</source>
+        <translation>Alle H+-Ionen verbinden sich mit OH--Ionen zu H2O.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>There are neither H+, nor OH- ions left. The solution is neutral.</source>
+        <translation>Es sind weder H+- noch OH--Ionen übrig. Die Lösung ist neutral.</translation>
+    </message>
+    <message>
+        <source>There are %1 Mol of H+ ions left. The solution is acidic.</source>
+        <translation>Es bleiben %1 mol H+-Ionen übrig. Die Lösung ist sauer.</translation>
+    </message>
+    <message>
+        <source>There are %1 Mol of OH- ions left. The solution is basic.</source>
+        <translation>Es bleiben %1 mol OH--Ionen übrig. Die Lösung ist basisch.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>Acid volume cannot be negative</source>
+        <translation>Das Volumen der Säure darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Base volume cannot be negative</source>
+        <translation>Das Volumen der Base darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>No acid in the flask</source>
+        <translation>Keine Säure im Kolben</translation>
+    </message>
+    <message>
+        <source>No base in the flask</source>
+        <translation>Keine Base im Kolben</translation>
+    </message>
+    <message>
+        <source>Acid concentration cannot be negative</source>
+        <translation>Die Konzentration der Säure darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Base concentration cannot be negative</source>
+        <translation>Die Konzentration der Base darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Missing acid concentration</source>
+        <translation>Die Konzentration der Säure fehlt</translation>
+    </message>
+    <message>
+        <source>Missing base concentration</source>
+        <translation>Die Konzentration der Base fehlt</translation>
+    </message>
+    <message>
+        <source>Missing base equivalence point volume</source>
+        <translation>Das Volumen der Base am Äquivalenzpunkt fehlt</translation>
+    </message>
+    <message>
+        <source>Missing acid equivalence point volume</source>
+        <translation>Das Volumen der Säure am Äquivalenzpunkt fehlt</translation>
+    </message>
+    <message>
+        <source>Acid volume too large</source>
+        <translation>Das Volumen der Säure ist zu groß</translation>
+    </message>
+    <message>
+        <source>Base volume too large</source>
+        <translation>Das Volumen der Base ist zu groß</translation>
+    </message>
+    <message>
+        <source>Acid concentration too large</source>
+        <translation>Die Konzentration der Säure ist zu groß</translation>
+    </message>
+    <message>
+        <source>Base concentration too large</source>
+        <translation>Die Konzentration der Base ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>curve</name>
+    <message>
+        <source>Titration of %1 ml of %2 %3M by %4 %5M</source>
+        <translation>Titration von %1 ml %2 (%3 mol/L) mit %4 (%5 mol/L)</translation>
+    </message>
+    <message>
+        <source>Titration of %1 ml of %2 by %3 %4 M</source>
+        <translation>Titration von %1 ml %2 mit %3 (%4 mol/L)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
+        <translation>%1, Zeile %2: Der Wert „%4“ für %3 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more than %3 rows</source>
+        <translation>%1, Zeile %2: mehr als %3 Zeilen</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>den linken Rand</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>die Breite</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the width %3 is negative</source>
+        <translation>%1, Zeile %2: Die Breite %3 ist negativ</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>acidora: unknown language &quot;%1&quot; for --lang; the choices are %2. The desktop&apos;s language is used.</source>
+        <translation>acidora: unbekannte Sprache „%1“ für --lang; zur Wahl stehen %2. Die Sprache des Desktops wird verwendet.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>TfTitration</name>
+    <message>
+        <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>El valorante está demasiado diluido: el pH no supera 7 en %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Flask to small for actual solution volume</source>
+        <translation>Matraz demasiado pequeño para el volumen de la disolución</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>The help page in this language, beside the English one.</extracomment>
+        <translation>help_es.html</translation>
+    </message>
+    <message>
+        <source>Chemistry: Titration of a strong acid by a strong base </source>
+        <translation>Química: valoración de un ácido fuerte con una base fuerte </translation>
+    </message>
+    <message>
+        <source>and titration of a strong base by a strong acid.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>y valoración de una base fuerte con un ácido fuerte.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1, released %2</source>
+        <translation>Versión %1, publicada el %2</translation>
+    </message>
+    <message>
+        <source>About &quot;%1&quot;</source>
+        <translation>Acerca de «%1»</translation>
+    </message>
+    <message>
+        <source>Acid-base titrations</source>
+        <translation>Valoraciones ácido-base</translation>
+    </message>
+    <message>
+        <source>Titration calculation: Strong acid by strong base.</source>
+        <translation>Cálculo de valoración: ácido fuerte con base fuerte.</translation>
+    </message>
+    <message>
+        <source>Acid:</source>
+        <translation>Ácido:</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>mol/L</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Disolución:</translation>
+    </message>
+    <message>
+        <source>Total volume</source>
+        <translation>Volumen total</translation>
+    </message>
+    <message>
+        <source>Acid volume</source>
+        <translation>Volumen de ácido</translation>
+    </message>
+    <message>
+        <source>Base volume</source>
+        <translation>Volumen de base</translation>
+    </message>
+    <message>
+        <source>H+ concentration</source>
+        <translation>Concentración H+</translation>
+    </message>
+    <message>
+        <source>Mol/L</source>
+        <translation>mol/L</translation>
+    </message>
+    <message>
+        <source>OH- concentration</source>
+        <translation>Concentración OH-</translation>
+    </message>
+    <message>
+        <source>Solution pH</source>
+        <translation>pH de la mezcla</translation>
+    </message>
+    <message>
+        <source>Acid amount</source>
+        <translation>Moles de ácido</translation>
+    </message>
+    <message>
+        <source>Mol</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>Base amount</source>
+        <translation>Moles de base</translation>
+    </message>
+    <message>
+        <source>Total H+ amount</source>
+        <translation>Moles de H+ total</translation>
+    </message>
+    <message>
+        <source>Total OH- amount</source>
+        <translation>Moles de OH- total</translation>
+    </message>
+    <message>
+        <source>Solution pOH</source>
+        <translation>pOH de la mezcla</translation>
+    </message>
+    <message>
+        <source>Values at titration equilibrium point.</source>
+        <translation>Valores en el punto de equivalencia de la valoración.</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>pH calculation</source>
+        <translation>Cálculo del pH</translation>
+    </message>
+    <message>
+        <source>Titration curve</source>
+        <translation>Curva de valoración</translation>
+    </message>
+    <message>
+        <source>Titration simulation</source>
+        <translation>Simulación de valoración</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Strong acid by strong base</source>
+        <translation>Ácido fuerte con base fuerte</translation>
+    </message>
+    <message>
+        <source>Strong base by strong acid</source>
+        <translation>Base fuerte con ácido fuerte</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Concentration (user input)</source>
+        <translation>Concentración (introducida)</translation>
+    </message>
+    <message>
+        <source>Equ. pt. volume (user input)</source>
+        <translation>Volumen de equivalencia (introducido)</translation>
+    </message>
+    <message>
+        <source>Random concentration</source>
+        <translation>Concentración aleatoria</translation>
+    </message>
+    <message>
+        <source>Flask content</source>
+        <translation>Capacidad del matraz</translation>
+    </message>
+    <message>
+        <source>100 ml</source>
+        <translation>100 ml</translation>
+    </message>
+    <message>
+        <source>250 ml</source>
+        <translation>250 ml</translation>
+    </message>
+    <message>
+        <source>500 ml</source>
+        <translation>500 ml</translation>
+    </message>
+    <message>
+        <source>750 ml</source>
+        <translation>750 ml</translation>
+    </message>
+    <message>
+        <source>Amounts in mMol</source>
+        <translation>Cantidades en mmol</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid-base solution.</source>
+        <translation>Cálculo del pH: disolución de ácido fuerte y base fuerte.</translation>
+    </message>
+    <message>
+        <source>Titration curve: </source>
+        <translation>Curva de valoración: </translation>
+    </message>
+    <message>
+        <source>Titration simulation: </source>
+        <translation>Simulación de valoración: </translation>
+    </message>
+    <message>
+        <source>Strong acid by strong base.</source>
+        <translation>ácido fuerte con base fuerte.</translation>
+    </message>
+    <message>
+        <source>Strong base by strong acid.</source>
+        <translation>base fuerte con ácido fuerte.</translation>
+    </message>
+    <message>
+        <source>Equ. pt. volome</source>
+        <translation>Vol. equivalencia</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1</source>
+        <translation>No se puede cargar la imagen %1</translation>
+    </message>
+    <message>
+        <source>mMol</source>
+        <translation>mmol</translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation>Error en los datos</translation>
+    </message>
+    <message>
+        <source>Flask full - Simulation terminated!</source>
+        <translation>¡Matraz lleno: simulación terminada!</translation>
+    </message>
+</context>
+<context>
+    <name>chemistry</name>
+    <message>
+        <source>All OH- ions combine with H+ ions to give H2O.<byte value="xd"/>
+</source>
+        <translation>Todos los iones OH- se combinan con iones H+ y forman H2O.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>All H+ ions combine with OH- ions to give H2O.<byte value="xd"/>
+</source>
+        <translation>Todos los iones H+ se combinan con iones OH- y forman H2O.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>There are neither H+, nor OH- ions left. The solution is neutral.</source>
+        <translation>No quedan iones H+ ni OH-. La disolución es neutra.</translation>
+    </message>
+    <message>
+        <source>There are %1 Mol of H+ ions left. The solution is acidic.</source>
+        <translation>Quedan %1 mol de iones H+. La disolución es ácida.</translation>
+    </message>
+    <message>
+        <source>There are %1 Mol of OH- ions left. The solution is basic.</source>
+        <translation>Quedan %1 mol de iones OH-. La disolución es básica.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>Acid volume cannot be negative</source>
+        <translation>¡El volumen de ácido no puede ser negativo</translation>
+    </message>
+    <message>
+        <source>Base volume cannot be negative</source>
+        <translation>¡El volumen de base no puede ser negativo</translation>
+    </message>
+    <message>
+        <source>No acid in the flask</source>
+        <translation>¡No hay ácido en el matraz</translation>
+    </message>
+    <message>
+        <source>No base in the flask</source>
+        <translation>¡No hay base en el matraz</translation>
+    </message>
+    <message>
+        <source>Acid concentration cannot be negative</source>
+        <translation>¡La concentración del ácido no puede ser negativa</translation>
+    </message>
+    <message>
+        <source>Base concentration cannot be negative</source>
+        <translation>¡La concentración de la base no puede ser negativa</translation>
+    </message>
+    <message>
+        <source>Missing acid concentration</source>
+        <translation>¡Falta la concentración del ácido</translation>
+    </message>
+    <message>
+        <source>Missing base concentration</source>
+        <translation>¡Falta la concentración de la base</translation>
+    </message>
+    <message>
+        <source>Missing base equivalence point volume</source>
+        <translation>¡Falta el volumen de base en el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>Missing acid equivalence point volume</source>
+        <translation>¡Falta el volumen de ácido en el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>Acid volume too large</source>
+        <translation>¡Volumen de ácido demasiado grande</translation>
+    </message>
+    <message>
+        <source>Base volume too large</source>
+        <translation>¡Volumen de base demasiado grande</translation>
+    </message>
+    <message>
+        <source>Acid concentration too large</source>
+        <translation>¡Concentración del ácido demasiado grande</translation>
+    </message>
+    <message>
+        <source>Base concentration too large</source>
+        <translation>¡Concentración de la base demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>curve</name>
+    <message>
+        <source>Titration of %1 ml of %2 %3M by %4 %5M</source>
+        <translation>Valoración de %1 ml de %2 (%3 mol/L) con %4 (%5 mol/L)</translation>
+    </message>
+    <message>
+        <source>Titration of %1 ml of %2 by %3 %4 M</source>
+        <translation>Valoración de %1 ml de %2 con %3 (%4 mol/L)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
+        <translation>%1, línea %2: el valor «%4» de %3 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more than %3 rows</source>
+        <translation>%1, línea %2: más de %3 filas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>el borde izquierdo</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>la anchura</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the width %3 is negative</source>
+        <translation>%1, línea %2: la anchura %3 es negativa</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>acidora: unknown language &quot;%1&quot; for --lang; the choices are %2. The desktop&apos;s language is used.</source>
+        <translation>acidora: idioma «%1» desconocido para --lang; las opciones son %2. Se usa el idioma del escritorio.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>TfTitration</name>
+    <message>
+        <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>La solution titrante est trop diluée&#xa0;: le pH ne dépasse pas 7 avant %1 ml de solution titrante. Aucune courbe de titrage ne peut être tracée.</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titrage</translation>
+    </message>
+    <message>
+        <source>Flask to small for actual solution volume</source>
+        <translation>Erlenmeyer trop petit pour le volume de la solution</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>The help page in this language, beside the English one.</extracomment>
+        <translation>help_fr.html</translation>
+    </message>
+    <message>
+        <source>Chemistry: Titration of a strong acid by a strong base </source>
+        <translation>Chimie&#xa0;: titrage d&apos;un acide fort par une base forte </translation>
+    </message>
+    <message>
+        <source>and titration of a strong base by a strong acid.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>et titrage d&apos;une base forte par un acide fort.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1, released %2</source>
+        <translation>Version %1 du %2</translation>
+    </message>
+    <message>
+        <source>About &quot;%1&quot;</source>
+        <translation>À propos de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Acid-base titrations</source>
+        <translation>Titrages acido-basiques</translation>
+    </message>
+    <message>
+        <source>Titration calculation: Strong acid by strong base.</source>
+        <translation>Calcul de titrage&#xa0;: acide fort par base forte.</translation>
+    </message>
+    <message>
+        <source>Acid:</source>
+        <translation>Acide&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>mol/L</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Solution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total volume</source>
+        <translation>Volume total</translation>
+    </message>
+    <message>
+        <source>Acid volume</source>
+        <translation>Volume d&apos;acide</translation>
+    </message>
+    <message>
+        <source>Base volume</source>
+        <translation>Volume de base</translation>
+    </message>
+    <message>
+        <source>H+ concentration</source>
+        <translation>Concentration H+</translation>
+    </message>
+    <message>
+        <source>Mol/L</source>
+        <translation>mol/L</translation>
+    </message>
+    <message>
+        <source>OH- concentration</source>
+        <translation>Concentration OH-</translation>
+    </message>
+    <message>
+        <source>Solution pH</source>
+        <translation>pH du mélange</translation>
+    </message>
+    <message>
+        <source>Acid amount</source>
+        <translation>Quantité d&apos;acide</translation>
+    </message>
+    <message>
+        <source>Mol</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>Base amount</source>
+        <translation>Quantité de base</translation>
+    </message>
+    <message>
+        <source>Total H+ amount</source>
+        <translation>Quantité H+ totale</translation>
+    </message>
+    <message>
+        <source>Total OH- amount</source>
+        <translation>Quantité OH- totale</translation>
+    </message>
+    <message>
+        <source>Solution pOH</source>
+        <translation>pOH du mélange</translation>
+    </message>
+    <message>
+        <source>Values at titration equilibrium point.</source>
+        <translation>Valeurs au point d&apos;équivalence du titrage.</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>pH calculation</source>
+        <translation>Calcul du pH</translation>
+    </message>
+    <message>
+        <source>Titration curve</source>
+        <translation>Courbe de titrage</translation>
+    </message>
+    <message>
+        <source>Titration simulation</source>
+        <translation>Simulation de titrage</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Strong acid by strong base</source>
+        <translation>Acide fort par base forte</translation>
+    </message>
+    <message>
+        <source>Strong base by strong acid</source>
+        <translation>Base forte par acide fort</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Concentration (user input)</source>
+        <translation>Concentration (saisie)</translation>
+    </message>
+    <message>
+        <source>Equ. pt. volume (user input)</source>
+        <translation>Volume à l&apos;équivalence (saisi)</translation>
+    </message>
+    <message>
+        <source>Random concentration</source>
+        <translation>Concentration aléatoire</translation>
+    </message>
+    <message>
+        <source>Flask content</source>
+        <translation>Contenance de l&apos;erlenmeyer</translation>
+    </message>
+    <message>
+        <source>100 ml</source>
+        <translation>100 ml</translation>
+    </message>
+    <message>
+        <source>250 ml</source>
+        <translation>250 ml</translation>
+    </message>
+    <message>
+        <source>500 ml</source>
+        <translation>500 ml</translation>
+    </message>
+    <message>
+        <source>750 ml</source>
+        <translation>750 ml</translation>
+    </message>
+    <message>
+        <source>Amounts in mMol</source>
+        <translation>Quantités en mmol</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid-base solution.</source>
+        <translation>Calcul du pH&#xa0;: mélange d&apos;un acide fort et d&apos;une base forte.</translation>
+    </message>
+    <message>
+        <source>Titration curve: </source>
+        <translation>Courbe de titrage&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Titration simulation: </source>
+        <translation>Simulation de titrage&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Strong acid by strong base.</source>
+        <translation>acide fort par base forte.</translation>
+    </message>
+    <message>
+        <source>Strong base by strong acid.</source>
+        <translation>base forte par acide fort.</translation>
+    </message>
+    <message>
+        <source>Equ. pt. volome</source>
+        <translation>Volume à l&apos;équiv.</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1</source>
+        <translation>Impossible de charger l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>mMol</source>
+        <translation>mmol</translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Flask full - Simulation terminated!</source>
+        <translation>Erlenmeyer plein – simulation interrompue&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>chemistry</name>
+    <message>
+        <source>All OH- ions combine with H+ ions to give H2O.<byte value="xd"/>
+</source>
+        <translation>Tous les ions OH- réagissent avec des ions H+ pour donner H2O.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>All H+ ions combine with OH- ions to give H2O.<byte value="xd"/>
+</source>
+        <translation>Tous les ions H+ réagissent avec des ions OH- pour donner H2O.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>There are neither H+, nor OH- ions left. The solution is neutral.</source>
+        <translation>Il ne reste ni ions H+, ni ions OH-. La solution est neutre.</translation>
+    </message>
+    <message>
+        <source>There are %1 Mol of H+ ions left. The solution is acidic.</source>
+        <translation>Il reste %1 mol d&apos;ions H+. La solution est acide.</translation>
+    </message>
+    <message>
+        <source>There are %1 Mol of OH- ions left. The solution is basic.</source>
+        <translation>Il reste %1 mol d&apos;ions OH-. La solution est basique.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>Acid volume cannot be negative</source>
+        <translation>Le volume d&apos;acide ne peut pas être négatif&#x202f;</translation>
+    </message>
+    <message>
+        <source>Base volume cannot be negative</source>
+        <translation>Le volume de base ne peut pas être négatif&#x202f;</translation>
+    </message>
+    <message>
+        <source>No acid in the flask</source>
+        <translation>Pas d&apos;acide dans l&apos;erlenmeyer&#x202f;</translation>
+    </message>
+    <message>
+        <source>No base in the flask</source>
+        <translation>Pas de base dans l&apos;erlenmeyer&#x202f;</translation>
+    </message>
+    <message>
+        <source>Acid concentration cannot be negative</source>
+        <translation>La concentration de l&apos;acide ne peut pas être négative&#x202f;</translation>
+    </message>
+    <message>
+        <source>Base concentration cannot be negative</source>
+        <translation>La concentration de la base ne peut pas être négative&#x202f;</translation>
+    </message>
+    <message>
+        <source>Missing acid concentration</source>
+        <translation>Il manque la concentration de l&apos;acide&#x202f;</translation>
+    </message>
+    <message>
+        <source>Missing base concentration</source>
+        <translation>Il manque la concentration de la base&#x202f;</translation>
+    </message>
+    <message>
+        <source>Missing base equivalence point volume</source>
+        <translation>Il manque le volume de base à l&apos;équivalence&#x202f;</translation>
+    </message>
+    <message>
+        <source>Missing acid equivalence point volume</source>
+        <translation>Il manque le volume d&apos;acide à l&apos;équivalence&#x202f;</translation>
+    </message>
+    <message>
+        <source>Acid volume too large</source>
+        <translation>Volume d&apos;acide trop grand&#x202f;</translation>
+    </message>
+    <message>
+        <source>Base volume too large</source>
+        <translation>Volume de base trop grand&#x202f;</translation>
+    </message>
+    <message>
+        <source>Acid concentration too large</source>
+        <translation>Concentration de l&apos;acide trop grande&#x202f;</translation>
+    </message>
+    <message>
+        <source>Base concentration too large</source>
+        <translation>Concentration de la base trop grande&#x202f;</translation>
+    </message>
+</context>
+<context>
+    <name>curve</name>
+    <message>
+        <source>Titration of %1 ml of %2 %3M by %4 %5M</source>
+        <translation>Titrage de %1 ml de %2 (%3 mol/L) par %4 (%5 mol/L)</translation>
+    </message>
+    <message>
+        <source>Titration of %1 ml of %2 by %3 %4 M</source>
+        <translation>Titrage de %1 ml de %2 par %3 (%4 mol/L)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
+        <translation>%1, ligne %2&#xa0;: la valeur «&#xa0;%4&#xa0;» pour %3 n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more than %3 rows</source>
+        <translation>%1, ligne %2&#xa0;: plus de %3 rangées</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>le bord gauche</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>la largeur</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the width %3 is negative</source>
+        <translation>%1, ligne %2&#xa0;: la largeur %3 est négative</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>acidora: unknown language &quot;%1&quot; for --lang; the choices are %2. The desktop&apos;s language is used.</source>
+        <translation>acidora&#xa0;: langue «&#xa0;%1&#xa0;» inconnue pour --lang&#x202f;; choix possibles&#xa0;: %2. La langue du bureau est utilisée.</translation>
+    </message>
+</context>
+</TS>

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -203,6 +204,8 @@ private Q_SLOTS:
     void explanationFits();
     void helpPage_data();
     void helpPage();
+    void helpPageNamesWhatTheWindowShows_data();
+    void helpPageNamesWhatTheWindowShows();
     void standardButtons_data();
     void standardButtons();
 };
@@ -564,6 +567,50 @@ void TestLanguageWindow::helpPage()
     QVERIFY(t.open());
     t.w->mHelpHelp->trigger();
     QCOMPARE(t.platform.documents, QStringList{document});
+}
+
+void TestLanguageWindow::helpPageNamesWhatTheWindowShows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("en") << u"en"_s << u"help.html"_s;
+    for (const QString &language : kTranslated)
+        QTest::addRow("%s", qPrintable(language)) << language << u"help_%1.html"_s.arg(language);
+}
+
+void TestLanguageWindow::helpPageNamesWhatTheWindowShows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    TLang t(language);
+    QVERIFY(t.open());
+    QFile file(t.dir.file(page));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The page's text as a reader sees it: no tags, every run of blanks one space.
+    static const QRegularExpression tag(u"<[^>]*>"_s);
+    static const QRegularExpression blanks(u"[\\s\\x{00A0}\\x{202F}]+"_s);
+    const auto plain = [](QString text) { return text.replace(u"&nbsp;"_s, u" "_s).replace(blanks, u" "_s); };
+    const QString text = plain(QString::fromUtf8(file.readAll()).replace(tag, u" "_s));
+    // The page names every menu item, label and caption, and the messages, as the window shows them.
+    QStringList names;
+    for (const QAction *action : t.w->findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            names << action->text();
+    }
+    for (const QLabel *label : t.w->centralWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        names << label->text();
+    for (const QString &state : {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume})
+        names << texts::ActionCaption(state);
+    t.w->mCalculationSimul->trigger();
+    t.item("mOptionsSimulationUVol")->trigger();
+    names << t.w->laVol2->text();
+    OverfillFlask(t);
+    t.press();
+    for (const TRecordingPlatform::TBox &box : t.platform.boxes)
+        names << box.caption << box.text;
+    QCOMPARE(t.platform.boxes.size(), 2);
+    for (const QString &name : names)
+        QVERIFY2(text.contains(plain(name)), qPrintable(name));
 }
 
 void TestLanguageWindow::standardButtons_data()

@@ -34,10 +34,10 @@ void SetDescription(QWidget *widget, const QString &description)
 QString ActionDescription(const QString &calculation)
 {
     if (calculation == texts::kPH)
-        return u"Calculates the pH of the mixture"_s;
+        return TfTitration::tr("Calculates the pH of the mixture");
     if (calculation == texts::kCurve)
-        return u"Computes and draws the titration curve"_s;
-    return u"Starts, pauses and resumes the titration simulation"_s;
+        return TfTitration::tr("Computes and draws the titration curve");
+    return TfTitration::tr("Starts, pauses and resumes the titration simulation");
 }
 
 } // namespace
@@ -48,8 +48,8 @@ void TfTitration::UpdateAccessibleNames()
     const bool acidLeft = laAcid->x() < laBase->x();
     QLabel *leftHeading = acidLeft ? laAcid : laBase;
     QLabel *rightHeading = acidLeft ? laBase : laAcid;
-    const QString inFlask = u"Solution in the flask"_s;
-    const QString inBurette = u"Titrant in the burette"_s;
+    const QString inFlask = tr("Solution in the flask");
+    const QString inBurette = tr("Titrant in the burette");
 
     struct TField
     {
@@ -71,8 +71,8 @@ void TfTitration::UpdateAccessibleNames()
         SetDescription(each.field, each.heading == leftHeading ? inFlask : inBurette);
     }
     if (edConc1->isReadOnly())
-        SetDescription(edConc1, u"Hidden: the simulation shows it at the equivalence point"_s);
-    const QString atEquivalence = laEndPoint->isHidden() ? QString() : u"Value at the titration equivalence point"_s;
+        SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
+    const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
     for (const TLabelledField &each : ResultFields()) {
         SetName(each.Field, name({each.Field, nullptr, each.Label, each.Unit}));
         SetDescription(each.Field, atEquivalence);
@@ -84,11 +84,11 @@ void TfTitration::UpdateAccessibleNames()
     laBase->setBuddy(cobBases);
     SetName(cobAcids, texts::FieldName(laAcid->text(), {}, {}));
     SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
-    SetDescription(cobAcids, acidLeft ? u"In the flask"_s : u"In the burette"_s);
-    SetDescription(cobBases, acidLeft ? u"In the burette"_s : u"In the flask"_s);
+    SetDescription(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette"));
+    SetDescription(cobBases, acidLeft ? tr("In the burette") : tr("In the flask"));
     SetDescription(btAction, ActionDescription(sCalculation));
-    SetName(edDetails, u"Explanation"_s);
-    SetName(imTitration, u"Titration set-up"_s);
+    SetName(edDetails, tr("Explanation"));
+    SetName(imTitration, tr("Titration set-up"));
     // The curve is named by its title, whoever sets it.
     laTitration->setBuddy(imCurve);
     NameFlask(rFlaskVol);

@@ -1,7 +1,7 @@
 #include "chemistry/neutralise.h"
 
 #include "chemistry/formatreal.h"
-#include "chemistry/tr.h"
+#include "common/tr.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "chemistry/numconv.h"
 
-#include "chemistry/tr.h"
 #include "common/errors.h"
+#include "common/tr.h"
 
 #include <QLocale>
 

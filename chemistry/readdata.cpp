@@ -1,7 +1,7 @@
 #include "chemistry/readdata.h"
 
-#include "chemistry/tr.h"
 #include "common/texts.h"
+#include "common/tr.h"
 
 #include <utility>
 

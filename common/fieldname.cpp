@@ -1,5 +1,7 @@
 #include "common/fieldname.h"
 
+#include "common/tr.h"
+
 #include <QStringList>
 
 #include <utility>
@@ -37,6 +39,17 @@ QString AfterSubstance(const QString &label)
     return label;
 }
 
+// The substance, then the label. English writes the label in small letters
+// after the substance ("Acid volume"); a language that orders or writes them
+// otherwise translates the pattern ("%1: %2"), and the label stays as shown.
+QString SubstanceAndLabel(const QString &substance, const QString &label)
+{
+    //: %1 the substance of a column ("Acid"), %2 a field's label ("Volume").
+    const QString pattern = Tr::tr("%1 %2");
+    const bool english = pattern == u"%1 %2"_s;
+    return pattern.arg(substance, english ? AfterSubstance(label) : label);
+}
+
 } // namespace
 
 QString FieldName(const QString &heading, const QString &label, const QString &unit)
@@ -44,6 +57,8 @@ QString FieldName(const QString &heading, const QString &label, const QString &u
     QString substance = heading.trimmed();
     if (substance.endsWith(u':'))
         substance.chop(1);
+    // French sets a blank before the colon.
+    substance = substance.trimmed();
     const QString spoken = Spoken(label);
     QString name;
     if (substance.isEmpty())
@@ -51,7 +66,7 @@ QString FieldName(const QString &heading, const QString &label, const QString &u
     else if (spoken.isEmpty())
         name = substance;
     else
-        name = substance + u' ' + AfterSubstance(spoken);
+        name = SubstanceAndLabel(substance, spoken);
     if (!unit.trimmed().isEmpty())
         name += u", "_s + unit.trimmed();
     return name;

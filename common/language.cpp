@@ -1,5 +1,7 @@
 #include "common/language.h"
 
+#include "common/tr.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -7,11 +9,6 @@ using namespace Qt::StringLiterals;
 namespace texts {
 
 namespace {
-
-struct Tr
-{
-    Q_DECLARE_TR_FUNCTIONS(texts)
-};
 
 const QString kOption = u"--lang"_s;
 

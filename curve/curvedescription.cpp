@@ -1,6 +1,7 @@
 #include "curve/curvedescription.h"
 
 #include "chemistry/formatreal.h"
+#include "common/tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,16 +19,16 @@ QString CurveDescription(const TTitrationValues &points, const QString &titrant,
     auto number = [separator](double value) { return chemistry::FormatReal(value, kDecimals, separator); };
     QString shows;
     if (points.empty()) {
-        shows = u"No point between pH 0 and 14 as "_s + titrant + u" is added"_s;
+        shows = Tr::tr("No point between pH 0 and 14 as %1 is added").arg(titrant);
     } else if (points.size() == 1) {
         const TTitrationValue &only = points.front();
-        shows = u"One point between pH 0 and 14: pH "_s + number(only.PH) + u" at "_s + number(only.Volume) +
-                u" ml of "_s + titrant;
+        shows = Tr::tr("One point between pH 0 and 14: pH %1 at %2 ml of %3")
+                    .arg(number(only.PH), number(only.Volume), titrant);
     } else {
-        shows = u"pH from "_s + number(points.front().PH) + u" to "_s + number(points.back().PH) + u" as "_s + titrant +
-                u" is added"_s;
+        shows =
+            Tr::tr("pH from %1 to %2 as %3 is added").arg(number(points.front().PH), number(points.back().PH), titrant);
     }
-    return shows + u"; equivalence at "_s + number(equivalenceVolume) + u" ml"_s;
+    return shows + Tr::tr("; equivalence at %1 ml").arg(number(equivalenceVolume));
 }
 
 } // namespace curve

@@ -3,9 +3,8 @@
 #include "chemistry/ph.h"
 #include "common/colour.h"
 #include "common/rounding.h"
+#include "common/tr.h"
 #include "curve/canvas.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -16,11 +15,6 @@ using namespace Qt::StringLiterals;
 namespace curve {
 
 namespace {
-
-struct Tr
-{
-    Q_DECLARE_TR_FUNCTIONS(curve)
-};
 
 constexpr int kCurvePenWidth = 2;
 

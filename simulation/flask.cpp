@@ -3,6 +3,7 @@
 #include "common/datafile.h"
 #include "common/errors.h"
 #include "common/rounding.h"
+#include "common/tr.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,11 +15,6 @@
 namespace simulation {
 
 namespace {
-
-struct Tr
-{
-    Q_DECLARE_TR_FUNCTIONS(simulation)
-};
 
 // A field cut from the line by position, stripped of characters 0 to 32.
 QByteArray Field(const QByteArray &line, qsizetype from, qsizetype length)

@@ -2,6 +2,7 @@
 
 #include "chemistry/formatreal.h"
 #include "common/colour.h"
+#include "common/tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,13 +17,13 @@ QString ColourMeaning(std::int32_t colour)
 {
     switch (colour) {
     case colour::kGreen:
-        return u"green: pH not yet known"_s;
+        return Tr::tr("green: pH not yet known");
     case colour::kRed:
-        return u"red: acidic"_s;
+        return Tr::tr("red: acidic");
     case colour::kBlue:
-        return u"blue: basic"_s;
+        return Tr::tr("blue: basic");
     case colour::kMagenta:
-        return u"magenta: neutral"_s;
+        return Tr::tr("magenta: neutral");
     default:
         return {};
     }
@@ -32,18 +33,19 @@ QString ColourMeaning(std::int32_t colour)
 
 QString FlaskName(double flaskVolume, QChar separator)
 {
-    return u"Flask, "_s + chemistry::FormatReal(flaskVolume, kDecimals, separator) + u" ml"_s;
+    return Tr::tr("Flask, %1 ml").arg(chemistry::FormatReal(flaskVolume, kDecimals, separator));
 }
 
 QString FlaskDescription(double flaskVolume, double content, std::int32_t colour, QChar separator)
 {
     // All digits for a content just over the flask: rounded, it could read as the flask's own volume.
     if (content > flaskVolume)
-        return u"Too small for "_s + chemistry::FormatReal(content, -1, separator) + u" ml of solution, shown empty"_s;
+        return Tr::tr("Too small for %1 ml of solution, shown empty")
+            .arg(chemistry::FormatReal(content, -1, separator));
     if (!(content > 0))
-        return u"Empty"_s;
+        return Tr::tr("Empty");
     const QString meaning = ColourMeaning(colour);
-    return u"Holds "_s + chemistry::FormatReal(content, kDecimals, separator) + u" ml"_s +
+    return Tr::tr("Holds %1 ml").arg(chemistry::FormatReal(content, kDecimals, separator)) +
            (meaning.isEmpty() ? QString() : u"; "_s + meaning);
 }
 

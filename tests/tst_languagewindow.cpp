@@ -122,6 +122,13 @@ TShown Shown(const TfTitration &w)
         shown.labels[label->objectName()] = label->geometry();
     }
     shown.texts[u"btAction"_s] = w.btAction->text();
+    // What a screen reader is told is shown too.
+    for (const QWidget *each : w.centralWidget()->findChildren<QWidget *>()) {
+        if (!each->accessibleName().isEmpty())
+            shown.texts[each->objectName() + u" name"_s] = each->accessibleName();
+        if (!each->accessibleDescription().isEmpty())
+            shown.texts[each->objectName() + u" description"_s] = each->accessibleDescription();
+    }
     for (const QMenu *menu : w.menuBar()->findChildren<QMenu *>()) {
         if (!menu->objectName().isEmpty())
             shown.texts[menu->objectName()] = menu->title();
@@ -202,6 +209,8 @@ private Q_SLOTS:
     void labelsFit();
     void explanationFits_data();
     void explanationFits();
+    void accessibleNames_data();
+    void accessibleNames();
     void helpPage_data();
     void helpPage();
     void helpPageNamesWhatTheWindowShows_data();
@@ -444,7 +453,7 @@ void TestLanguageWindow::everyTextTranslated_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("sameWords");
-    const QStringList everywhere = {u"ml"_s, u"pH"_s, u"100 ml"_s, u"250 ml"_s, u"500 ml"_s, u"750 ml"_s};
+    const QStringList everywhere = {u"ml"_s, u"pH"_s, u"Base"_s, u"100 ml"_s, u"250 ml"_s, u"500 ml"_s, u"750 ml"_s};
     const QMap<QString, QStringList> same = {
         {u"de"_s, everywhere + QStringList{u"Titration"_s, u"Simulation"_s, u"Base:"_s, u"Start"_s, u"Pause"_s}},
         {u"fr"_s, everywhere + QStringList{u"Volume"_s, u"Concentration"_s, u"Options"_s, u"Simulation"_s, u"Pause"_s}},
@@ -543,6 +552,33 @@ void TestLanguageWindow::explanationFits()
     const qreal room = details->viewport()->width() - 2 * details->document()->documentMargin();
     for (const QString &line : lines)
         QVERIFY2(details->fontMetrics().horizontalAdvance(line) <= room, qPrintable(line));
+}
+
+void TestLanguageWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("inFlask");
+    QTest::addColumn<QString>("flask");
+    QTest::newRow("en") << u"en"_s << u"Acid volume, ml"_s << u"In the flask"_s << u"Flask, 250 ml"_s;
+    QTest::newRow("de") << u"de"_s << u"Säure: Volumen, ml"_s << u"Im Kolben"_s << u"Kolben, 250 ml"_s;
+    QTest::newRow("fr") << u"fr"_s << u"Acide\u00a0: Volume, ml"_s << u"Dans l'erlenmeyer"_s << u"Erlenmeyer, 250 ml"_s;
+    QTest::newRow("es") << u"es"_s << u"Ácido: Volumen, ml"_s << u"En el matraz"_s << u"Matraz, 250 ml"_s;
+}
+
+void TestLanguageWindow::accessibleNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, volume);
+    QFETCH(QString, inFlask);
+    QFETCH(QString, flask);
+    TLang t(language);
+    QVERIFY(t.open());
+    QCOMPARE(t.w->edVol1->accessibleName(), volume);
+    QCOMPARE(t.w->cobAcids->accessibleDescription(), inFlask);
+    const QWidget *shapes = t.w->findChild<QWidget *>(u"shapes"_s);
+    QVERIFY(shapes);
+    QCOMPARE(shapes->accessibleName(), flask);
 }
 
 void TestLanguageWindow::helpPage_data()

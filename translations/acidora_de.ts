@@ -252,6 +252,50 @@
         <source>Flask full - Simulation terminated!</source>
         <translation>Kolben voll – Simulation abgebrochen!</translation>
     </message>
+    <message>
+        <source>Calculates the pH of the mixture</source>
+        <translation>Berechnet den pH-Wert der Mischung</translation>
+    </message>
+    <message>
+        <source>Computes and draws the titration curve</source>
+        <translation>Berechnet und zeichnet die Titrationskurve</translation>
+    </message>
+    <message>
+        <source>Starts, pauses and resumes the titration simulation</source>
+        <translation>Startet die Titrationssimulation, hält sie an und setzt sie fort</translation>
+    </message>
+    <message>
+        <source>Solution in the flask</source>
+        <translation>Lösung im Kolben</translation>
+    </message>
+    <message>
+        <source>Titrant in the burette</source>
+        <translation>Maßlösung in der Bürette</translation>
+    </message>
+    <message>
+        <source>Hidden: the simulation shows it at the equivalence point</source>
+        <translation>Verborgen: Die Simulation zeigt sie am Äquivalenzpunkt</translation>
+    </message>
+    <message>
+        <source>Value at the titration equivalence point</source>
+        <translation>Wert am Äquivalenzpunkt der Titration</translation>
+    </message>
+    <message>
+        <source>In the flask</source>
+        <translation>Im Kolben</translation>
+    </message>
+    <message>
+        <source>In the burette</source>
+        <translation>In der Bürette</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Titration set-up</source>
+        <translation>Titrationsaufbau</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -350,6 +394,22 @@
         <source>Titration of %1 ml of %2 by %3 %4 M</source>
         <translation>Titration von %1 ml %2 mit %3 (%4 mol/L)</translation>
     </message>
+    <message>
+        <source>No point between pH 0 and 14 as %1 is added</source>
+        <translation>Kein Punkt zwischen pH 0 und 14, während %1 zugegeben wird</translation>
+    </message>
+    <message>
+        <source>One point between pH 0 and 14: pH %1 at %2 ml of %3</source>
+        <translation>Ein Punkt zwischen pH 0 und 14: pH %1 bei %2 ml %3</translation>
+    </message>
+    <message>
+        <source>pH from %1 to %2 as %3 is added</source>
+        <translation>pH von %1 bis %2, während %3 zugegeben wird</translation>
+    </message>
+    <message>
+        <source>; equivalence at %1 ml</source>
+        <translation>; Äquivalenzpunkt bei %1 ml</translation>
+    </message>
 </context>
 <context>
     <name>simulation</name>
@@ -377,6 +437,38 @@
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>green: pH not yet known</source>
+        <translation>grün: pH-Wert noch unbekannt</translation>
+    </message>
+    <message>
+        <source>red: acidic</source>
+        <translation>rot: sauer</translation>
+    </message>
+    <message>
+        <source>blue: basic</source>
+        <translation>blau: basisch</translation>
+    </message>
+    <message>
+        <source>magenta: neutral</source>
+        <translation>magenta: neutral</translation>
+    </message>
+    <message>
+        <source>Flask, %1 ml</source>
+        <translation>Kolben, %1 ml</translation>
+    </message>
+    <message>
+        <source>Too small for %1 ml of solution, shown empty</source>
+        <translation>Zu klein für %1 ml Lösung, leer dargestellt</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Holds %1 ml</source>
+        <translation>Enthält %1 ml</translation>
+    </message>
 </context>
 <context>
     <name>texts</name>
@@ -403,6 +495,11 @@
     <message>
         <source>acidora: unknown language &quot;%1&quot; for --lang; the choices are %2. The desktop&apos;s language is used.</source>
         <translation>acidora: unbekannte Sprache „%1“ für --lang; zur Wahl stehen %2. Die Sprache des Desktops wird verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 the substance of a column (&quot;Acid&quot;), %2 a field&apos;s label (&quot;Volume&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -252,6 +252,50 @@
         <source>Flask full - Simulation terminated!</source>
         <translation>¡Matraz lleno: simulación terminada!</translation>
     </message>
+    <message>
+        <source>Calculates the pH of the mixture</source>
+        <translation>Calcula el pH de la mezcla</translation>
+    </message>
+    <message>
+        <source>Computes and draws the titration curve</source>
+        <translation>Calcula y dibuja la curva de valoración</translation>
+    </message>
+    <message>
+        <source>Starts, pauses and resumes the titration simulation</source>
+        <translation>Inicia, pausa y reanuda la simulación de valoración</translation>
+    </message>
+    <message>
+        <source>Solution in the flask</source>
+        <translation>Disolución del matraz</translation>
+    </message>
+    <message>
+        <source>Titrant in the burette</source>
+        <translation>Valorante de la bureta</translation>
+    </message>
+    <message>
+        <source>Hidden: the simulation shows it at the equivalence point</source>
+        <translation>Oculta: la simulación la muestra en el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>Value at the titration equivalence point</source>
+        <translation>Valor en el punto de equivalencia de la valoración</translation>
+    </message>
+    <message>
+        <source>In the flask</source>
+        <translation>En el matraz</translation>
+    </message>
+    <message>
+        <source>In the burette</source>
+        <translation>En la bureta</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Titration set-up</source>
+        <translation>Montaje de la valoración</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -350,6 +394,22 @@
         <source>Titration of %1 ml of %2 by %3 %4 M</source>
         <translation>Valoración de %1 ml de %2 con %3 (%4 mol/L)</translation>
     </message>
+    <message>
+        <source>No point between pH 0 and 14 as %1 is added</source>
+        <translation>Ningún punto entre pH 0 y 14 al añadir %1</translation>
+    </message>
+    <message>
+        <source>One point between pH 0 and 14: pH %1 at %2 ml of %3</source>
+        <translation>Un solo punto entre pH 0 y 14: pH %1 con %2 ml de %3</translation>
+    </message>
+    <message>
+        <source>pH from %1 to %2 as %3 is added</source>
+        <translation>pH de %1 a %2 al añadir %3</translation>
+    </message>
+    <message>
+        <source>; equivalence at %1 ml</source>
+        <translation>; equivalencia en %1 ml</translation>
+    </message>
 </context>
 <context>
     <name>simulation</name>
@@ -377,6 +437,38 @@
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
+    <message>
+        <source>green: pH not yet known</source>
+        <translation>verde: pH aún desconocido</translation>
+    </message>
+    <message>
+        <source>red: acidic</source>
+        <translation>rojo: ácida</translation>
+    </message>
+    <message>
+        <source>blue: basic</source>
+        <translation>azul: básica</translation>
+    </message>
+    <message>
+        <source>magenta: neutral</source>
+        <translation>magenta: neutra</translation>
+    </message>
+    <message>
+        <source>Flask, %1 ml</source>
+        <translation>Matraz, %1 ml</translation>
+    </message>
+    <message>
+        <source>Too small for %1 ml of solution, shown empty</source>
+        <translation>Demasiado pequeño para %1 ml de disolución, se muestra vacío</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Holds %1 ml</source>
+        <translation>Contiene %1 ml</translation>
+    </message>
 </context>
 <context>
     <name>texts</name>
@@ -403,6 +495,11 @@
     <message>
         <source>acidora: unknown language &quot;%1&quot; for --lang; the choices are %2. The desktop&apos;s language is used.</source>
         <translation>acidora: idioma «%1» desconocido para --lang; las opciones son %2. Se usa el idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 the substance of a column (&quot;Acid&quot;), %2 a field&apos;s label (&quot;Volume&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -252,6 +252,50 @@
         <source>Flask full - Simulation terminated!</source>
         <translation>Erlenmeyer plein – simulation interrompue&#x202f;!</translation>
     </message>
+    <message>
+        <source>Calculates the pH of the mixture</source>
+        <translation>Calcule le pH du mélange</translation>
+    </message>
+    <message>
+        <source>Computes and draws the titration curve</source>
+        <translation>Calcule et trace la courbe de titrage</translation>
+    </message>
+    <message>
+        <source>Starts, pauses and resumes the titration simulation</source>
+        <translation>Démarre, met en pause et reprend la simulation de titrage</translation>
+    </message>
+    <message>
+        <source>Solution in the flask</source>
+        <translation>Solution dans l&apos;erlenmeyer</translation>
+    </message>
+    <message>
+        <source>Titrant in the burette</source>
+        <translation>Solution titrante dans la burette</translation>
+    </message>
+    <message>
+        <source>Hidden: the simulation shows it at the equivalence point</source>
+        <translation>Cachée&#xa0;: la simulation l&apos;affiche au point d&apos;équivalence</translation>
+    </message>
+    <message>
+        <source>Value at the titration equivalence point</source>
+        <translation>Valeur au point d&apos;équivalence du titrage</translation>
+    </message>
+    <message>
+        <source>In the flask</source>
+        <translation>Dans l&apos;erlenmeyer</translation>
+    </message>
+    <message>
+        <source>In the burette</source>
+        <translation>Dans la burette</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Titration set-up</source>
+        <translation>Montage du titrage</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -350,6 +394,22 @@
         <source>Titration of %1 ml of %2 by %3 %4 M</source>
         <translation>Titrage de %1 ml de %2 par %3 (%4 mol/L)</translation>
     </message>
+    <message>
+        <source>No point between pH 0 and 14 as %1 is added</source>
+        <translation>Aucun point entre pH 0 et 14 pendant l&apos;ajout de %1</translation>
+    </message>
+    <message>
+        <source>One point between pH 0 and 14: pH %1 at %2 ml of %3</source>
+        <translation>Un seul point entre pH 0 et 14&#xa0;: pH %1 pour %2 ml de %3</translation>
+    </message>
+    <message>
+        <source>pH from %1 to %2 as %3 is added</source>
+        <translation>pH de %1 à %2 pendant l&apos;ajout de %3</translation>
+    </message>
+    <message>
+        <source>; equivalence at %1 ml</source>
+        <translation>&#x202f;; équivalence à %1 ml</translation>
+    </message>
 </context>
 <context>
     <name>simulation</name>
@@ -377,6 +437,38 @@
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>green: pH not yet known</source>
+        <translation>vert&#xa0;: pH pas encore connu</translation>
+    </message>
+    <message>
+        <source>red: acidic</source>
+        <translation>rouge&#xa0;: acide</translation>
+    </message>
+    <message>
+        <source>blue: basic</source>
+        <translation>bleu&#xa0;: basique</translation>
+    </message>
+    <message>
+        <source>magenta: neutral</source>
+        <translation>magenta&#xa0;: neutre</translation>
+    </message>
+    <message>
+        <source>Flask, %1 ml</source>
+        <translation>Erlenmeyer, %1 ml</translation>
+    </message>
+    <message>
+        <source>Too small for %1 ml of solution, shown empty</source>
+        <translation>Trop petit pour %1 ml de solution, dessiné vide</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Holds %1 ml</source>
+        <translation>Contient %1 ml</translation>
+    </message>
 </context>
 <context>
     <name>texts</name>
@@ -403,6 +495,11 @@
     <message>
         <source>acidora: unknown language &quot;%1&quot; for --lang; the choices are %2. The desktop&apos;s language is used.</source>
         <translation>acidora&#xa0;: langue «&#xa0;%1&#xa0;» inconnue pour --lang&#x202f;; choix possibles&#xa0;: %2. La langue du bureau est utilisée.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 the substance of a column (&quot;Acid&quot;), %2 a field&apos;s label (&quot;Volume&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

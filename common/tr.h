@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The translation contexts of the core's texts, one per namespace: a text is
+// marked and translated as Tr::tr("...") in the namespace it belongs to.
+namespace texts {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(texts)
+};
+} // namespace texts
+
+namespace chemistry {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(chemistry)
+};
+} // namespace chemistry
+
+namespace curve {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(curve)
+};
+} // namespace curve
+
+namespace simulation {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(simulation)
+};
+} // namespace simulation

@@ -1,5 +1,6 @@
 #include "common/language.h"
 
+#include "common/options.h"
 #include "common/tr.h"
 
 #include <QCoreApplication>
@@ -28,17 +29,10 @@ QString Translated(const char *caption)
 TLanguageOption ParseLanguageOption(const QStringList &arguments)
 {
     TLanguageOption option;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == kOption)
-            value = i + 1 < arguments.size() ? arguments[++i] : QString();
-        else if (arguments[i].startsWith(kOption + u'='))
-            value = arguments[i].mid(kOption.size() + 1);
-        else
-            continue;
-        option.Value = value;
-        option.Unknown = !kLanguages.contains(value.toLower());
-        option.Language = option.Unknown ? QString() : value.toLower();
+    if (const std::optional<QString> value = options::LastValue(arguments, kOption)) {
+        option.Value = *value;
+        option.Unknown = !kLanguages.contains(value->toLower());
+        option.Language = option.Unknown ? QString() : value->toLower();
     }
     return option;
 }

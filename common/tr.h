@@ -31,3 +31,10 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(simulation)
 };
 } // namespace simulation
+
+namespace viewscale {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(viewscale)
+};
+} // namespace viewscale

@@ -1,5 +1,8 @@
 #include "common/viewscale.h"
 
+#include "common/options.h"
+#include "common/tr.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,25 +31,16 @@ std::optional<double> ParseScale(const QString &text)
 
 QString ScaleOptionMessage(const QString &text)
 {
-    return QStringLiteral("acidora: --scale \"%1\" is not a number from %2 to %3; starting without it")
+    return Tr::tr("acidora: --scale \"%1\" is not a number from %2 to %3; starting without it")
         .arg(text, QString::number(kMinScale), QString::number(kMaxScale));
 }
 
 TScaleOption ReadScaleOption(const QStringList &arguments)
 {
-    const QString name = QStringLiteral("--scale");
     TScaleOption option;
-    // The first argument is the program.
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == name)
-            value = i + 1 < arguments.size() ? arguments[++i] : QString();
-        else if (arguments[i].startsWith(name + u'='))
-            value = arguments[i].mid(name.size() + 1);
-        else
-            continue;
-        option.Scale = ParseScale(value);
-        option.Message = option.Scale ? QString() : ScaleOptionMessage(value);
+    if (const std::optional<QString> value = options::LastValue(arguments, QStringLiteral("--scale"))) {
+        option.Scale = ParseScale(*value);
+        option.Message = option.Scale ? QString() : ScaleOptionMessage(*value);
     }
     return option;
 }

@@ -502,4 +502,11 @@
         <translation>%1: %2</translation>
     </message>
 </context>
+<context>
+    <name>viewscale</name>
+    <message>
+        <source>acidora: --scale &quot;%1&quot; is not a number from %2 to %3; starting without it</source>
+        <translation>acidora: --scale «%1» no es un número de %2 a %3; se inicia sin esta opción</translation>
+    </message>
+</context>
 </TS>

@@ -502,4 +502,11 @@
         <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
+<context>
+    <name>viewscale</name>
+    <message>
+        <source>acidora: --scale &quot;%1&quot; is not a number from %2 to %3; starting without it</source>
+        <translation>acidora&#xa0;: --scale «&#xa0;%1&#xa0;» n&apos;est pas un nombre de %2 à %3&#x202f;; démarrage sans cette option</translation>
+    </message>
+</context>
 </TS>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Equ. pt. volome</source>
-        <translation>Volume à l&apos;équiv.</translation>
+        <translation>Volume équivalent</translation>
     </message>
     <message>
         <source>Cannot load the picture %1</source>

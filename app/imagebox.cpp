@@ -78,9 +78,7 @@ bool TImage::LoadFromFile(const QString &fileName, QString *error)
     const QImage image = ReadPicture(fileName, opened, message);
     if (image.isNull()) {
         if (error)
-            *error = opened == datafile::TOpened::NotRegular
-                         ? message
-                         : QStringLiteral("Cannot load the picture %1").arg(fileName);
+            *error = opened == datafile::TOpened::NotRegular ? message : tr("Cannot load the picture %1").arg(fileName);
         return false;
     }
     SetPicture(image);

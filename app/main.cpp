@@ -19,6 +19,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qUtf8Printable(texts::UnknownLanguageMessage(language.Value)));
     const viewscale::TScaleOption option = viewscale::ReadScaleOption(QApplication::arguments());
     if (!option.Message.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(option.Message));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(option.Message));
     return RunAcidora(option.Scale);
 }

@@ -44,11 +44,11 @@ int RunGuarded(const std::function<int()> &body)
     } catch (const EAcidoraError &error) {
         Report(error.Message());
     } catch (const std::bad_alloc &) {
-        Report(QStringLiteral("Not enough memory"));
+        Report(QCoreApplication::translate("startup", "Not enough memory"));
     } catch (const std::exception &error) {
         Report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Report(QStringLiteral("Unknown error"));
+        Report(QCoreApplication::translate("startup", "Unknown error"));
     }
     return 1;
 }

@@ -38,3 +38,10 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(viewscale)
 };
 } // namespace viewscale
+
+namespace datafile {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(datafile)
+};
+} // namespace datafile

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TImage</name>
+    <message>
+        <source>Cannot load the picture %1</source>
+        <translation>Das Bild %1 kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
@@ -237,10 +244,6 @@
         <translation>Äquivalenzvolumen</translation>
     </message>
     <message>
-        <source>Cannot load the picture %1</source>
-        <translation>Das Bild %1 kann nicht geladen werden</translation>
-    </message>
-    <message>
         <source>mMol</source>
         <translation>mmol</translation>
     </message>
@@ -412,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>datafile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>simulation</name>
     <message>
         <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
@@ -432,10 +446,6 @@
     <message>
         <source>%1, line %2: the width %3 is negative</source>
         <translation>%1, Zeile %2: Die Breite %3 ist negativ</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>green: pH not yet known</source>
@@ -468,6 +478,21 @@
     <message>
         <source>Holds %1 ml</source>
         <translation>Enthält %1 ml</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 bytes, at most %3</source>
+        <translation>%1 ist zu groß: %2 Byte, höchstens %3</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TImage</name>
+    <message>
+        <source>Cannot load the picture %1</source>
+        <translation>No se puede cargar la imagen %1</translation>
+    </message>
+</context>
+<context>
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
@@ -237,10 +244,6 @@
         <translation>Vol. equivalencia</translation>
     </message>
     <message>
-        <source>Cannot load the picture %1</source>
-        <translation>No se puede cargar la imagen %1</translation>
-    </message>
-    <message>
         <source>mMol</source>
         <translation>mmol</translation>
     </message>
@@ -412,10 +415,21 @@
     </message>
 </context>
 <context>
+    <name>datafile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>simulation</name>
     <message>
         <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
-        <translation>%1, línea %2: el valor «%4» de %3 no es un número entero</translation>
+        <translation>%1, línea %2: %3: «%4» no es un número entero</translation>
     </message>
     <message>
         <source>%1, line %2: more than %3 rows</source>
@@ -423,19 +437,15 @@
     </message>
     <message>
         <source>left</source>
-        <translation>el borde izquierdo</translation>
+        <translation>borde izquierdo</translation>
     </message>
     <message>
         <source>width</source>
-        <translation>la anchura</translation>
+        <translation>anchura</translation>
     </message>
     <message>
         <source>%1, line %2: the width %3 is negative</source>
         <translation>%1, línea %2: la anchura %3 es negativa</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>green: pH not yet known</source>
@@ -468,6 +478,21 @@
     <message>
         <source>Holds %1 ml</source>
         <translation>Contiene %1 ml</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 bytes, at most %3</source>
+        <translation>%1 es demasiado grande: %2 bytes, como máximo %3</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Not enough memory</source>
+        <translation>No hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>TImage</name>
+    <message>
+        <source>Cannot load the picture %1</source>
+        <translation>Impossible de charger l&apos;image %1</translation>
+    </message>
+</context>
+<context>
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
@@ -237,10 +244,6 @@
         <translation>Volume équivalent</translation>
     </message>
     <message>
-        <source>Cannot load the picture %1</source>
-        <translation>Impossible de charger l&apos;image %1</translation>
-    </message>
-    <message>
         <source>mMol</source>
         <translation>mmol</translation>
     </message>
@@ -412,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>datafile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>simulation</name>
     <message>
         <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
@@ -432,10 +446,6 @@
     <message>
         <source>%1, line %2: the width %3 is negative</source>
         <translation>%1, ligne %2&#xa0;: la largeur %3 est négative</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>green: pH not yet known</source>
@@ -468,6 +478,21 @@
     <message>
         <source>Holds %1 ml</source>
         <translation>Contient %1 ml</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 bytes, at most %3</source>
+        <translation>%1 est trop grand&#xa0;: %2 octets, au plus %3</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>

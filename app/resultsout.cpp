@@ -101,14 +101,14 @@ void TfTitration::BuildResultsOut()
         connect(field, &QAction::triggered, this,
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
-    action(acCopyPicture, "acCopyPicture", u"Copy picture"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    action(acCopyPicture, "acCopyPicture", tr("Copy picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
            &TfTitration::CopyPictureClick);
-    action(acSavePicture, "acSavePicture", u"Save picture\u2026"_s, QKeySequence(Qt::CTRL | Qt::Key_S),
+    action(acSavePicture, "acSavePicture", tr("Save picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S),
            &TfTitration::SavePictureClick);
-    action(acSaveData, "acSaveData", u"Save data\u2026"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    action(acSaveData, "acSaveData", tr("Save data\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
            &TfTitration::SaveDataClick);
-    action(acPrint, "acPrint", u"Print\u2026"_s, QKeySequence(Qt::CTRL | Qt::Key_P), &TfTitration::PrintClick);
-    action(acCopyResults, "acCopyResults", u"Copy results"_s, QKeySequence(), &TfTitration::CopyResultsClick);
+    action(acPrint, "acPrint", tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &TfTitration::PrintClick);
+    action(acCopyResults, "acCopyResults", tr("Copy results"), QKeySequence(), &TfTitration::CopyResultsClick);
 
     mCurveMenu = new QMenu(this);
     mCurveMenu->setObjectName(u"mCurveMenu"_s);
@@ -119,7 +119,7 @@ void TfTitration::BuildResultsOut()
     connect(mCurveMenu, &QMenu::aboutToShow, this, [this] { EnableResultsOut(true); });
     connect(mCurveMenu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
 
-    new TCurveTip(imCurve, u"Right-click (or press the menu key) to copy, save or print the curve and its data"_s);
+    new TCurveTip(imCurve, tr("Right-click (or press the menu key) to copy, save or print the curve and its data"));
     imCurve->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(imCurve, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { ShowCurveMenu(imCurve->mapToGlobal(pos)); });
@@ -213,7 +213,10 @@ curve::TReportPage TfTitration::ShownPage() const
         page.Plot = &imCurve->Canvas();
         page.PlotTitle = laTitration->text();
     }
-    page.Date = u"Acidora, "_s + QLocale(QLocale::English).toString(QDate::currentDate(), u"d MMMM yyyy"_s);
+    //: The locale in which the printed page's date is written.
+    const QLocale dateLocale(tr("en"));
+    //: The printed page's date, in QDate::toString's format.
+    page.Date = u"Acidora, "_s + dateLocale.toString(QDate::currentDate(), tr("d MMMM yyyy"));
     return page;
 }
 
@@ -248,7 +251,7 @@ bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &cont
     const QString reason = file.errorString();
     file.cancelWriting();
     Platform().MessageBox(this, texts::kAppName,
-                          u"Cannot save the file %1:\n%2"_s.arg(QDir::toNativeSeparators(fileName), reason),
+                          tr("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason),
                           TMsgIcon::Error);
     return false;
 }
@@ -264,7 +267,7 @@ void TfTitration::SavePictureClick()
 {
     if (imCurve->Canvas().Blank())
         return;
-    const QString fileName = AskSaveName(u"Save picture"_s, {{u"PNG picture"_s, kPng}, {u"SVG picture"_s, kSvg}});
+    const QString fileName = AskSaveName(tr("Save picture"), {{tr("PNG picture"), kPng}, {tr("SVG picture"), kSvg}});
     if (fileName.isEmpty())
         return;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -280,7 +283,7 @@ void TfTitration::SaveDataClick()
 {
     if (aPlotted.Points.empty())
         return;
-    const QString fileName = AskSaveName(u"Save data"_s, {{u"CSV table"_s, u"csv"_s}});
+    const QString fileName = AskSaveName(tr("Save data"), {{tr("CSV table"), u"csv"_s}});
     if (fileName.isEmpty())
         return;
     const QByteArray text = curve::CsvText(aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
@@ -297,7 +300,7 @@ void TfTitration::PrintClick()
         return;
     if (!PrintPage(printer)) {
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        Platform().MessageBox(this, texts::kAppName, u"Cannot print to %1."_s.arg(QDir::toNativeSeparators(where)),
+        Platform().MessageBox(this, texts::kAppName, tr("Cannot print to %1.").arg(QDir::toNativeSeparators(where)),
                               TMsgIcon::Error);
     }
 }

@@ -1,6 +1,7 @@
 #include "curve/export.h"
 
 #include "chemistry/formatreal.h"
+#include "common/tr.h"
 #include "curve/canvas.h"
 
 #include <QFontMetricsF>
@@ -57,7 +58,7 @@ TCsvFormat CsvFormatFor(QChar decimal)
 QString CsvText(const TPlotRecord &record, const TCsvFormat &format)
 {
     const QString rowEnd = u"\r\n"_s;
-    QString text = CsvField(u"Volume of %1 added [ml]"_s.arg(record.Titrant), format.Field) + format.Field +
+    QString text = CsvField(Tr::tr("Volume of %1 added [ml]").arg(record.Titrant), format.Field) + format.Field +
                    CsvField(u"pH"_s, format.Field) + rowEnd;
     for (const TTitrationValue &point : record.Points) {
         text += CsvField(chemistry::FormatReal(point.Volume, record.VolumeDecimals, format.Decimal), format.Field) +

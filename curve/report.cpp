@@ -1,6 +1,7 @@
 #include "curve/report.h"
 
 #include "common/texts.h"
+#include "common/tr.h"
 #include "curve/export.h"
 
 #include <QFontMetricsF>
@@ -28,8 +29,14 @@ constexpr qreal kMinPlotPoints = 144;
 constexpr qreal kShrinkStep = 0.9;
 constexpr int kMaxShrinkSteps = 20;
 
-const QString kInputsCaption = u"Input"_s;
-const QString kResultsCaption = u"Results"_s;
+QString InputsCaption()
+{
+    return Tr::tr("Input");
+}
+QString ResultsCaption()
+{
+    return Tr::tr("Results");
+}
 
 constexpr auto kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
@@ -103,7 +110,7 @@ struct TTable
 
 QString ResultsCaption(const TReport &report)
 {
-    return report.ResultsHeading.isEmpty() ? kResultsCaption : report.ResultsHeading;
+    return report.ResultsHeading.isEmpty() ? ResultsCaption() : report.ResultsHeading;
 }
 
 // The layout at one scale of the texts; false when it does not fit the area,
@@ -115,7 +122,7 @@ bool LayOutAt(const TReportPage &page, const QRectF &area, const TPageFonts &fon
     const TReport &report = page.Report;
     const qreal heading = fonts.WrappedHeight(fonts.Heading, width, report.Heading);
     const qreal date = fonts.WrappedHeight(fonts.Date, width, page.Date);
-    const qreal tables = std::max(TTable(fonts, kInputsCaption, report.Inputs).Height(),
+    const qreal tables = std::max(TTable(fonts, InputsCaption(), report.Inputs).Height(),
                                   TTable(fonts, ResultsCaption(report), report.Results).Height());
     const qreal explanation = fonts.WrappedHeight(fonts.Body, width, report.Explanation.join(u'\n'));
 
@@ -151,7 +158,7 @@ bool LayOutAt(const TReportPage &page, const QRectF &area, const TPageFonts &fon
     layout.Date = place(area.left(), width, date);
     layout.Plot = place(area.left() + (width - plotWidth) / 2, plotWidth, plotHeight);
     const qreal tablesTop = y;
-    layout.Inputs = place(area.left(), half, TTable(fonts, kInputsCaption, report.Inputs).Height());
+    layout.Inputs = place(area.left(), half, TTable(fonts, InputsCaption(), report.Inputs).Height());
     y = tablesTop;
     layout.Results = place(area.right() - half, half, TTable(fonts, ResultsCaption(report), report.Results).Height());
     y = tablesTop + (tables > 0 ? tables + fonts.Gap : 0);
@@ -259,7 +266,7 @@ void PaintReportPage(QPainter &painter, const TReportPage &page, const TPageLayo
         PaintCurvePicture(painter, *page.Plot, page.PlotTitle);
         painter.restore();
     }
-    PaintTable(painter, fonts, TTable(fonts, kInputsCaption, report.Inputs), layout.Inputs);
+    PaintTable(painter, fonts, TTable(fonts, InputsCaption(), report.Inputs), layout.Inputs);
     PaintTable(painter, fonts, TTable(fonts, ResultsCaption(report), report.Results), layout.Results);
     painter.setFont(fonts.Body);
     painter.drawText(layout.Explanation, kWrapFlags, report.Explanation.join(u'\n'));

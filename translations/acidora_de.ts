@@ -299,6 +299,70 @@
         <source>Titration set-up</source>
         <translation>Titrationsaufbau</translation>
     </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Daten speichern…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>Right-click (or press the menu key) to copy, save or print the curve and its data</source>
+        <translation>Rechtsklick (oder die Menütaste), um die Kurve und ihre Daten zu kopieren, zu speichern oder zu drucken</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The locale in which the printed page&apos;s date is written.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The printed page&apos;s date, in QDate::toString&apos;s format.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1.</source>
+        <translation>Drucken auf %1 ist nicht möglich.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -412,6 +476,18 @@
     <message>
         <source>; equivalence at %1 ml</source>
         <translation>; Äquivalenzpunkt bei %1 ml</translation>
+    </message>
+    <message>
+        <source>Volume of %1 added [ml]</source>
+        <translation>Zugegebenes Volumen %1 [ml]</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
     </message>
 </context>
 <context>

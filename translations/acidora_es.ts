@@ -299,6 +299,70 @@
         <source>Titration set-up</source>
         <translation>Montaje de la valoración</translation>
     </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Guardar datos…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>Right-click (or press the menu key) to copy, save or print the curve and its data</source>
+        <translation>Clic derecho (o la tecla de menú) para copiar, guardar o imprimir la curva y sus datos</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The locale in which the printed page&apos;s date is written.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The printed page&apos;s date, in QDate::toString&apos;s format.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>No se puede guardar el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Imagen SVG</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tabla CSV</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1.</source>
+        <translation>No se puede imprimir en %1.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -412,6 +476,18 @@
     <message>
         <source>; equivalence at %1 ml</source>
         <translation>; equivalencia en %1 ml</translation>
+    </message>
+    <message>
+        <source>Volume of %1 added [ml]</source>
+        <translation>Volumen de %1 añadido [ml]</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>

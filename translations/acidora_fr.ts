@@ -299,6 +299,70 @@
         <source>Titration set-up</source>
         <translation>Montage du titrage</translation>
     </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Enregistrer les données…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Copier les résultats</translation>
+    </message>
+    <message>
+        <source>Right-click (or press the menu key) to copy, save or print the curve and its data</source>
+        <translation>Clic droit (ou touche Menu) pour copier, enregistrer ou imprimer la courbe et ses données</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The locale in which the printed page&apos;s date is written.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The printed page&apos;s date, in QDate::toString&apos;s format.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tableau CSV</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1.</source>
+        <translation>Impossible d&apos;imprimer sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -412,6 +476,18 @@
     <message>
         <source>; equivalence at %1 ml</source>
         <translation>&#x202f;; équivalence à %1 ml</translation>
+    </message>
+    <message>
+        <source>Volume of %1 added [ml]</source>
+        <translation>Volume de %1 versé [ml]</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>

@@ -77,12 +77,6 @@ TDataDir::TDataDir(const QStringList &leaveOut) : m_previous(QDir::currentPath()
         if (!leaveOut.contains(name))
             QFile::copy(source.filePath(name), m_dir.filePath(name));
     }
-    // The compiled translations lie beside the program, as the data files do.
-    const QDir built(QStringLiteral(ACIDORA_QM_DIR));
-    for (const QString &name : built.entryList({QStringLiteral("acidora_*.qm")}, QDir::Files)) {
-        if (!leaveOut.contains(name))
-            QFile::copy(built.filePath(name), m_dir.filePath(name));
-    }
     QDir::setCurrent(m_dir.path());
 }
 

@@ -29,11 +29,12 @@ namespace {
 
 const QStringList kTranslated = {u"de"_s, u"fr"_s, u"es"_s};
 
-// A window in a language, as main() builds it: the translations first.
+// A window in a language, as main() builds it: the translations first
+// (from the build, where the program finds them beside it).
 struct TLang : TWindowTest
 {
     explicit TLang(const QString &language, const QStringList &leaveOut = {})
-        : TWindowTest(leaveOut), translations(language)
+        : TWindowTest(leaveOut), translations(language, QStringLiteral(ACIDORA_QM_DIR))
     {}
     QAction *item(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
     TTranslations translations;
@@ -663,7 +664,7 @@ void TestLanguageWindow::standardButtons()
 {
     QFETCH(QString, language);
     QFETCH(QString, cancel);
-    const TTranslations translations(language);
+    const TTranslations translations(language, QStringLiteral(ACIDORA_QM_DIR));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 

@@ -9,11 +9,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -218,6 +221,8 @@ private Q_SLOTS:
     void helpPageNamesWhatTheWindowShows();
     void standardButtons_data();
     void standardButtons();
+    void programChoosesItsLanguage_data();
+    void programChoosesItsLanguage();
 };
 
 void TestLanguageWindow::titlesAndCaptions_data()
@@ -666,6 +671,77 @@ void TestLanguageWindow::standardButtons()
     QFETCH(QString, cancel);
     const TTranslations translations(language, QStringLiteral(ACIDORA_QM_DIR));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void TestLanguageWindow::programChoosesItsLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+
+    // Without volsh.dat the program stops at its first file, saying so in its language.
+    const QString german = u"Acidora: volsh.dat kann nicht gelesen werden: "_s;
+    const QString french = u"Acidora: Impossible de lire volsh.dat\u00a0: "_s;
+    const QString english = u"Acidora: Cannot read volsh.dat: "_s;
+    QTest::newRow("the desktop's language") << QStringList() << u"de_DE.UTF-8"_s << QString() << QStringList{german};
+    QTest::newRow("the first of the desktop's languages spoken")
+        << QStringList() << u"de_DE.UTF-8"_s << u"nl:fr:de"_s << QStringList{french};
+    QTest::newRow("a language the program does not speak")
+        << QStringList() << u"nl_NL.UTF-8"_s << QString() << QStringList{english};
+    QTest::newRow("--lang over the desktop")
+        << QStringList{u"--lang"_s, u"fr"_s} << u"de_DE.UTF-8"_s << QString() << QStringList{french};
+    QTest::newRow("--lang=en over the desktop")
+        << QStringList{u"--lang=en"_s} << u"de_DE.UTF-8"_s << QString() << QStringList{english};
+    QTest::newRow("an unknown --lang: one line, then the desktop's language")
+        << QStringList{u"--lang"_s, u"xx"_s} << u"de_DE.UTF-8"_s << QString()
+        << QStringList{u"acidora: unbekannte Sprache „xx“ für --lang; zur Wahl stehen en, de, fr, es. Die Sprache "
+                       u"des Desktops wird verwendet."_s,
+                       german};
+}
+
+void TestLanguageWindow::programChoosesItsLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    // The program's working directory, with the translations beside the data as installed.
+    const TDataDir dir({u"volsh.dat"_s});
+    const QDir built(QStringLiteral(ACIDORA_QM_DIR));
+    for (const QString &name : built.entryList({u"acidora_*.qm"_s}, QDir::Files))
+        QVERIFY(QFile::copy(built.filePath(name), dir.file(name)));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    for (const QString &name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+        environment.remove(name);
+    environment.insert(u"LANG"_s, lang);
+    if (!language.isEmpty())
+        environment.insert(u"LANGUAGE"_s, language);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(ACIDORA_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    // Headless, the error box waits for a click: the lines come before it.
+    QString written;
+    QElapsedTimer waited;
+    waited.start();
+    while (written.count(u'\n') < lines.size() && program.state() == QProcess::Running && waited.elapsed() < 20000) {
+        program.waitForReadyRead(100);
+        written += QString::fromUtf8(program.readAllStandardError());
+    }
+    program.kill();
+    program.waitForFinished();
+    QStringList own;
+    for (const QString &line : written.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u"acidora"_s, Qt::CaseInsensitive))
+            own.append(line);
+    }
+    QCOMPARE(own.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(own[i].startsWith(lines[i]), qPrintable(own[i]));
 }
 
 QTEST_MAIN(TestLanguageWindow)

@@ -134,9 +134,18 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_centred)
         at = QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
     // What was drawn on the canvas is drawn again, sharp, at the density shown.
-    m_canvas.SetDisplayDensity(m_canvas.HasDrawing() && density > 1.0 ? DrawingDensity(density) : 1);
-    if (m_canvas.DisplayDensity() > 1) {
+    m_canvas.SetDisplayDensity(!m_canvas.HasDrawing() ? 1.0 : density > 1.0 ? DrawingDensity(density) : density);
+    if (m_canvas.DisplayDensity() > 1.0) {
         painter.drawImage(at, m_canvas.DisplayImage());
+        return;
+    }
+    if (m_canvas.DisplayDensity() < 1.0) {
+        // Pixel for pixel on whole device pixels, or its one-pixel lines would blur.
+        const QPointF device = painter.deviceTransform().map(QPointF(at));
+        const QTransform onDevice = QTransform::fromTranslate(std::round(device.x()), std::round(device.y()));
+        painter.setWorldTransform(onDevice * painter.deviceTransform().inverted() * painter.worldTransform());
+        const QImage &reduced = m_canvas.DisplayImage();
+        painter.drawImage(QRectF(reduced.rect()), reduced, QRectF(reduced.rect()));
         return;
     }
     // The display picture has the canvas picture's size in logical pixels.

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace curve {
 
@@ -42,8 +43,8 @@ void TCanvas::SetImage(const QImage &image)
     m_image = image.convertToFormat(QImage::Format_RGB32);
     m_base = m_image;
     m_drawing.clear();
-    const int density = m_density;
-    m_density = 1;
+    const double density = m_density;
+    m_density = 1.0;
     SetDisplayDensity(density);
 }
 
@@ -107,24 +108,28 @@ void TCanvas::SetPixel(int x, int y, std::int32_t bgr)
     Record({TDrawing::TKind::Pixel, QRect(x, y, 1, 1), {}, bgr, 0, 1, {}});
 }
 
-void TCanvas::SetDisplayDensity(int density)
+void TCanvas::SetDisplayDensity(double density)
 {
-    density = std::max(density, 1);
+    density = std::max(density, kMinDisplayDensity);
     if (density == m_density)
         return;
     m_density = density;
     m_dense = QImage();
-    if (density == 1 || m_image.isNull())
+    if (density == 1.0 || m_image.isNull())
         return;
-    m_dense = m_base.isNull() ? QImage(m_image.size() * density, QImage::Format_RGB32)
-                              : m_base.scaled(m_image.size() * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // Every design pixel, a last one cut in part too, has device pixels.
+    const QSize size(static_cast<int>(std::ceil(m_image.width() * density - 1e-6)),
+                     static_cast<int>(std::ceil(m_image.height() * density - 1e-6)));
+    m_dense = m_base.isNull() ? QImage(size, QImage::Format_RGB32)
+                              : m_base.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_RGB32);
     if (m_base.isNull())
         m_dense.fill(Qt::white);
     m_dense.setDevicePixelRatio(density);
     QPainter painter(&m_dense);
+    InDesignPixels(painter);
     for (const TDrawing &drawing : m_drawing)
-        Redraw(painter, drawing);
+        Redraw(painter, drawing, density < 1.0);
 }
 
 bool TCanvas::Blank() const
@@ -147,22 +152,56 @@ void TCanvas::Record(TDrawing drawing)
 {
     if (!m_dense.isNull()) {
         QPainter painter(&m_dense);
-        Redraw(painter, drawing);
+        InDesignPixels(painter);
+        Redraw(painter, drawing, m_density < 1.0);
     }
     m_drawing.push_back(std::move(drawing));
 }
 
+// The device pixels that a design area touches, each at least in part; the
+// last design pixel touches the last device pixel.
+QRect TCanvas::DevicePixels(const QRect &design) const
+{
+    const auto first = [this](int at) { return static_cast<int>(std::floor(at * m_density + 1e-6)); };
+    const auto last = [this](int at) { return static_cast<int>(std::ceil((at + 1) * m_density - 1e-6)) - 1; };
+    return QRect(QPoint(first(design.left()), first(design.top())),
+                 QPoint(last(design.right()), last(design.bottom())));
+}
+
+// Qt scales a painter by an image's ratio only above 1.
+void TCanvas::InDesignPixels(QPainter &painter) const
+{
+    const double applied = painter.deviceTransform().m11();
+    if (applied != m_density)
+        painter.scale(m_density / applied, m_density / applied);
+}
+
 // Drawn in the bitmap's own coordinates on a painter scaled by the density
 // (or a printer's or picture's scale); the outlines, dots and text cover the
-// same design pixels as in the bitmap, with smooth edges.
-void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing) const
+// same design pixels as in the bitmap, with smooth edges. On the display copy
+// below density 1 a design pixel is less than a device pixel: outlines and
+// dots then take one whole device pixel, and lines at least one, or they
+// would fade or vanish.
+void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing, bool reduced) const
 {
     painter.save();
     const QRect &area = drawing.Area;
+    // A design pixel's centre, where the aliased line runs.
+    const QPointF centre(0.5, 0.5);
     switch (drawing.Kind) {
     case TDrawing::TKind::Rectangle: {
         const QColor pen = colour::ToColor(drawing.Pen);
         painter.fillRect(area, colour::ToColor(drawing.Brush));
+        if (reduced) {
+            const QRect device = DevicePixels(area);
+            painter.resetTransform();
+            painter.fillRect(device, colour::ToColor(drawing.Brush));
+            painter.fillRect(QRect(device.left(), device.top(), device.width(), 1), pen);
+            painter.fillRect(QRect(device.left(), device.bottom(), device.width(), 1), pen);
+            painter.fillRect(QRect(device.left(), device.top(), 1, device.height()), pen);
+            painter.fillRect(QRect(device.right(), device.top(), 1, device.height()), pen);
+            break;
+        }
         painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
         painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
         painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), pen);
@@ -172,8 +211,14 @@ void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing) const
     case TDrawing::TKind::Line:
         painter.setRenderHint(QPainter::Antialiasing);
         // A design pixel's centre, as the aliased line in the bitmap runs.
-        painter.translate(0.5, 0.5);
-        painter.setPen(CanvasPen(drawing.Pen, drawing.PenWidth));
+        painter.translate(centre);
+        if (reduced) {
+            QPen pen = CanvasPen(drawing.Pen, 1);
+            pen.setWidthF(std::max(static_cast<double>(drawing.PenWidth), 1.0 / m_density));
+            painter.setPen(pen);
+        } else {
+            painter.setPen(CanvasPen(drawing.Pen, drawing.PenWidth));
+        }
         painter.drawLine(area.topLeft(), drawing.To);
         break;
     case TDrawing::TKind::Text: {
@@ -185,7 +230,14 @@ void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing) const
         break;
     }
     case TDrawing::TKind::Pixel:
-        painter.fillRect(area, colour::ToColor(drawing.Pen));
+        if (reduced) {
+            painter.resetTransform();
+            const QPointF at = (QPointF(area.topLeft()) + centre) * m_density;
+            painter.fillRect(QRect(static_cast<int>(at.x()), static_cast<int>(at.y()), 1, 1),
+                             colour::ToColor(drawing.Pen));
+        } else {
+            painter.fillRect(area, colour::ToColor(drawing.Pen));
+        }
         break;
     }
     painter.restore();

@@ -50,13 +50,16 @@ public:
     // Ignored outside the bitmap.
     void SetPixel(int x, int y, std::int32_t bgr);
 
-    // A copy of the bitmap at a whole multiple of its density, for a view
-    // that shows it enlarged: drawn by the same calls since the bitmap was
-    // last set or wholly covered, so lines and text stay sharp. Pixels are
-    // read from the bitmap alone. Density 1 drops the copy.
-    void SetDisplayDensity(int density);
-    int DisplayDensity() const { return m_density; }
-    // Device pixel ratio DisplayDensity(); null at density 1.
+    // A copy of the bitmap at the density of a view that shows it scaled:
+    // drawn by the same calls since the bitmap was last set or wholly
+    // covered, so lines and text stay sharp when enlarged and no one-pixel
+    // line vanishes when reduced. Pixels are read from the bitmap alone.
+    // Density 1 drops the copy; below kMinDisplayDensity counts as that.
+    static constexpr double kMinDisplayDensity = 0.25;
+    void SetDisplayDensity(double density);
+    double DisplayDensity() const { return m_density; }
+    // Device pixel ratio DisplayDensity(), each design pixel covered by at
+    // least part of a device pixel; null at density 1.
     const QImage &DisplayImage() const { return m_dense; }
     // Whether anything was drawn since the bitmap was set.
     bool HasDrawing() const { return !m_drawing.empty(); }
@@ -80,7 +83,10 @@ private:
         QString Text;
     };
     void Record(TDrawing drawing);
-    void Redraw(QPainter &painter, const TDrawing &drawing) const;
+    QRect DevicePixels(const QRect &design) const;
+    void InDesignPixels(QPainter &painter) const;
+    // On the display copy below density 1, `reduced`.
+    void Redraw(QPainter &painter, const TDrawing &drawing, bool reduced = false) const;
 
     QImage m_image;
     QFont m_font;
@@ -91,7 +97,7 @@ private:
     // What the dense copy is drawn from: the bitmap as set, and the calls since.
     QImage m_base;
     std::vector<TDrawing> m_drawing;
-    int m_density = 1;
+    double m_density = 1.0;
     QImage m_dense;
 };
 

@@ -166,8 +166,6 @@ void TestScaledWindow::designPixelsAtEveryScale()
     const QRgb background = GrabbedAt(shot, w, {530, 80});
     QCOMPARE(GrabbedAt(shot, w, {579, 110.5}), qRgb(255, 255, 255));
     QVERIFY(GrabbedAt(shot, w, {579, 85}) == background);
-    if (scale == 0.5)
-        QEXPECT_FAIL("0.5", "a one-pixel line of a picture can vanish in the smooth halving", Continue);
     QVERIFY(Dark(GrabbedAt(shot, w, {1071 + 310, 95.5})));
     QCOMPARE(GrabbedAt(shot, w, {1071 + 310, 95 + 8}), qRgb(255, 255, 255));
     QVERIFY(GrabbedAt(shot, w, {1071 + 310, 95 - 8}) == background);

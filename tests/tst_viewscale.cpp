@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void denseCopyCoversTheSamePixels_data();
     void denseCopyCoversTheSamePixels();
     void denseCopyMadeLateIsTheSame();
+    void reducedCopyKeepsEveryLine_data();
+    void reducedCopyKeepsEveryLine();
 };
 
 void TestViewScale::parseScale_data()
@@ -283,6 +287,57 @@ void TestViewScale::denseCopyMadeLateIsTheSame()
     late.SetDisplayDensity(2);
     QCOMPARE(late.DisplayImage(), early.DisplayImage());
     QCOMPARE(late.Image(), early.Image());
+}
+
+void TestViewScale::reducedCopyKeepsEveryLine_data()
+{
+    QTest::addColumn<double>("density");
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("0.5") << 0.5 << 0.5 << QSize(310, 199);
+    QTest::newRow("0.8") << 0.8 << 0.8 << QSize(496, 318);
+    QTest::newRow("0.999") << 0.999 << 0.999 << QSize(620, 397);
+    QTest::newRow("0.25, the least") << 0.25 << 0.25 << QSize(155, 100);
+    QTest::newRow("0.2, as the least") << 0.2 << 0.25 << QSize(155, 100);
+}
+
+void TestViewScale::reducedCopyKeepsEveryLine()
+{
+    QFETCH(double, density);
+    QFETCH(double, shown);
+    QFETCH(QSize, size);
+    curve::TCanvas canvas = Plotted();
+    canvas.SetDisplayDensity(density);
+    QCOMPARE(canvas.DisplayDensity(), shown);
+    const QImage &reduced = canvas.DisplayImage();
+    QCOMPARE(reduced.size(), size);
+    QCOMPARE(reduced.devicePixelRatio(), shown);
+    // The frame's one-pixel outline is whole black device pixels on all four
+    // sides: smoothly reduced it would fade into the white inside.
+    const int right = size.width() - 1;
+    const int bottom = size.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        QCOMPARE(reduced.pixel(x, 0), qRgb(0, 0, 0));
+        QCOMPARE(reduced.pixel(x, bottom), qRgb(0, 0, 0));
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        QCOMPARE(reduced.pixel(0, y), qRgb(0, 0, 0));
+        QCOMPARE(reduced.pixel(right, y), qRgb(0, 0, 0));
+    }
+    QCOMPARE(reduced.pixel(1, 1), qRgb(255, 255, 255));
+    // The dot stays a whole device pixel in its colour.
+    QCOMPARE(reduced.pixel(static_cast<int>(100.5 * shown), static_cast<int>(200.5 * shown)),
+             colour::ToRgb(colour::kRed));
+    // The level line at least one device pixel strong, white away from it.
+    const int x = static_cast<int>(400.5 * shown);
+    const int row = static_cast<int>(250.5 * shown);
+    const QRgb green = colour::ToRgb(colour::kGreen);
+    auto closeness = [&](int y) { return std::abs(qRed(reduced.pixel(x, y)) - qRed(green)); };
+    QVERIFY2(std::min({closeness(row - 1), closeness(row), closeness(row + 1)}) < 100, "the level line faded");
+    QCOMPARE(reduced.pixel(x, static_cast<int>(244.5 * shown)), qRgb(255, 255, 255));
+    QCOMPARE(reduced.pixel(x, static_cast<int>(256.5 * shown)), qRgb(255, 255, 255));
+    // The design bitmap is what it was.
+    QCOMPARE(canvas.Image(), Plotted().Image());
 }
 
 QTEST_MAIN(TestViewScale)

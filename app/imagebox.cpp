@@ -5,6 +5,7 @@
 #include "common/texts.h"
 
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QImageReader>
 #include <QPainter>
 #include <QTimer>
@@ -66,9 +67,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 void TImage::SetPicture(const QImage &image)
 {
     m_canvas.SetImage(image);
-    m_display = QImage();
-    m_displayFile.clear();
-    update();
+    Changed();
 }
 
 bool TImage::LoadFromFile(const QString &fileName, QString *error)
@@ -113,18 +112,39 @@ const QImage &TImage::ShownPicture(qreal devicePixelRatio) const
 
 void TImage::Changed()
 {
+    Changed(rect());
+}
+
+void TImage::Changed(const QRect &area)
+{
     // The display picture does not show what was drawn on the canvas.
     m_display = QImage();
     m_displayFile.clear();
+    if (m_shownThrough)
+        m_shownThrough->update(area);
+    else
+        update(area);
+}
+
+void TImage::ShowThrough(QGraphicsItem *item)
+{
+    m_shownThrough = item;
     update();
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    if (m_shownThrough)
+        return;
+    QPainter painter(this);
+    Paint(painter);
+}
+
+void TImage::Paint(QPainter &painter)
+{
     const QImage &picture = m_canvas.Image();
     if (picture.isNull())
         return;
-    QPainter painter(this);
     // Device pixels per pixel of this control: the screen's ratio, times the
     // view's scale when the window is zoomed.
     const qreal density = painter.deviceTransform().m11();

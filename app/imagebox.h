@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QGraphicsItem;
+
 // An image control: shows its canvas's bitmap, optionally centred.
 class TImage : public QWidget
 {
@@ -30,8 +32,15 @@ public:
     // What is painted on a screen of this device pixel ratio.
     const QImage &ShownPicture(qreal devicePixelRatio) const;
     void SetCentred(bool centred) { m_centred = centred; }
-    // Call after drawing on the canvas.
+    // Call after drawing on the canvas; the area, if given, is all that changed.
     void Changed();
+    void Changed(const QRect &area);
+    // Shown by an item of a scaled view instead of by the control itself, so
+    // that its repaints are the view's own and not merged with the rest of
+    // the window's; nullptr shows it in the control again.
+    void ShowThrough(QGraphicsItem *item);
+    // Paints the picture at the painter's density, wherever it is shown.
+    void Paint(QPainter &painter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,4 +52,5 @@ private:
     mutable QString m_displayFile;
     bool m_centred = false;
     QString m_fileName;
+    QGraphicsItem *m_shownThrough = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/scaledview.h"
 
 #include "app/editfield.h"
+#include "app/imagebox.h"
 #include "app/tftitration.h"
 #include "common/geometry.h"
 #include "common/viewscale.h"
@@ -10,8 +11,11 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionGraphicsItem>
 #include <QTimer>
 #include <QWindow>
 
@@ -63,6 +67,26 @@ QWidget *TClientProxy::TabStop(bool first) const
     return stop == client ? nullptr : stop;
 }
 
+void TClientProxy::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QWidget *client = this->widget();
+    const QRect exposed = (option->exposedRect & rect()).toAlignedRect();
+    const QRegion device = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
+    if (!client || !client->isVisible() || exposed.isEmpty() || device.isEmpty()) {
+        QGraphicsProxyWidget::paint(painter, option, widget);
+        return;
+    }
+    // The repainted device pixels in the client's own, a pixel more all
+    // round for the rounding.
+    const QTransform toClient = painter->deviceTransform().inverted();
+    QRegion region;
+    for (const QRect &rect : device)
+        region += toClient.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    region &= exposed;
+    if (!region.isEmpty())
+        client->render(painter, region.boundingRect().topLeft(), region);
+}
+
 bool TClientProxy::focusNextPrevChild(bool next)
 {
     QWidget *client = widget();
@@ -99,6 +123,29 @@ void TClientProxy::focusInEvent(QFocusEvent *event)
     QGraphicsProxyWidget::focusInEvent(event);
 }
 
+// Above the client area; takes no mouse button, no focus and no hover, so
+// that every event goes on to the control beneath.
+class TScaledView::TPictureItem final : public QGraphicsItem
+{
+public:
+    explicit TPictureItem(TImage *image) : m_image(image)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(1);
+    }
+    TImage *Image() const { return m_image; }
+    QRectF boundingRect() const override { return m_image ? QRectF(QPointF(), QSizeF(m_image->size())) : QRectF(); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        if (m_image && m_image->isVisible())
+            m_image->Paint(*painter);
+    }
+    void Resized() { prepareGeometryChange(); }
+
+private:
+    QPointer<TImage> m_image;
+};
+
 TScaledView::TScaledView(QWidget *client, QWidget *parent) : QGraphicsView(parent), m_clientSize(client->size())
 {
     setObjectName(u"scaledView"_s);
@@ -123,11 +170,54 @@ TScaledView::TScaledView(QWidget *client, QWidget *parent) : QGraphicsView(paren
 
 TScaledView::~TScaledView()
 {
+    // The client area goes with the scene, after the items.
+    ForgetPictures();
     setScene(nullptr);
+}
+
+void TScaledView::ForgetPictures()
+{
+    for (const std::unique_ptr<TPictureItem> &item : m_pictures) {
+        m_scene.removeItem(item.get());
+        if (TImage *image = item->Image()) {
+            image->removeEventFilter(this);
+            image->ShowThrough(nullptr);
+        }
+    }
+    m_pictures.clear();
+}
+
+void TScaledView::ShowThrough(TImage *image)
+{
+    auto item = std::make_unique<TPictureItem>(image);
+    Place(*item);
+    m_scene.addItem(item.get());
+    image->installEventFilter(this);
+    image->ShowThrough(item.get());
+    m_pictures.push_back(std::move(item));
+}
+
+void TScaledView::Place(TPictureItem &item)
+{
+    item.Resized();
+    item.setPos(item.Image()->mapTo(Client(), QPoint(0, 0)));
+    item.setVisible(item.Image()->isVisibleTo(Client()));
+    item.update();
+}
+
+bool TScaledView::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+        for (const std::unique_ptr<TPictureItem> &item : m_pictures)
+            if (item->Image() == watched)
+                Place(*item);
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 QWidget *TScaledView::TakeClient()
 {
+    ForgetPictures();
     QWidget *client = m_proxy->widget();
     m_proxy->setWidget(nullptr);
     if (client) {
@@ -301,6 +391,8 @@ void TfTitration::ShowInView()
     client->setFont(font());
     takeCentralWidget();
     m_view = new TScaledView(client, this);
+    // The live curve, far from the drop and the flask, repaints on its own.
+    m_view->ShowThrough(imCurve);
     connect(m_view, &TScaledView::ScaleChanged, this, [this](double scale) {
         // Back to exactly the designed window: the plain window again.
         if (scale == 1.0 && size() == DesignedWindowSize())

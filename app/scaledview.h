@@ -5,6 +5,11 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+#include <memory>
+#include <vector>
+
+class TImage;
+
 // The client area inside the scene. Focus moves as it does in a plain
 // window: Tab wraps round from the last control to the first, a click gives
 // the focus to what it lands on, and a focus that left for another control of
@@ -16,6 +21,10 @@ public:
     using QGraphicsProxyWidget::QGraphicsProxyWidget;
     // The focus has gone to a control outside the view.
     void Park();
+
+    // Renders the controls under the region being repainted, not under
+    // the rectangle around it: two small changes far apart stay small.
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -45,18 +54,28 @@ public:
     // The scale to keep while the client area at that scale fits the view
     // with less than a pixel to spare; otherwise the view fits the area.
     void SetPreferredScale(double scale);
+    // The view draws this picture of the client area itself, at its own
+    // density: a picture that changes often, far from other changing
+    // controls, then repaints alone.
+    void ShowThrough(TImage *image);
 
 Q_SIGNALS:
     void ScaleChanged(double scale);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void Rescale();
 
+    class TPictureItem;
+    void Place(TPictureItem &item);
+    void ForgetPictures();
+
     QGraphicsScene m_scene;
+    std::vector<std::unique_ptr<TPictureItem>> m_pictures;
     TClientProxy *m_proxy = nullptr;
     QSize m_clientSize;
     double m_scale = 1.0;

@@ -155,7 +155,7 @@ void TfTitration::PlotPoint(double volume)
     } else if (onPlot) {
         canvas.Line(x0, y0, x1, y1);
         // Only the new segment needs repainting.
-        imCurve->update(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
+        imCurve->Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
     }
     // Points beyond the pH axis are not drawn, so they are not kept either.
     if (onPlot)

@@ -1,5 +1,7 @@
 // Times the simulation's timer step, which must stay well inside its 100 ms
-// period: one neutralisation, one flask level over 301 rows, one segment.
+// period: one neutralisation, one flask level over 301 rows, one segment;
+// at scale 1 and through the scaled view, where the repaint goes through the
+// scene.
 
 #include "app/editfield.h"
 #include "app/tftitration.h"
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,28 +24,30 @@ namespace {
 constexpr int kTicks = 7000;
 constexpr double kTargetMs = 0.2;
 constexpr double kRequiredMs = 1.0;
+// Through the scaled view, reduced and enlarged.
+constexpr double kScaledBudgetMs = 0.5;
 
-} // namespace
-
-int main(int argc, char **argv)
+struct TTicks
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    double stepMs = 0;
+    double totalMs = 0;
+};
 
-    TBenchDataDir dir;
-    if (!dir.ok()) {
-        std::fprintf(stderr, "cannot prepare the data files from %s\n", ACIDORA_DATA_DIR);
-        return 2;
-    }
+// 10 ml in the 750 ml flask with an equivalence point between whole
+// millilitres: the run goes on for 7400 ticks, the flask filling all the way.
+// Nothing when the run did not go as planned.
+std::optional<TTicks> TimeTicks(double scale)
+{
     TQuietPlatform platform;
-
     TfTitration w;
+    w.SetScale(scale);
     w.show();
     QApplication::processEvents();
+    if (w.Scale() != scale) {
+        std::fprintf(stderr, "the window is at scale %g, not %g\n", w.Scale(), scale);
+        return std::nullopt;
+    }
 
-    // 10 ml in the 750 ml flask with an equivalence point between whole
-    // millilitres: the run goes on for 7400 ticks, the flask filling all the way.
     w.mOptionsFlask750->trigger();
     w.mCalculationSimul->trigger();
     w.mOptionsSimulationUVol->trigger();
@@ -54,7 +59,7 @@ int main(int argc, char **argv)
     w.tiTitration->stop();
     if (w.btAction->text() != texts::kPause) {
         std::fprintf(stderr, "the simulation did not start\n");
-        return 2;
+        return std::nullopt;
     }
 
     QElapsedTimer clock;
@@ -69,15 +74,40 @@ int main(int argc, char **argv)
         totalNs += clock.nsecsElapsed();
     }
     if (ticks < kTicks || platform.boxes != 0) {
-        std::fprintf(stderr, "the run ended after %d ticks\n", ticks);
+        std::fprintf(stderr, "the run at scale %g ended after %d ticks\n", scale, ticks);
+        return std::nullopt;
+    }
+    return TTicks{static_cast<double>(stepNs) / ticks / 1e6, static_cast<double>(totalNs) / ticks / 1e6};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    TBenchDataDir dir;
+    if (!dir.ok()) {
+        std::fprintf(stderr, "cannot prepare the data files from %s\n", ACIDORA_DATA_DIR);
         return 2;
     }
 
-    const double stepMs = static_cast<double>(stepNs) / ticks / 1e6;
-    const double totalMs = static_cast<double>(totalNs) / ticks / 1e6;
-    std::printf("simulation tick, mean of %d ticks:\n", ticks);
-    std::printf("  step alone        %.4f ms\n", stepMs);
-    std::printf("  step with repaint %.4f ms   (target < %.1f ms, required < %.1f ms)\n", totalMs, kTargetMs,
-                kRequiredMs);
-    return totalMs < kRequiredMs ? 0 : 1;
+    bool met = true;
+    std::printf("simulation tick, mean of %d ticks:\n", kTicks);
+    for (const double scale : {1.0, 0.8, 2.0}) {
+        const std::optional<TTicks> ticks = TimeTicks(scale);
+        if (!ticks)
+            return 2;
+        const double budget = scale == 1.0 ? kRequiredMs : kScaledBudgetMs;
+        std::printf("  scale %.1f: step alone %.4f ms, step with repaint %.4f ms", scale, ticks->stepMs,
+                    ticks->totalMs);
+        if (scale == 1.0)
+            std::printf("   (target < %.1f ms, required < %.1f ms)\n", kTargetMs, kRequiredMs);
+        else
+            std::printf("   (budget < %.1f ms)\n", kScaledBudgetMs);
+        met = met && ticks->totalMs < budget;
+    }
+    return met ? 0 : 1;
 }

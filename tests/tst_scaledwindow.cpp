@@ -109,6 +109,23 @@ QRgb GrabbedAt(const QImage &shot, const TfTitration &w, QPointF design)
     return shot.pixel(static_cast<int>(at.x()), static_cast<int>(at.y()));
 }
 
+// Counts the events of one type that an object receives.
+class TEventCounter : public QObject
+{
+public:
+    TEventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 // A black line of one design pixel, at half scale blended with its neighbour.
 bool Dark(QRgb pixel)
 {
@@ -133,6 +150,8 @@ private Q_SLOTS:
     void resizingScalesTheView_data();
     void resizingScalesTheView();
     void sharpCurveAboveOne();
+    void tickRepaintsOnlyWhatChanged_data();
+    void tickRepaintsOnlyWhatChanged();
 };
 
 void TestScaledWindow::designPixelsAtEveryScale_data()
@@ -331,6 +350,55 @@ void TestScaledWindow::sharpCurveAboveOne()
     QApplication::processEvents();
     w.grab();
     QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 1);
+}
+
+void TestScaledWindow::tickRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<double>("scale");
+    for (double scale : {0.8, 1.0, 2.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+void TestScaledWindow::tickRepaintsOnlyWhatChanged()
+{
+    // A unit label between the falling drop and the live curve: neither
+    // changes it, so no tick repaints it, at any scale.
+    QFETCH(double, scale);
+    TWindowTest t;
+    QVERIFY(OpenAt(t, scale));
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationUVol->trigger();
+    t.type(w.edVol1, u"20"_s);
+    t.type(w.edVol2, u"15.5"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.press();
+    w.tiTitration->stop();
+    // Past the first ticks, which draw the axes and show the drop.
+    for (int tick = 0; tick < 5; ++tick) {
+        w.tiTitrationTimer();
+        QTest::qWait(1);
+    }
+    QLabel *between = w.laTitUQtyOH;
+    int paints = 0;
+    TEventCounter counter(QEvent::Paint, &paints);
+    between->installEventFilter(&counter);
+    const QImage before = w.imCurve->Picture();
+    bool dropMoved = false;
+    for (int tick = 0; tick < 40; ++tick) {
+        const int dropTop = w.shDrop->Top();
+        w.tiTitrationTimer();
+        // The scene repaints a step after the controls' own update.
+        QTest::qWait(1);
+        dropMoved = dropMoved || w.shDrop->Top() != dropTop;
+    }
+    // The drop fell and the curve grew meanwhile.
+    QVERIFY(dropMoved);
+    QVERIFY(w.imCurve->Picture() != before);
+    QCOMPARE(paints, 0);
+    // A change of its own is still shown.
+    between->setText(u"mol"_s);
+    QTRY_VERIFY(paints > 0);
 }
 
 QTEST_MAIN(TestScaledWindow)

@@ -239,6 +239,15 @@ void TScaledView::resizeEvent(QResizeEvent *event)
     Rescale();
 }
 
+void TScaledView::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    // A parked control leaves the scene with no focus item: back from the
+    // menu bar the keys would go nowhere.
+    if (!m_scene.focusItem() && m_proxy->widget())
+        m_proxy->setFocus(event->reason());
+}
+
 void TScaledView::focusOutEvent(QFocusEvent *event)
 {
     QGraphicsView::focusOutEvent(event);

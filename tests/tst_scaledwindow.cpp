@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -150,6 +153,8 @@ private Q_SLOTS:
     void resizingScalesTheView_data();
     void resizingScalesTheView();
     void sharpCurveAboveOne();
+    void controlsReachedFromTheWindow_data();
+    void controlsReachedFromTheWindow();
     void tickRepaintsOnlyWhatChanged_data();
     void tickRepaintsOnlyWhatChanged();
 };
@@ -350,6 +355,39 @@ void TestScaledWindow::sharpCurveAboveOne()
     QApplication::processEvents();
     w.grab();
     QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 1);
+}
+
+void TestScaledWindow::controlsReachedFromTheWindow_data()
+{
+    designPixelsAtEveryScale_data();
+}
+
+void TestScaledWindow::controlsReachedFromTheWindow()
+{
+    // A screen reader walks down from the window: through the view too it
+    // reaches every control, and each leads back up to the window.
+    QFETCH(double, scale);
+    TWindowTest t;
+    QVERIFY(OpenAt(t, scale));
+    TfTitration &w = *t.w;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w);
+    QVERIFY(window);
+    QSet<QObject *> reached;
+    std::function<void(QAccessibleInterface *, int)> collect = [&](QAccessibleInterface *iface, int depth) {
+        if (!iface || depth > 8)
+            return;
+        reached.insert(iface->object());
+        for (int i = 0; i < iface->childCount(); ++i)
+            collect(iface->child(i), depth + 1);
+    };
+    collect(window, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{w.edVol1, w.edPH, w.cobAcids, w.btAction, w.imCurve}) {
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QAccessibleInterface *up = QAccessible::queryAccessibleInterface(control);
+        for (int depth = 0; up && up->object() != &w && depth < 8; ++depth)
+            up = up->parent();
+        QVERIFY2(up && up->object() == &w, qPrintable(control->objectName()));
+    }
 }
 
 void TestScaledWindow::tickRepaintsOnlyWhatChanged_data()

@@ -463,6 +463,9 @@ void TfTitration::ShowInView()
     if (m_view)
         return;
     QWidget *client = centralWidget();
+    // A control of the client area had the keys: the view takes them over,
+    // or after the menu bar they would go to no control at all.
+    const bool keys = client->focusWidget() && client->focusWidget()->hasFocus();
     const TQuietFocusMove focus(client);
     // Outside the window it would lose the window's font.
     client->setFont(font());
@@ -480,6 +483,8 @@ void TfTitration::ShowInView()
     });
     setCentralWidget(m_view);
     m_view->show();
+    if (keys)
+        m_view->setFocus(Qt::OtherFocusReason);
 }
 
 void TfTitration::ShowPlain()

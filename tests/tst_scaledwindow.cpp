@@ -153,6 +153,8 @@ private Q_SLOTS:
     void resizingScalesTheView_data();
     void resizingScalesTheView();
     void sharpCurveAboveOne();
+    void keysFollowIntoTheView_data();
+    void keysFollowIntoTheView();
     void controlsReachedFromTheWindow_data();
     void controlsReachedFromTheWindow();
     void tickRepaintsOnlyWhatChanged_data();
@@ -355,6 +357,31 @@ void TestScaledWindow::sharpCurveAboveOne()
     QApplication::processEvents();
     w.grab();
     QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 1);
+}
+
+void TestScaledWindow::keysFollowIntoTheView_data()
+{
+    designPixelsAtEveryScale_data();
+}
+
+void TestScaledWindow::keysFollowIntoTheView()
+{
+    // The field that had the keys in the plain window keeps them in the
+    // view: the view itself is the window's focus, so that the menu bar,
+    // when it gives the focus back, gives it to the field.
+    QFETCH(double, scale);
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.edConc1->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), w.edConc1);
+    w.SetScale(scale);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), w.centralWidget() == Client(w) ? w.edConc1 : w.centralWidget());
+    QVERIFY(w.edConc1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), u"0.5"_s);
+    QCOMPARE(w.edConc1->text(), u"0.5"_s);
+    QCOMPARE(t.platform.boxes.size(), 0);
 }
 
 void TestScaledWindow::controlsReachedFromTheWindow_data()

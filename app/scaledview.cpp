@@ -355,10 +355,10 @@ void TfTitration::SetScale(double scale)
     }
     const QSize outer = viewscale::ScaledSize(kClientSize, scale) + QSize(0, MenuBarHeight());
     resize(outer);
-    if (HasScreenToFit() && isVisible() && screen()) {
-        const QMargins frame = WindowFrame();
-        move(viewscale::KeepOnScreen(screen()->availableGeometry(), outer.grownBy(frame), pos()));
-    }
+    // Before the window is shown its frame is not known yet ("--scale F"):
+    // the client area and the menu bar at least lie on the screen.
+    if (HasScreenToFit() && screen())
+        move(viewscale::KeepOnScreen(screen()->availableGeometry(), outer.grownBy(WindowFrame()), pos()));
 }
 
 void TfTitration::FitToScreen()

@@ -29,14 +29,11 @@ constexpr int kStep = 7;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     QApplication app(argc, argv);
     TBenchDataDir dir;
-    if (!dir.ok()) {
-        std::fprintf(stderr, "cannot prepare the data files from %s\n", ACIDORA_DATA_DIR);
+    if (!dir.ready())
         return 2;
-    }
     TQuietPlatform platform;
     TfTitration w;
     w.SetScale(0.8);

@@ -84,15 +84,12 @@ std::optional<TTicks> TimeTicks(double scale)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     QApplication app(argc, argv);
 
     TBenchDataDir dir;
-    if (!dir.ok()) {
-        std::fprintf(stderr, "cannot prepare the data files from %s\n", ACIDORA_DATA_DIR);
+    if (!dir.ready())
         return 2;
-    }
 
     bool met = true;
     std::printf("simulation tick, mean of %d ticks:\n", kTicks);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 class TQuietPlatform final : public TPlatform
 {
 public:
@@ -33,9 +35,22 @@ public:
             m_ok = m_ok && QFile::copy(source.filePath(name), m_dir.filePath(name));
         m_ok = m_ok && QDir::setCurrent(m_dir.path());
     }
-    bool ok() const { return m_ok; }
+    // Says so on standard error when the files could not be prepared.
+    bool ready() const
+    {
+        if (!m_ok)
+            std::fprintf(stderr, "cannot prepare the data files from %s\n", ACIDORA_DATA_DIR);
+        return m_ok;
+    }
 
 private:
     QTemporaryDir m_dir;
     bool m_ok = false;
 };
+
+// The window benchmarks run offscreen unless a platform is asked for.
+inline void DefaultToOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

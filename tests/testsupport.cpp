@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <chrono>
@@ -68,6 +70,35 @@ void CatchNextBox(TShownBox &box)
         shown->done(QMessageBox::Ok);
     });
     poll->start(10);
+}
+
+QStringList OwnLines(const QString &written)
+{
+    QStringList own;
+    for (const QString &line : written.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("acidora"), Qt::CaseInsensitive))
+            own.append(line);
+    }
+    return own;
+}
+
+TOwnLines ReadOwnLines(QProcess &program, qsizetype count)
+{
+    TOwnLines result;
+    QElapsedTimer waited;
+    waited.start();
+    // Only complete lines count: a line is in once its newline is.
+    auto complete = [&result] { return OwnLines(result.written.left(result.written.lastIndexOf(u'\n') + 1)); };
+    while (complete().size() < count && program.state() == QProcess::Running && waited.elapsed() < 30000) {
+        program.waitForReadyRead(100);
+        result.written += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    result.running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    result.written += QString::fromLocal8Bit(program.readAllStandardError());
+    result.lines = OwnLines(result.written);
+    return result;
 }
 
 TDataDir::TDataDir(const QStringList &leaveOut) : m_previous(QDir::currentPath())

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QProcess;
 class TEdit;
 class TfTitration;
 
@@ -68,6 +69,21 @@ struct TShownBox
 // Watches for the next real (modal) message box for a few seconds, notes what
 // it shows and closes it with OK.
 void CatchNextBox(TShownBox &box);
+
+// The lines of a text that the program wrote in its own name.
+QStringList OwnLines(const QString &written);
+
+// The lines that a started program writes in its own name on standard error
+// (Qt's warnings may stand before, between and after them): read until it has
+// written `count` of them or ended, then the program is ended and what is left
+// read as well. `running` says whether it was still there when they were in.
+struct TOwnLines
+{
+    QStringList lines;
+    bool running = false;
+    QString written;
+};
+TOwnLines ReadOwnLines(QProcess &program, qsizetype count);
 
 // A temporary working directory holding copies of the program's data files;
 // the process works in it while the object lives.

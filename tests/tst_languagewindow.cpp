@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -725,20 +724,7 @@ void TestLanguageWindow::programChoosesItsLanguage()
     program.start(QStringLiteral(ACIDORA_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
     // Headless, the error box waits for a click: the lines come before it.
-    QString written;
-    QElapsedTimer waited;
-    waited.start();
-    while (written.count(u'\n') < lines.size() && program.state() == QProcess::Running && waited.elapsed() < 20000) {
-        program.waitForReadyRead(100);
-        written += QString::fromUtf8(program.readAllStandardError());
-    }
-    program.kill();
-    program.waitForFinished();
-    QStringList own;
-    for (const QString &line : written.split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u"acidora"_s, Qt::CaseInsensitive))
-            own.append(line);
-    }
+    const QStringList own = ReadOwnLines(program, lines.size()).lines;
     QCOMPARE(own.size(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         QVERIFY2(own[i].startsWith(lines[i]), qPrintable(own[i]));

@@ -58,17 +58,6 @@ private:
     int m_saved = -1;
 };
 
-// The lines the program wrote in its own name; Qt's warnings may stand around them.
-QStringList OwnLines(const QString &text)
-{
-    QStringList own;
-    for (const QString &line : text.split(u'\n')) {
-        if (line.startsWith(u"Acidora"_s))
-            own.append(line);
-    }
-    return own;
-}
-
 constexpr int kNoOddFile = -1;
 
 // Puts a row's file in the data folder: its content (null: none), or an odd
@@ -209,18 +198,9 @@ void TestStartup::realProgram()
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(ACIDORA_PROGRAM), {});
     QVERIFY(program.waitForStarted());
-    QString written;
-    QElapsedTimer waited;
-    waited.start();
-    while (!written.contains(line + u'\n') && program.state() == QProcess::Running && waited.elapsed() < 20000) {
-        program.waitForReadyRead(100);
-        written += QString::fromLocal8Bit(program.readAllStandardError());
-    }
-    const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished();
-    QVERIFY2(running, qPrintable(u"the program ended, status %1: "_s.arg(program.exitCode()) + written));
-    QCOMPARE(OwnLines(written), QStringList(line));
+    const TOwnLines own = ReadOwnLines(program, 1);
+    QVERIFY2(own.running, qPrintable(u"the program ended, status %1: "_s.arg(program.exitCode()) + own.written));
+    QCOMPARE(own.lines, QStringList(line));
     if (oddFile)
         QVERIFY2(!oddFile->ReaderWasBlocked(), "start-up waited on the FIFO");
 }

@@ -2,6 +2,7 @@
 #include "app/imagebox.h"
 #include "app/platform.h"
 #include "app/tftitration.h"
+#include "chemistry/formatreal.h"
 #include "common/colour.h"
 #include "common/texts.h"
 #include "curve/curvecalc.h"
@@ -18,7 +19,7 @@ QString NoCrossingMessage()
 {
     return TfTitration::tr("The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration "
                            "curve can be drawn.")
-        .arg(curve::kMaxPassesToCrossing);
+        .arg(chemistry::FormatInText(curve::kMaxPassesToCrossing));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/imagebox.h"
 #include "app/platform.h"
 #include "app/tftitration.h"
+#include "app/translations.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 
@@ -14,7 +15,6 @@
 #include <QHelpEvent>
 #include <QImageWriter>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -213,10 +213,8 @@ curve::TReportPage TfTitration::ShownPage() const
         page.Plot = &imCurve->Canvas();
         page.PlotTitle = laTitration->text();
     }
-    //: The locale in which the printed page's date is written.
-    const QLocale dateLocale(tr("en"));
     //: The printed page's date, in QDate::toString's format.
-    page.Date = u"Acidora, "_s + dateLocale.toString(QDate::currentDate(), tr("d MMMM yyyy"));
+    page.Date = u"Acidora, "_s + LanguageDate(QDate::currentDate(), tr("d MMMM yyyy"));
     return page;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -24,4 +25,11 @@ TTranslations::~TTranslations()
         QCoreApplication::removeTranslator(&m_qt);
     if (m_programInstalled)
         QCoreApplication::removeTranslator(&m_program);
+}
+
+QString LanguageDate(QDate date, const QString &format)
+{
+    //: The locale in which dates are written: the printed page's, the About box's release date.
+    const QLocale locale(QCoreApplication::translate("TfTitration", "en"));
+    return locale.toString(date, format);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QTranslator>
 
@@ -23,3 +24,7 @@ private:
     bool m_programInstalled = false;
     bool m_qtInstalled = false;
 };
+
+// A date as the program's language writes it (month names included), in
+// QDate::toString's format.
+QString LanguageDate(QDate date, const QString &format);

@@ -102,4 +102,27 @@ QString FormatReal(double value, int decimals)
     return FormatReal(value, decimals, Regional().decimal);
 }
 
+QString FormatInText(double value, int decimals, const RegionalFormat &format)
+{
+    constexpr qsizetype kGroupSize = 3;
+    constexpr qsizetype kFewestGrouped = 5;
+    QString text = FormatReal(value, decimals, format.decimal);
+    if (!format.grouping)
+        return text;
+    const qsizetype begin = text.startsWith(u'-') ? 1 : 0;
+    qsizetype end = begin;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    if (end - begin < kFewestGrouped)
+        return text;
+    for (qsizetype at = end - kGroupSize; at > begin; at -= kGroupSize)
+        text.insert(at, format.group);
+    return text;
+}
+
+QString FormatInText(double value, int decimals)
+{
+    return FormatInText(value, decimals, Regional());
+}
+
 } // namespace chemistry

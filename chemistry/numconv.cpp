@@ -82,6 +82,9 @@ RegionalFormat SystemRegionalFormat()
         format.decimal = decimal.front();
     if (group.size() == 1)
         format.group = group.front();
+    // Numbers in sentences stay whole at a "." region, as the English texts have them.
+    format.grouping =
+        format.decimal != u'.' && group.size() == 1 && !(locale.numberOptions() & QLocale::OmitGroupSeparator);
     return format;
 }
 

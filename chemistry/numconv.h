@@ -5,12 +5,14 @@
 
 namespace chemistry {
 
-// The user's regional number format: the decimal separator and the digit
-// grouping character. The window reads it from the system once; tests set it.
+// The user's regional number format: the decimal separator, the digit
+// grouping character, and whether numbers in sentences are grouped with it.
+// The window reads it from the system once; tests set it.
 struct RegionalFormat
 {
     QChar decimal = u'.';
     QChar group = u',';
+    bool grouping = false;
 };
 
 RegionalFormat SystemRegionalFormat();

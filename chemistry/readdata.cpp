@@ -51,40 +51,54 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
     const TInputField baseConc = ba ? Conc1 : Conc2;
 
     if (volAcid < 0)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Acid volume cannot be negative"), acidVol};
     if (volBase < 0)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Base volume cannot be negative"), baseVol};
     if (ab && volAcid == 0)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("No acid in the flask"), Vol1};
     if (ba && volBase == 0)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("No base in the flask"), Vol1};
     if (concAcid < 0)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Acid concentration cannot be negative"), acidConc};
     if (concBase < 0)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Base concentration cannot be negative"), baseConc};
     if (!simulation) {
         if (concAcid == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing acid concentration"), acidConc};
         if (concBase == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing base concentration"), baseConc};
     } else {
         if (ab && concBase == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing base concentration"), Conc2};
         if (ba && concAcid == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing acid concentration"), Conc2};
     }
 
     TInputCheck check;
     if (simulation && settings.UVol) {
         if (ab && volBase == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing base equivalence point volume"), Vol2};
         if (ba && volAcid == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing acid equivalence point volume"), Vol2};
         check.Focus = Vol2;
     } else if (simulation && settings.UConc) {
         if (ab && concAcid == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing acid concentration"), Conc1};
         if (ba && concBase == 0)
+            //: Shown in the "Data error" box with "!" appended: end the text without one.
             return {Tr::tr("Missing base concentration"), Conc1};
         check.Focus = Conc1;
     }
@@ -92,12 +106,16 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
     // Only values that pass everything above get here, so the checks above
     // keep their order; these only keep the arithmetic in range.
     if (volAcid > kMaxInputValue)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Acid volume too large"), acidVol};
     if (volBase > kMaxInputValue)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Base volume too large"), baseVol};
     if (concAcid > kMaxInputValue)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Acid concentration too large"), acidConc};
     if (concBase > kMaxInputValue)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Base concentration too large"), baseConc};
     return check;
 }

@@ -1,5 +1,6 @@
 #include "simulation/flask.h"
 
+#include "chemistry/formatreal.h"
 #include "common/datafile.h"
 #include "common/errors.h"
 #include "common/rounding.h"
@@ -43,9 +44,8 @@ std::int32_t FieldValue(const QByteArray &line, qsizetype from, const QString &f
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (field.isEmpty() || ec != std::errc() || ptr != last)
         throw EDataFileError(QCoreApplication::translate("simulation", "%1, line %2: the %3 \"%4\" is not an integer")
-                                 .arg(fileName)
-                                 .arg(lineNumber)
-                                 .arg(QCoreApplication::translate("simulation", what), QString::fromLatin1(field)));
+                                 .arg(fileName, chemistry::FormatInText(lineNumber),
+                                      QCoreApplication::translate("simulation", what), QString::fromLatin1(field)));
     return value;
 }
 
@@ -69,13 +69,16 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
         if (line.isEmpty())
             continue;
         if (count == geometry::kFlaskRowCount)
-            throw EDataFileError(Tr::tr("%1, line %2: more than %3 rows").arg(fileName).arg(lineNumber).arg(count));
+            throw EDataFileError(
+                Tr::tr("%1, line %2: more than %3 rows")
+                    .arg(fileName, chemistry::FormatInText(lineNumber), chemistry::FormatInText(count)));
         TFlaskRow row;
         row.Left = FieldValue(line, 0, fileName, lineNumber, QT_TRANSLATE_NOOP("simulation", "left"));
         row.Width = FieldValue(line, 4, fileName, lineNumber, QT_TRANSLATE_NOOP("simulation", "width"));
         if (row.Width < 0)
             throw EDataFileError(
-                Tr::tr("%1, line %2: the width %3 is negative").arg(fileName).arg(lineNumber).arg(row.Width));
+                Tr::tr("%1, line %2: the width %3 is negative")
+                    .arg(fileName, chemistry::FormatInText(lineNumber), chemistry::FormatInText(row.Width)));
         rows[static_cast<std::size_t>(count++)] = row;
     }
 }
@@ -89,10 +92,10 @@ void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
     // Never more than the cap is read, even from a file that grows meanwhile.
     const QByteArray text = file.read(kMaxFlaskFileSize + 1);
     if (file.size() > kMaxFlaskFileSize || text.size() > kMaxFlaskFileSize)
-        throw EDataFileError(Tr::tr("%1 is too large: %2 bytes, at most %3")
-                                 .arg(fileName)
-                                 .arg(std::max<qint64>(file.size(), text.size()))
-                                 .arg(kMaxFlaskFileSize));
+        throw EDataFileError(
+            Tr::tr("%1 is too large: %2 bytes, at most %3")
+                .arg(fileName, chemistry::FormatInText(static_cast<double>(std::max<qint64>(file.size(), text.size()))),
+                     chemistry::FormatInText(static_cast<double>(kMaxFlaskFileSize))));
     ParseFlaskRows(rows, text, fileName);
 }
 

@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>en</source>
-        <extracomment>The locale in which the printed page&apos;s date is written.</extracomment>
+        <extracomment>The locale in which dates are written: the printed page&apos;s, the About box&apos;s release date.</extracomment>
         <translation>de</translation>
     </message>
     <message>
@@ -363,6 +363,11 @@
         <source>Cannot print to %1.</source>
         <translation>Drucken auf %1 ist nicht möglich.</translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The About box&apos;s release date, in QDate::toString&apos;s format; English keeps the ISO form.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -396,58 +401,72 @@
     </message>
     <message>
         <source>Acid volume cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Das Volumen der Säure darf nicht negativ sein</translation>
     </message>
     <message>
         <source>Base volume cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Das Volumen der Base darf nicht negativ sein</translation>
     </message>
     <message>
         <source>No acid in the flask</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Keine Säure im Kolben</translation>
     </message>
     <message>
         <source>No base in the flask</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Keine Base im Kolben</translation>
     </message>
     <message>
         <source>Acid concentration cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Säure darf nicht negativ sein</translation>
     </message>
     <message>
         <source>Base concentration cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Base darf nicht negativ sein</translation>
     </message>
     <message>
         <source>Missing acid concentration</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Säure fehlt</translation>
     </message>
     <message>
         <source>Missing base concentration</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Base fehlt</translation>
     </message>
     <message>
         <source>Missing base equivalence point volume</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Das Volumen der Base am Äquivalenzpunkt fehlt</translation>
     </message>
     <message>
         <source>Missing acid equivalence point volume</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Das Volumen der Säure am Äquivalenzpunkt fehlt</translation>
     </message>
     <message>
         <source>Acid volume too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Das Volumen der Säure ist zu groß</translation>
     </message>
     <message>
         <source>Base volume too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Das Volumen der Base ist zu groß</translation>
     </message>
     <message>
         <source>Acid concentration too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Säure ist zu groß</translation>
     </message>
     <message>
         <source>Base concentration too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Base ist zu groß</translation>
     </message>
 </context>
@@ -479,7 +498,7 @@
     </message>
     <message>
         <source>Volume of %1 added [ml]</source>
-        <translation>Zugegebenes Volumen %1 [ml]</translation>
+        <translation>Zugegebenes Volumen an %1 in ml</translation>
     </message>
     <message>
         <source>Input</source>

@@ -12,7 +12,7 @@
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>El valorante está demasiado diluido: el pH no supera 7 en %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
+        <translation>El valorante está demasiado diluido: el pH no llega a 7 tras añadir %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
     </message>
     <message>
         <source>Titration</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>Total H+ amount</source>
-        <translation>Moles de H+ total</translation>
+        <translation>Moles H+ totales</translation>
     </message>
     <message>
         <source>Total OH- amount</source>
-        <translation>Moles de OH- total</translation>
+        <translation>Moles OH- totales</translation>
     </message>
     <message>
         <source>Solution pOH</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Amounts in mMol</source>
-        <translation>Cantidades en mmol</translation>
+        <translation>Moles en mmol</translation>
     </message>
     <message>
         <source>Help</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Acidora</translation>
     </message>
     <message>
         <source>pH calculation: Strong acid-base solution.</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Flask full - Simulation terminated!</source>
-        <translation>¡Matraz lleno: simulación terminada!</translation>
+        <translation>¡Matraz lleno: simulación interrumpida!</translation>
     </message>
     <message>
         <source>Calculates the pH of the mixture</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>en</source>
-        <extracomment>The locale in which the printed page&apos;s date is written.</extracomment>
+        <extracomment>The locale in which dates are written: the printed page&apos;s, the About box&apos;s release date.</extracomment>
         <translation>es</translation>
     </message>
     <message>
@@ -363,6 +363,11 @@
         <source>Cannot print to %1.</source>
         <translation>No se puede imprimir en %1.</translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The About box&apos;s release date, in QDate::toString&apos;s format; English keeps the ISO form.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -396,58 +401,72 @@
     </message>
     <message>
         <source>Acid volume cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡El volumen de ácido no puede ser negativo</translation>
     </message>
     <message>
         <source>Base volume cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡El volumen de base no puede ser negativo</translation>
     </message>
     <message>
         <source>No acid in the flask</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡No hay ácido en el matraz</translation>
     </message>
     <message>
         <source>No base in the flask</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡No hay base en el matraz</translation>
     </message>
     <message>
         <source>Acid concentration cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡La concentración del ácido no puede ser negativa</translation>
     </message>
     <message>
         <source>Base concentration cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡La concentración de la base no puede ser negativa</translation>
     </message>
     <message>
         <source>Missing acid concentration</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Falta la concentración del ácido</translation>
     </message>
     <message>
         <source>Missing base concentration</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Falta la concentración de la base</translation>
     </message>
     <message>
         <source>Missing base equivalence point volume</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Falta el volumen de base en el punto de equivalencia</translation>
     </message>
     <message>
         <source>Missing acid equivalence point volume</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Falta el volumen de ácido en el punto de equivalencia</translation>
     </message>
     <message>
         <source>Acid volume too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Volumen de ácido demasiado grande</translation>
     </message>
     <message>
         <source>Base volume too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Volumen de base demasiado grande</translation>
     </message>
     <message>
         <source>Acid concentration too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Concentración del ácido demasiado grande</translation>
     </message>
     <message>
         <source>Base concentration too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Concentración de la base demasiado grande</translation>
     </message>
 </context>
@@ -505,7 +524,7 @@
     <name>simulation</name>
     <message>
         <source>%1, line %2: the %3 &quot;%4&quot; is not an integer</source>
-        <translation>%1, línea %2: %3: «%4» no es un número entero</translation>
+        <translation>%1, línea %2: el valor «%4» para %3 no es un número entero</translation>
     </message>
     <message>
         <source>%1, line %2: more than %3 rows</source>
@@ -513,11 +532,11 @@
     </message>
     <message>
         <source>left</source>
-        <translation>borde izquierdo</translation>
+        <translation>el borde izquierdo</translation>
     </message>
     <message>
         <source>width</source>
-        <translation>anchura</translation>
+        <translation>la anchura</translation>
     </message>
     <message>
         <source>%1, line %2: the width %3 is negative</source>

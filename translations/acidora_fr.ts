@@ -12,7 +12,7 @@
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>La solution titrante est trop diluée&#xa0;: le pH ne dépasse pas 7 avant %1 ml de solution titrante. Aucune courbe de titrage ne peut être tracée.</translation>
+        <translation>La solution titrante est trop diluée&#xa0;: le pH n&apos;atteint pas 7 après l&apos;ajout de %1 ml de solution titrante. Aucune courbe de titrage ne peut être tracée.</translation>
     </message>
     <message>
         <source>Titration</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>H+ concentration</source>
-        <translation>Concentration H+</translation>
+        <translation>Conc. en H+</translation>
     </message>
     <message>
         <source>Mol/L</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>OH- concentration</source>
-        <translation>Concentration OH-</translation>
+        <translation>Conc. en OH-</translation>
     </message>
     <message>
         <source>Solution pH</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>Total H+ amount</source>
-        <translation>Quantité H+ totale</translation>
+        <translation>n(H+) totale</translation>
     </message>
     <message>
         <source>Total OH- amount</source>
-        <translation>Quantité OH- totale</translation>
+        <translation>n(OH-) totale</translation>
     </message>
     <message>
         <source>Solution pOH</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos d&apos;Acidora</translation>
     </message>
     <message>
         <source>pH calculation: Strong acid-base solution.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>en</source>
-        <extracomment>The locale in which the printed page&apos;s date is written.</extracomment>
+        <extracomment>The locale in which dates are written: the printed page&apos;s, the About box&apos;s release date.</extracomment>
         <translation>fr</translation>
     </message>
     <message>
@@ -363,6 +363,11 @@
         <source>Cannot print to %1.</source>
         <translation>Impossible d&apos;imprimer sur %1.</translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The About box&apos;s release date, in QDate::toString&apos;s format; English keeps the ISO form.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -380,7 +385,7 @@
     </message>
     <message>
         <source>There are neither H+, nor OH- ions left. The solution is neutral.</source>
-        <translation>Il ne reste ni ions H+, ni ions OH-. La solution est neutre.</translation>
+        <translation>Il ne reste ni ions H+ ni ions OH-. La solution est neutre.</translation>
     </message>
     <message>
         <source>There are %1 Mol of H+ ions left. The solution is acidic.</source>
@@ -396,58 +401,72 @@
     </message>
     <message>
         <source>Acid volume cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Le volume d&apos;acide ne peut pas être négatif&#x202f;</translation>
     </message>
     <message>
         <source>Base volume cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Le volume de base ne peut pas être négatif&#x202f;</translation>
     </message>
     <message>
         <source>No acid in the flask</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Pas d&apos;acide dans l&apos;erlenmeyer&#x202f;</translation>
     </message>
     <message>
         <source>No base in the flask</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Pas de base dans l&apos;erlenmeyer&#x202f;</translation>
     </message>
     <message>
         <source>Acid concentration cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>La concentration de l&apos;acide ne peut pas être négative&#x202f;</translation>
     </message>
     <message>
         <source>Base concentration cannot be negative</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>La concentration de la base ne peut pas être négative&#x202f;</translation>
     </message>
     <message>
         <source>Missing acid concentration</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Il manque la concentration de l&apos;acide&#x202f;</translation>
     </message>
     <message>
         <source>Missing base concentration</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Il manque la concentration de la base&#x202f;</translation>
     </message>
     <message>
         <source>Missing base equivalence point volume</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Il manque le volume de base à l&apos;équivalence&#x202f;</translation>
     </message>
     <message>
         <source>Missing acid equivalence point volume</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Il manque le volume d&apos;acide à l&apos;équivalence&#x202f;</translation>
     </message>
     <message>
         <source>Acid volume too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Volume d&apos;acide trop grand&#x202f;</translation>
     </message>
     <message>
         <source>Base volume too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Volume de base trop grand&#x202f;</translation>
     </message>
     <message>
         <source>Acid concentration too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Concentration de l&apos;acide trop grande&#x202f;</translation>
     </message>
     <message>
         <source>Base concentration too large</source>
+        <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Concentration de la base trop grande&#x202f;</translation>
     </message>
 </context>
@@ -509,7 +528,7 @@
     </message>
     <message>
         <source>%1, line %2: more than %3 rows</source>
-        <translation>%1, ligne %2&#xa0;: plus de %3 rangées</translation>
+        <translation>%1, ligne %2&#xa0;: plus de %3 lignes</translation>
     </message>
     <message>
         <source>left</source>
@@ -545,7 +564,7 @@
     </message>
     <message>
         <source>Too small for %1 ml of solution, shown empty</source>
-        <translation>Trop petit pour %1 ml de solution, dessiné vide</translation>
+        <translation>Trop petit pour %1 ml de solution, représenté vide</translation>
     </message>
     <message>
         <source>Empty</source>

@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 using namespace chemistry;
 
 Q_DECLARE_METATYPE(TInputField)
+Q_DECLARE_METATYPE(chemistry::RegionalFormat)
 
 namespace {
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void formatReal_data();
     void formatReal();
     void formatRealHugeAndNonFinite();
+    void formatInText_data();
+    void formatInText();
 
     void phTable_data();
     void phTable();
@@ -137,6 +140,44 @@ void TestChemistry::formatRealHugeAndNonFinite()
     const QString withComma = FormatReal(0.125, 2);
     SetRegional(saved);
     QCOMPARE(withComma, u"0,13"_s);
+}
+
+void TestChemistry::formatInText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<RegionalFormat>("format");
+    QTest::addColumn<QString>("text");
+
+    const RegionalFormat french{u',', QChar(0x202F), true};
+    const RegionalFormat german{u',', u'.', true};
+    const RegionalFormat dot{u'.', u','};
+    QTest::newRow("four digits stay whole") << 9999.0 << 0 << french << u"9999"_s;
+    QTest::newRow("five digits are grouped") << 10000.0 << 0 << french << u"10\u202F000"_s;
+    QTest::newRow("six digits") << 100000.0 << 0 << french << u"100\u202F000"_s;
+    QTest::newRow("seven digits, two groups") << 2097152.0 << 0 << german << u"2.097.152"_s;
+    QTest::newRow("decimals are not grouped") << 12345.678 << 2 << french << u"12\u202F345,68"_s;
+    QTest::newRow("four digits and decimals") << 1234.5 << 2 << german << u"1234,5"_s;
+    QTest::newRow("carry makes five digits") << 9999.5 << 0 << german << u"10.000"_s;
+    QTest::newRow("negative") << -123456.0 << 0 << german << u"-123.456"_s;
+    QTest::newRow("small number") << 0.5 << 2 << french << u"0,5"_s;
+    QTest::newRow("a region that does not group") << 100000.0 << 0 << dot << u"100000"_s;
+    QTest::newRow("no grouping, decimal comma") << 100000.5 << 1 << RegionalFormat{u',', u'.'} << u"100000,5"_s;
+}
+
+void TestChemistry::formatInText()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(RegionalFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(FormatInText(value, decimals, format), text);
+    // The convenience form follows the injected region.
+    const RegionalFormat saved = Regional();
+    SetRegional(format);
+    const QString regional = FormatInText(value, decimals);
+    SetRegional(saved);
+    QCOMPARE(regional, text);
 }
 
 void TestChemistry::phTable_data()

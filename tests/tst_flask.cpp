@@ -1,3 +1,4 @@
+#include "chemistry/numconv.h"
 #include "common/errors.h"
 #include "coresupport.h"
 #include "simulation/flask.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void refusesOddFiles();
     void sizeCap_data();
     void sizeCap();
+    void numbersAsTheRegionWritesThem();
     void level_data();
     void level();
     void rowsShown_data();
@@ -164,6 +166,35 @@ void TestFlask::refusesOddFiles()
         QCOMPARE(error.Message(), message.arg(name));
     }
     QVERIFY2(!odd.ReaderWasBlocked(), "the reader waited on the FIFO");
+}
+
+void TestFlask::numbersAsTheRegionWritesThem()
+{
+    const chemistry::RegionalFormat saved = chemistry::Regional();
+    chemistry::SetRegional({u',', u'.', true});
+    const QTemporaryDir dir;
+    const QString name = dir.filePath(u"volsh.dat"_s);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(3 * kMaxFlaskFileSize));
+    file.close();
+    QString tooLarge;
+    QString badLine;
+    TFlaskRows rows;
+    try {
+        ReadFlaskRows(rows, name);
+    } catch (const EDataFileError &error) {
+        tooLarge = error.Message();
+    }
+    // Blank lines count: the bad row is line 10 000, the first grouped number.
+    try {
+        ParseFlaskRows(rows, QByteArray(9999, '\n') + "1x  100\n", QStringLiteral("volsh.dat"));
+    } catch (const EDataFileError &error) {
+        badLine = error.Message();
+    }
+    chemistry::SetRegional(saved);
+    QCOMPARE(tooLarge, u"%1 is too large: 3.145.728 bytes, at most 1.048.576"_s.arg(name));
+    QCOMPARE(badLine, u"volsh.dat, line 10.000: the left \"1x\" is not an integer"_s);
 }
 
 void TestFlask::sizeCap_data()

@@ -68,6 +68,50 @@ QStringList Placeholders(const QString &text)
     return found;
 }
 
+// A help page's prose: no style sheet, no tags, the entities decoded, and
+// nothing of what <code> and <kbd> quote as the program shows it or as it is
+// typed (a lone "?" there is the unknown value, not a question).
+QString PageProse(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression quoted(u"<(style|code|kbd)\\b[^>]*>.*?</\\1>"_s,
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(u"<[^>]*>"_s);
+    html.remove(quoted).remove(tag);
+    static const QRegularExpression entity(u"&(#x[0-9a-fA-F]+|#[0-9]+|[a-z]+);"_s);
+    const QMap<QString, QString> named = {{u"nbsp"_s, u"\u00A0"_s}, {u"minus"_s, u"\u2212"_s}, {u"amp"_s, u"&"_s},
+                                          {u"lt"_s, u"<"_s},        {u"gt"_s, u">"_s},         {u"quot"_s, u"\""_s}};
+    QString text;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : entity.globalMatch(html)) {
+        text += QStringView(html).mid(from, match.capturedStart() - from);
+        const QString name = match.captured(1);
+        if (name.startsWith(u"#x"_s))
+            text += QChar(name.mid(2).toUShort(nullptr, 16));
+        else if (name.startsWith(u'#'))
+            text += QChar(name.mid(1).toUShort());
+        else
+            text += named.value(name, match.captured());
+        from = match.capturedEnd();
+    }
+    return text + html.mid(from);
+}
+
+// Where a French text lacks the no-break space (U+00A0 or the narrow U+202F)
+// that French puts before : ; ! ? and » and after «: each slip with a few
+// characters around it.
+QStringList FrenchSpacingSlips(const QString &text)
+{
+    static const QRegularExpression slip(u"(?<![\\x{00A0}\\x{202F}])[:;!?»]|«(?![\\x{00A0}\\x{202F}])"_s);
+    QStringList slips;
+    for (const QRegularExpressionMatch &match : slip.globalMatch(text))
+        slips << text.mid(std::max<qsizetype>(match.capturedStart() - 12, 0), 24);
+    return slips;
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -83,6 +127,8 @@ private Q_SLOTS:
     void captionsRoundTrip();
     void translationFiles_data();
     void translationFiles();
+    void frenchSpacing_data();
+    void frenchSpacing();
 };
 
 void TestLanguages::parseOption_data()
@@ -222,6 +268,35 @@ void TestLanguages::translationFiles()
         for (const QString &ion : {u"H+"_s, u"OH-"_s})
             QVERIFY2(m.translation.contains(ion) == m.source.contains(ion), where.constData());
     }
+}
+
+void TestLanguages::frenchSpacing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("slips");
+
+    // The rule on its own, where a slip is and where none is.
+    QTest::newRow("ordinary space before a colon") << u"Acide : base"_s << 1;
+    QTest::newRow("no space before an exclamation mark") << u"Erlenmeyer plein!"_s << 1;
+    QTest::newRow("ordinary spaces inside guillemets") << u"« pH »"_s << 2;
+    QTest::newRow("ordinary space before a question mark, one before a semicolon") << u"Quoi ? Rien ; fin"_s << 2;
+    QTest::newRow("no-break spaces") << u"Acide\u00A0: «\u00A0pH\u00A0»\u202F; fin\u202F!"_s << 0;
+
+    QString translations;
+    for (const TMessage &m : ReadTs(QDir(QStringLiteral(ACIDORA_TS_DIR)).filePath(u"acidora_fr.ts"_s)))
+        translations += m.translation + u'\n';
+    QTest::newRow("the French translations") << translations << 0;
+    QTest::newRow("the French help page")
+        << PageProse(QDir(QStringLiteral(ACIDORA_DATA_DIR)).filePath(u"help_fr.html"_s)) << 0;
+}
+
+void TestLanguages::frenchSpacing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, slips);
+    QVERIFY(!text.isEmpty());
+    const QStringList found = FrenchSpacingSlips(text);
+    QVERIFY2(found.size() == slips, qPrintable(found.join(u" | "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestLanguages)

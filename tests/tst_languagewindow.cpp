@@ -6,12 +6,15 @@
 #include "common/language.h"
 #include "common/texts.h"
 #include "testsupport.h"
+#include "version.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,6 +29,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace chemistry;
+
+Q_DECLARE_METATYPE(chemistry::RegionalFormat)
 
 namespace {
 
@@ -202,6 +207,8 @@ private Q_SLOTS:
     void messages();
     void sameNumbers_data();
     void sameNumbers();
+    void numbersAndDateInSentences_data();
+    void numbersAndDateInSentences();
     void dispatchOnTranslatedCaptions_data();
     void dispatchOnTranslatedCaptions();
     void amountUnits_data();
@@ -368,6 +375,59 @@ void TestLanguageWindow::sameNumbers()
     QCOMPARE(translated.flaskContent, english.flaskContent);
     QCOMPARE(translated.liquidColour, english.liquidColour);
     QCOMPARE(translated.graph, english.graph);
+}
+
+void TestLanguageWindow::numbersAndDateInSentences_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<RegionalFormat>("region");
+    QTest::addColumn<QString>("passes");
+
+    const RegionalFormat dot{u'.', u','};
+    const RegionalFormat french{u',', QChar(0x202F), true};
+    const RegionalFormat comma{u',', u'.', true};
+    QTest::newRow("en .") << u"en"_s << dot << u"100000"_s;
+    QTest::newRow("en ,") << u"en"_s << comma << u"100.000"_s;
+    QTest::newRow("fr .") << u"fr"_s << dot << u"100000"_s;
+    QTest::newRow("fr ,") << u"fr"_s << french << u"100\u202F000"_s;
+    QTest::newRow("de ,") << u"de"_s << comma << u"100.000"_s;
+    QTest::newRow("es ,") << u"es"_s << comma << u"100.000"_s;
+}
+
+void TestLanguageWindow::numbersAndDateInSentences()
+{
+    QFETCH(QString, language);
+    QFETCH(RegionalFormat, region);
+    QFETCH(QString, passes);
+    SetRegional(region);
+    TLang t(language);
+    QVERIFY(t.open());
+    // A titrant too dilute for the pH to reach 7: the message names the volume tried.
+    t.w->mCalculationCurve->trigger();
+    Inputs(t, u"25"_s, u"0.1"_s, {}, u"0.0000001"_s);
+    t.press();
+    QCOMPARE(t.platform.boxes.size(), 1);
+    const QString tooDilute = t.platform.boxes[0].text;
+    QVERIFY2(tooDilute.contains(passes + u" ml"_s), qPrintable(tooDilute));
+    if (language == texts::kEnglish && region.decimal == u'.')
+        QCOMPARE(tooDilute, u"The titrant is too dilute: the pH does not pass 7 within 100000 ml of titrant. No "
+                            u"titration curve can be drawn."_s);
+
+    // The About box's release date as the language writes dates; English keeps the ISO form.
+    t.w->mHelpAbout->trigger();
+    QCOMPARE(t.platform.boxes.size(), 2);
+    const QString line = t.platform.boxes[1].text.split(u"\r\n"_s).last();
+    const QDate released = QDate::fromString(QLatin1String(ACIDORA_RELEASE_DATE), Qt::ISODate);
+    QVERIFY(released.isValid());
+    if (language == texts::kEnglish) {
+        QCOMPARE(line,
+                 u"Version %1, released %2"_s.arg(QLatin1String(ACIDORA_VERSION), QLatin1String(ACIDORA_RELEASE_DATE)));
+    } else {
+        QVERIFY2(!line.contains(QLatin1String(ACIDORA_RELEASE_DATE)), qPrintable(line));
+        for (const QString &part : {QString::number(released.day()), QLocale(language).monthName(released.month()),
+                                    QString::number(released.year()), QString::fromLatin1(ACIDORA_VERSION)})
+            QVERIFY2(line.contains(part), qPrintable(line + u" lacks "_s + part));
+    }
 }
 
 void TestLanguageWindow::dispatchOnTranslatedCaptions_data()

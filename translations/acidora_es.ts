@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>H+ concentration</source>
-        <translation>Concentración H+</translation>
+        <translation>Conc. de H+</translation>
     </message>
     <message>
         <source>Mol/L</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>OH- concentration</source>
-        <translation>Concentración OH-</translation>
+        <translation>Conc. de OH-</translation>
     </message>
     <message>
         <source>Solution pH</source>

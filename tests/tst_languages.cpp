@@ -288,6 +288,30 @@ void TestLanguages::frenchSpacing_data()
     QTest::newRow("the French translations") << translations << 0;
     QTest::newRow("the French help page")
         << PageProse(QDir(QStringLiteral(ACIDORA_DATA_DIR)).filePath(u"help_fr.html"_s)) << 0;
+
+    // What the desktop's menu and software centre show.
+    QString packaging;
+    const QDir folder(QStringLiteral(ACIDORA_DATA_DIR "/../packaging"));
+    QFile desktop(folder.filePath(u"org.acidora.Acidora.desktop"_s));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    QString keywords;
+    for (const QString &line : QString::fromUtf8(desktop.readAll()).split(u'\n')) {
+        // The keywords are a list with ";" between them, not a sentence.
+        if (line.startsWith(u"Keywords[fr]="_s))
+            keywords = line;
+        else if (line.contains(u"[fr]="_s))
+            packaging += line.section(u'=', 1) + u'\n';
+    }
+    // The word French teachers search for.
+    QVERIFY(keywords.contains(u";dosage;"_s));
+    QFile metainfo(folder.filePath(u"org.acidora.Acidora.metainfo.xml"_s));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().value(u"xml:lang"_s) == u"fr"_s)
+            packaging += xml.readElementText() + u'\n';
+    }
+    QTest::newRow("the French desktop entry and software centre texts") << packaging << 0;
 }
 
 void TestLanguages::frenchSpacing()

@@ -3,6 +3,7 @@
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
+#include "common/savefile.h"
 #include "common/texts.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolTip>
@@ -239,21 +239,20 @@ QString TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::
     return Platform().SaveFileName(this, caption, suggested, types);
 }
 
-bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content)
+bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure)
 {
-    // Written beside the file and renamed over it when complete: a failed
-    // write leaves no partial file and an earlier file as it was.
-    QSaveFile file(fileName);
-    // The commit alone misses a short write of the last buffered bytes (a
-    // full disk): an explicit flush sees it.
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
+    const QString reason =
+        content.isEmpty() ? tr("The content could not be made.") : savefile::Write(fileName, content);
+    if (reason.isEmpty())
         return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    Platform().MessageBox(this, texts::kAppName,
-                          tr("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason),
+    Platform().MessageBox(this, texts::kAppName, failure.arg(QDir::toNativeSeparators(fileName), reason),
                           TMsgIcon::Error);
     return false;
+}
+
+bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content)
+{
+    return SaveAtomically(fileName, content, tr("Cannot save the file %1:\n%2"));
 }
 
 void TfTitration::CopyPictureClick()
@@ -298,16 +297,24 @@ void TfTitration::PrintClick()
     printer.setDocName(ExportName());
     if (!Platform().PrintDialog(this, printer))
         return;
-    if (!PrintPage(printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        Platform().MessageBox(this, texts::kAppName, tr("Cannot print to %1.").arg(QDir::toNativeSeparators(where)),
-                              TMsgIcon::Error);
-    }
+    PrintPage(printer);
 }
 
 bool TfTitration::PrintPage(QPrinter &printer)
 {
-    return curve::PrintReportPage(printer, ShownPage());
+    // A PDF file is made in memory and written as the other files are: the
+    // PDF writer reports no failed write of its own.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QByteArray pdf =
+            curve::ReportPdf(ShownPage(), printer.pageLayout(), printer.resolution(), printer.docName());
+        return SaveAtomically(printer.outputFileName(), pdf, tr("Cannot print to %1:\n%2"));
+    }
+    if (curve::PrintReportPage(printer, ShownPage()))
+        return true;
+    Platform().MessageBox(this, texts::kAppName,
+                          tr("Cannot print to %1.").arg(QDir::toNativeSeparators(printer.printerName())),
+                          TMsgIcon::Error);
+    return false;
 }
 
 void TfTitration::CopyResultsClick()

@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -32,10 +33,16 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using namespace chemistry;
@@ -219,6 +226,39 @@ public:
 
 private:
     rlimit m_previous{};
+};
+
+// A disk with a few KB left: a tmpfs of 64 KB, filled up to its last 4 KB.
+// Mounting needs root; where it cannot be mounted the test is skipped.
+class TTinyDisk
+{
+public:
+    static inline const QString kFiller = QStringLiteral("filler");
+    explicit TTinyDisk(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TTinyDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    // Leaves 4 KB free.
+    bool fill() const
+    {
+        struct statvfs disk = {};
+        if (::statvfs(m_path.constData(), &disk) != 0)
+            return false;
+        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        QFile filler(QDir(QFile::decodeName(m_path)).filePath(kFiller));
+        const QByteArray bytes(free - 4096, 'x');
+        return filler.open(QIODevice::WriteOnly) && filler.write(bytes) == bytes.size() && filler.flush();
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
 };
 
 const QString kFirstRowAB =
@@ -691,11 +731,29 @@ void TestResultsOut::failedWrite_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("earlier");
-    QTest::newRow("read-only folder, picture") << u"read-only"_s << u"curve.png"_s << false;
-    QTest::newRow("read-only folder, data") << u"read-only"_s << u"points.csv"_s << false;
-    QTest::newRow("no such folder") << u"missing"_s << u"curve.svg"_s << false;
-    QTest::newRow("disk full, picture") << u"full"_s << u"curve.png"_s << false;
-    QTest::newRow("disk full keeps the earlier file") << u"full"_s << u"points.csv"_s << true;
+    // The system's reason that the box must give; empty: any reason.
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString folder = u"It is a folder, not a file."_s;
+    const QString special = u"It is not a regular file but a device, a pipe or a socket, which is never replaced."_s;
+    QTest::newRow("read-only folder, picture") << u"read-only"_s << u"curve.png"_s << false << QString();
+    QTest::newRow("read-only folder, data") << u"read-only"_s << u"points.csv"_s << false << QString();
+    QTest::newRow("read-only folder, PDF") << u"read-only"_s << u"page.pdf"_s << false << QString();
+    QTest::newRow("no such folder") << u"missing"_s << u"curve.svg"_s << false << QString();
+    QTest::newRow("disk full, picture") << u"full"_s << u"curve.png"_s << false << tooLarge;
+    QTest::newRow("disk full, SVG") << u"full"_s << u"curve.svg"_s << false << tooLarge;
+    QTest::newRow("disk full keeps the earlier file") << u"full"_s << u"points.csv"_s << true << tooLarge;
+    QTest::newRow("disk full keeps the earlier PDF") << u"full"_s << u"page.pdf"_s << true << tooLarge;
+    QTest::newRow("4 KB left, picture") << u"tiny"_s << u"curve.png"_s << true << noSpace;
+    QTest::newRow("4 KB left, SVG") << u"tiny"_s << u"curve.svg"_s << true << noSpace;
+    QTest::newRow("4 KB left, PDF") << u"tiny"_s << u"page.pdf"_s << true << noSpace;
+    QTest::newRow("onto a folder, data") << u"folder"_s << u"points.csv"_s << false << folder;
+    QTest::newRow("onto a folder, PDF") << u"folder"_s << u"page.pdf"_s << false << folder;
+    QTest::newRow("onto a FIFO, picture") << u"fifo"_s << u"curve.png"_s << false << special;
+    QTest::newRow("onto a FIFO, PDF") << u"fifo"_s << u"page.pdf"_s << false << special;
+    QTest::newRow("onto a device node, SVG") << u"device"_s << u"curve.svg"_s << false << special;
+    QTest::newRow("onto a link to a device node, data") << u"device link"_s << u"points.csv"_s << false << special;
 }
 
 void TestResultsOut::failedWrite()
@@ -703,19 +761,49 @@ void TestResultsOut::failedWrite()
     QFETCH(QString, failure);
     QFETCH(QString, name);
     QFETCH(bool, earlier);
+    QFETCH(QString, reason);
     TOut f;
     QVERIFY(f.open());
     f.workedCurve();
     const QString folder = f.dir.file(u"out"_s);
     QDir().mkpath(folder);
+    std::unique_ptr<TTinyDisk> tiny;
+    if (failure == u"tiny"_s) {
+        tiny = std::make_unique<TTinyDisk>(folder);
+        if (!tiny->mounted())
+            QSKIP("no tmpfs can be mounted here");
+    }
     const QString target = QDir(folder).filePath(failure == u"missing"_s ? u"gone/"_s + name : name);
     const QByteArray before = "earlier content\r\n";
     if (earlier) {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     }
+    if (tiny)
+        QVERIFY(tiny->fill());
+    // What stands at the name and must stay there.
+    struct stat node = {};
+    if (failure == u"folder"_s) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (failure == u"fifo"_s) {
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (failure == u"device"_s) {
+        // A null device of the test's own: a failing test must not replace the system's.
+        if (mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+    } else if (failure == u"device link"_s) {
+        // As root the link's target would be replaced: only where that cannot happen.
+        if (geteuid() == 0)
+            QSKIP("a link to the system's /dev/null is not tried as root");
+        QVERIFY(QFile::link(u"/dev/null"_s, target));
+    }
+    const bool special = !QStringList{u"read-only"_s, u"missing"_s, u"full"_s, u"tiny"_s}.contains(failure);
+    if (special)
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &node), 0);
+    const bool pdf = name.endsWith(u"pdf"_s);
     f.platform.saveAs = target;
-    QAction *save = name.endsWith(u"csv"_s) ? f.w->acSaveData : f.w->acSavePicture;
+    f.platform.printTo = target;
+    QAction *save = pdf ? f.w->acPrint : name.endsWith(u"csv"_s) ? f.w->acSaveData : f.w->acSavePicture;
     {
         std::unique_ptr<TLockedFolder> locked;
         std::unique_ptr<TFullDisk> full;
@@ -732,13 +820,27 @@ void TestResultsOut::failedWrite()
     const TRecordingPlatform::TBox box = f.platform.boxes.first();
     QCOMPARE(box.caption, u"Acidora"_s);
     QCOMPARE(box.icon, TMsgIcon::Error);
-    QVERIFY2(box.text.startsWith(u"Cannot save the file "_s + QDir::toNativeSeparators(target) + u":\n"_s),
-             qPrintable(box.text));
-    QVERIFY2(box.text.section(u'\n', 1).size() > 3, qPrintable(box.text));
+    const QString opening = pdf ? u"Cannot print to "_s : u"Cannot save the file "_s;
+    QVERIFY2(box.text.startsWith(opening + QDir::toNativeSeparators(target) + u":\n"_s), qPrintable(box.text));
+    const QString given = box.text.section(u'\n', 1);
+    QVERIFY2(given.size() > 3 && given != u"Unknown error"_s, qPrintable(box.text));
+    if (!reason.isEmpty())
+        QCOMPARE(given, reason);
     // Nothing half written, no temporary file left behind.
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), earlier ? QStringList{name} : QStringList{});
+    QStringList left =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+    left.removeAll(TTinyDisk::kFiller);
+    QCOMPARE(left, earlier || special ? QStringList{name} : QStringList{});
     if (earlier)
         QCOMPARE(Read(target), before);
+    if (failure == u"device link"_s)
+        QCOMPARE(QFileInfo(target).symLinkTarget(), u"/dev/null"_s);
+    if (special) {
+        struct stat after = {};
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &after), 0);
+        QCOMPARE(after.st_ino, node.st_ino);
+        QCOMPARE(after.st_mode, node.st_mode);
+    }
 }
 
 void TestResultsOut::print_data()

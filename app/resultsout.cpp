@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -229,14 +228,17 @@ QString TfTitration::ExportName() const
     return sTitration == texts::kAB ? curve::ExportBaseName(sAcid, sBase) : curve::ExportBaseName(sBase, sAcid);
 }
 
-QString TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
+curve::TSaveTarget TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
 {
     // Without a documents folder the dialog would start where the program runs.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(ExportName() + u'.' + types.first().Suffix);
-    return Platform().SaveFileName(this, caption, suggested, types);
+    const TPlatform::TSaveChoice choice = Platform().SaveFileName(this, caption, suggested, types);
+    if (choice.FileName.isEmpty())
+        return {};
+    return curve::SaveTarget(choice.FileName, Suffixes(types), choice.Type);
 }
 
 bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure)
@@ -266,27 +268,25 @@ void TfTitration::SavePictureClick()
 {
     if (imCurve->Canvas().Blank())
         return;
-    const QString fileName = AskSaveName(tr("Save picture"), {{tr("PNG picture"), kPng}, {tr("SVG picture"), kSvg}});
-    if (fileName.isEmpty())
+    const QList<TPlatform::TFileType> types{{tr("PNG picture"), kPng}, {tr("SVG picture"), kSvg}};
+    const curve::TSaveTarget target = AskSaveName(tr("Save picture"), types);
+    if (target.FileName.isEmpty())
         return;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    // Any other picture type that Qt writes is taken by its suffix; PNG otherwise.
-    const QByteArray format =
-        QImageWriter::supportedImageFormats().contains(suffix.toLatin1()) ? suffix.toLatin1() : kPng.toLatin1();
     const curve::TCanvas &canvas = imCurve->Canvas();
     const QString title = laTitration->text();
-    SaveAtomically(fileName, suffix == kSvg ? SvgPicture(canvas, title) : EncodedPicture(canvas, title, format));
+    SaveAtomically(target.FileName, types[target.Type].Suffix == kSvg ? SvgPicture(canvas, title)
+                                                                      : EncodedPicture(canvas, title, "png"));
 }
 
 void TfTitration::SaveDataClick()
 {
     if (aPlotted.Points.empty())
         return;
-    const QString fileName = AskSaveName(tr("Save data"), {{tr("CSV table"), u"csv"_s}});
-    if (fileName.isEmpty())
+    const curve::TSaveTarget target = AskSaveName(tr("Save data"), {{tr("CSV table"), u"csv"_s}});
+    if (target.FileName.isEmpty())
         return;
     const QByteArray text = curve::CsvText(aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
-    SaveAtomically(fileName, text);
+    SaveAtomically(target.FileName, text);
 }
 
 void TfTitration::PrintClick()

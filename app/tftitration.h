@@ -351,8 +351,9 @@ private:
     void ShowResultsMenu(QWidget *field, const QPoint &pos);
     // Disabled only while a menu shows them: a shortcut on nothing does nothing.
     void EnableResultsOut(bool onlyWhatActs);
-    // Asks for a file name in the documents folder; empty when cancelled.
-    QString AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
+    // Asks for a file name in the documents folder; the name and the type that
+    // are written, the name empty when cancelled.
+    curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
     // Writes the whole file or nothing, and reports a failure: `failure`
     // takes the file's name and the reason.
     bool SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure);

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void pageLayout();
     void plotShrinksOnlyWhenThePageIsShort();
     void printsOnePage();
+    void saveTarget_data();
+    void saveTarget();
 };
 
 void TestExport::csvText_data()
@@ -439,6 +441,40 @@ void TestExport::printsOnePage()
     const QByteArray file = pdf.buffer.data();
     QVERIFY(file.startsWith("%PDF"));
     QVERIFY(file.contains("/Count 1"));
+}
+
+void TestExport::saveTarget_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qsizetype>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<qsizetype>("type");
+    QTest::newRow("the chosen type's suffix") << u"/d/curve.svg"_s << qsizetype(1) << u"/d/curve.svg"_s << qsizetype(1);
+    QTest::newRow("another suffix: the chosen type's is added")
+        << u"/d/curve.txt"_s << qsizetype(1) << u"/d/curve.txt.svg"_s << qsizetype(1);
+    QTest::newRow("no suffix") << u"/d/curve"_s << qsizetype(0) << u"/d/curve.png"_s << qsizetype(0);
+    QTest::newRow("an offered suffix, in capitals, gives its type")
+        << u"/d/CURVE.SVG"_s << qsizetype(0) << u"/d/CURVE.SVG"_s << qsizetype(1);
+    QTest::newRow("a picture type that is not offered")
+        << u"/d/curve.jpg"_s << qsizetype(0) << u"/d/curve.jpg.png"_s << qsizetype(0);
+    QTest::newRow("the suffix alone is a name, not a suffix")
+        << u"/d/.png"_s << qsizetype(1) << u"/d/.png.svg"_s << qsizetype(1);
+    QTest::newRow("one letter before the suffix") << u"/d/a.png"_s << qsizetype(1) << u"/d/a.png"_s << qsizetype(0);
+    QTest::newRow("a folder's name is no suffix")
+        << u"/d/set.svg/curve"_s << qsizetype(1) << u"/d/set.svg/curve.svg"_s << qsizetype(1);
+    QTest::newRow("a suffix without its dot")
+        << u"/d/curvesvg"_s << qsizetype(0) << u"/d/curvesvg.png"_s << qsizetype(0);
+}
+
+void TestExport::saveTarget()
+{
+    QFETCH(QString, typed);
+    QFETCH(qsizetype, chosen);
+    QFETCH(QString, written);
+    QFETCH(qsizetype, type);
+    const TSaveTarget target = SaveTarget(typed, {u"png"_s, u"svg"_s}, chosen);
+    QCOMPARE(target.FileName, written);
+    QCOMPARE(target.Type, type);
 }
 
 QTEST_MAIN(TestExport)

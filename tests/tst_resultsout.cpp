@@ -19,13 +19,17 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -41,6 +45,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 
@@ -288,6 +293,8 @@ private Q_SLOTS:
     void shortcuts();
     void savePicture_data();
     void savePicture();
+    void realSaveDialog_data();
+    void realSaveDialog();
     void saveData_data();
     void saveData();
     void liveCurvePoints();
@@ -565,18 +572,30 @@ void TestResultsOut::savePicture_data()
 {
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("name");
+    // The type chosen in the dialog: 0 PNG, 1 SVG.
+    QTest::addColumn<qsizetype>("type");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("PNG") << u"ab"_s << u"curve.png"_s << u"home/Documents/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("PNG") << u"ab"_s << u"curve.png"_s << qsizetype(0) << u"curve.png"_s
+                         << u"home/Documents/titration-HCl-by-NaOH.png"_s;
     QTest::newRow("SVG, base in the flask")
-        << u"ba"_s << u"curve.svg"_s << u"home/Documents/titration-NaOH-by-HCl.png"_s;
+        << u"ba"_s << u"curve.svg"_s << qsizetype(0) << u"curve.svg"_s << u"home/Documents/titration-NaOH-by-HCl.png"_s;
     QTest::newRow("suffix in capitals, no documents folder: home")
-        << u"ab"_s << u"CURVE.SVG"_s << u"home/titration-HCl-by-NaOH.png"_s;
+        << u"ab"_s << u"CURVE.SVG"_s << qsizetype(0) << u"CURVE.SVG"_s << u"home/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("SVG chosen, a name ending in .txt")
+        << u"ab"_s << u"curve.txt"_s << qsizetype(1) << u"curve.txt.svg"_s
+        << u"home/Documents/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("PNG chosen, a picture type not offered")
+        << u"ab"_s << u"curve.jpg"_s << qsizetype(0) << u"curve.jpg.png"_s
+        << u"home/Documents/titration-HCl-by-NaOH.png"_s;
 }
 
 void TestResultsOut::savePicture()
 {
     QFETCH(QString, direction);
     QFETCH(QString, name);
+    QFETCH(qsizetype, type);
+    QFETCH(QString, written);
     QFETCH(QString, suggested);
     TOut f;
     if (!suggested.contains(u"Documents"_s))
@@ -584,6 +603,7 @@ void TestResultsOut::savePicture()
     QVERIFY(f.open());
     f.workedCurve(direction);
     f.platform.saveAs = f.dir.file(name);
+    f.platform.saveType = type;
     f.w->acSavePicture->trigger();
     QVERIFY(f.platform.boxes.isEmpty());
     QCOMPARE(f.platform.saveDialogs.size(), 1);
@@ -592,19 +612,24 @@ void TestResultsOut::savePicture()
     QCOMPARE(types.size(), 2);
     QCOMPARE(types[0].Suffix, u"png"_s);
     QCOMPARE(types[1].Suffix, u"svg"_s);
+    if (written != name)
+        QVERIFY(!QFile::exists(f.platform.saveAs));
+    const QString file = f.dir.file(written);
+    QVERIFY(QFile::exists(file));
 
     const curve::TCanvas &canvas = f.w->imCurve->Canvas();
     const QString title = f.w->laTitration->text();
     const QSizeF size = curve::CurvePictureSize(canvas, title);
     const QImage shown = curve::CurvePictureImage(canvas, title);
     QCOMPARE(shown.size(), (size * 2).toSize());
-    if (name.endsWith(u"png"_s)) {
-        const QImage saved(f.platform.saveAs);
+    if (written.endsWith(u"png"_s)) {
+        // Read as what it holds, whatever the name says.
+        const QImage saved = QImage::fromData(Read(file), "png");
         QCOMPARE(saved.size(), shown.size());
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
         return;
     }
-    QSvgRenderer svg(f.platform.saveAs);
+    QSvgRenderer svg(Read(file));
     QVERIFY(svg.isValid());
     QCOMPARE(svg.viewBoxF().size(), size);
     // Drawn at the same size, the vector picture is the saved bitmap's.
@@ -619,6 +644,70 @@ void TestResultsOut::savePicture()
         for (int x = 0; x < drawn.width(); ++x)
             differing += std::abs(qGray(drawn.pixel(x, y)) - qGray(shown.pixel(x, y))) > 96 ? 1 : 0;
     QVERIFY2(differing < drawn.width() * drawn.height() / 200, qPrintable(QString::number(differing)));
+}
+
+void TestResultsOut::realSaveDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    // A file of the name that is written is there already.
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<qsizetype>("type");
+    QTest::newRow("SVG chosen, .txt typed") << u"curve.txt"_s << 1 << false << u"curve.txt.svg"_s << qsizetype(1);
+    QTest::newRow("the file written is there: asked about it")
+        << u"curve.txt"_s << 1 << true << u"curve.txt.svg"_s << qsizetype(1);
+    QTest::newRow("no suffix typed") << u"curve"_s << 0 << false << u"curve.png"_s << qsizetype(0);
+    QTest::newRow(".svg typed, PNG chosen") << u"curve.svg"_s << 0 << true << u"curve.svg"_s << qsizetype(1);
+}
+
+// The system's own save dialog: the name that it gives back is the file written,
+// and the question before replacing a file is asked of that file.
+void TestResultsOut::realSaveDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(bool, exists);
+    QFETCH(QString, written);
+    QFETCH(qsizetype, type);
+    QTemporaryDir dir;
+    if (exists) {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QString question;
+    bool typedIn = false;
+    auto *poll = new QTimer(this);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    connect(poll, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !typedIn) {
+            typedIn = true;
+            dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            if (edit)
+                edit->setText(typed);
+            // As the dialog's Save button does.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+        if (std::chrono::steady_clock::now() > deadline && QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    });
+    poll->start(20);
+    const TPlatform::TSaveChoice choice =
+        Platform().SaveFileName(nullptr, u"Save picture"_s, dir.filePath(u"titration.png"_s),
+                                {{u"PNG picture"_s, u"png"_s}, {u"SVG picture"_s, u"svg"_s}});
+    delete poll;
+    QVERIFY(typedIn);
+    QCOMPARE(choice.FileName, dir.filePath(written));
+    // What the window then writes.
+    QCOMPARE(curve::SaveTarget(choice.FileName, {u"png"_s, u"svg"_s}, choice.Type).Type, type);
+    QCOMPARE(!question.isEmpty(), exists);
+    if (exists)
+        QVERIFY2(question.contains(written), qPrintable(question));
 }
 
 void TestResultsOut::saveData_data()

@@ -1,17 +1,61 @@
 #include "app/platform.h"
 
+#include "curve/export.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
+
+// The name that a save writes is settled before the dialog closes, so that
+// the question before overwriting is asked of that file.
+class TSaveDialog final : public QFileDialog
+{
+public:
+    TSaveDialog(QWidget *parent, const QString &caption, const QString &suggested,
+                const QList<TPlatform::TFileType> &types)
+        : QFileDialog(parent, caption, suggested), m_suffixes(Suffixes(types))
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        for (const TPlatform::TFileType &type : types)
+            m_filters << QStringLiteral("%1 (*.%2)").arg(type.Description, type.Suffix);
+        setNameFilters(m_filters);
+        if (!m_filters.isEmpty())
+            selectNameFilter(m_filters.first());
+    }
+    qsizetype Chosen() const { return std::max<qsizetype>(0, m_filters.indexOf(selectedNameFilter())); }
+
+protected:
+    void accept() override
+    {
+        const QString typed = selectedFiles().value(0);
+        // The dialog's own line: Qt then asks before replacing that file. A
+        // folder's name opens the folder.
+        auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (edit && !typed.isEmpty() && !QFileInfo(typed).isDir() && !m_suffixes.isEmpty()) {
+            const QString target = curve::SaveTarget(typed, m_suffixes, Chosen()).FileName;
+            if (target.startsWith(typed))
+                edit->setText(edit->text() + target.mid(typed.size()));
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList m_suffixes;
+    QStringList m_filters;
+};
 
 class TRealPlatform final : public TPlatform
 {
@@ -32,30 +76,13 @@ public:
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     }
 
-    QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                         const QList<TFileType> &types) override
+    TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                             const QList<TFileType> &types) override
     {
-        QFileDialog dialog(parent, caption, suggested);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        QStringList filters;
-        for (const TFileType &type : types)
-            filters << QStringLiteral("%1 (*.%2)").arg(type.Description, type.Suffix);
-        dialog.setNameFilters(filters);
-        // A name typed without a suffix gets the chosen type's.
-        auto choose = [&dialog, &filters, &types](const QString &filter) {
-            const qsizetype at = filters.indexOf(filter);
-            if (at >= 0)
-                dialog.setDefaultSuffix(types[at].Suffix);
-        };
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, choose);
-        if (!filters.isEmpty()) {
-            dialog.selectNameFilter(filters.first());
-            choose(filters.first());
-        }
+        TSaveDialog dialog(parent, caption, suggested, types);
         if (dialog.exec() != QDialog::Accepted)
             return {};
-        return dialog.selectedFiles().value(0);
+        return {dialog.selectedFiles().value(0), dialog.Chosen()};
     }
 
     void CopyText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
@@ -77,9 +104,17 @@ TPlatform *&Installed()
 
 } // namespace
 
-QString TPlatform::SaveFileName(QWidget *, const QString &, const QString &, const QList<TFileType> &)
+TPlatform::TSaveChoice TPlatform::SaveFileName(QWidget *, const QString &, const QString &, const QList<TFileType> &)
 {
     return {};
+}
+
+QStringList Suffixes(const QList<TPlatform::TFileType> &types)
+{
+    QStringList suffixes;
+    for (const TPlatform::TFileType &type : types)
+        suffixes << type.Suffix;
+    return suffixes;
 }
 
 void TPlatform::CopyText(const QString &) {}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QImage;
 class QPrinter;
@@ -28,16 +29,26 @@ public:
         QString Description; // "PNG picture"
         QString Suffix;      // "png", without the dot
     };
+    // What the user chose in a save dialog: the name (empty when cancelled)
+    // and the file type, an index into the offered types.
+    struct TSaveChoice
+    {
+        QString FileName;
+        qsizetype Type = 0;
+    };
     // Asks for the name of a file to write, starting at `suggested` (a full
     // path) and offering the file types, the first one chosen; asks before
-    // overwriting. The name has a suffix; empty when cancelled.
-    virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                                 const QList<TFileType> &types);
+    // overwriting the file that will be written.
+    virtual TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                     const QList<TFileType> &types);
     virtual void CopyText(const QString &text);
     virtual void CopyImage(const QImage &image);
     // The system's print dialog for the printer; true when the user chose to print.
     virtual bool PrintDialog(QWidget *parent, QPrinter &printer);
 };
+
+// The suffixes of the types, in their order.
+QStringList Suffixes(const QList<TPlatform::TFileType> &types);
 
 TPlatform &Platform();
 // Installs a replacement (not owned); nullptr restores the real one.

@@ -4,6 +4,7 @@
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/numconv.h"
+#include "common/savefile.h"
 #include "common/texts.h"
 
 #include <QAction>
@@ -13,13 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolTip>
@@ -227,31 +226,33 @@ QString TfTitration::ExportName() const
     return sTitration == texts::kAB ? curve::ExportBaseName(sAcid, sBase) : curve::ExportBaseName(sBase, sAcid);
 }
 
-QString TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
+curve::TSaveTarget TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
 {
     // Without a documents folder the dialog would start where the program runs.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(ExportName() + u'.' + types.first().Suffix);
-    return Platform().SaveFileName(this, caption, suggested, types);
+    const TPlatform::TSaveChoice choice = Platform().SaveFileName(this, caption, suggested, types);
+    if (choice.FileName.isEmpty())
+        return {};
+    return curve::SaveTarget(choice.FileName, Suffixes(types), choice.Type);
+}
+
+bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure)
+{
+    const QString reason =
+        content.isEmpty() ? tr("The content could not be made.") : savefile::Write(fileName, content);
+    if (reason.isEmpty())
+        return true;
+    Platform().MessageBox(this, texts::kAppName, failure.arg(QDir::toNativeSeparators(fileName), reason),
+                          TMsgIcon::Error);
+    return false;
 }
 
 bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content)
 {
-    // Written beside the file and renamed over it when complete: a failed
-    // write leaves no partial file and an earlier file as it was.
-    QSaveFile file(fileName);
-    // The commit alone misses a short write of the last buffered bytes (a
-    // full disk): an explicit flush sees it.
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
-        return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    Platform().MessageBox(this, texts::kAppName,
-                          tr("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason),
-                          TMsgIcon::Error);
-    return false;
+    return SaveAtomically(fileName, content, tr("Cannot save the file %1:\n%2"));
 }
 
 void TfTitration::CopyPictureClick()
@@ -265,27 +266,25 @@ void TfTitration::SavePictureClick()
 {
     if (imCurve->Canvas().Blank())
         return;
-    const QString fileName = AskSaveName(tr("Save picture"), {{tr("PNG picture"), kPng}, {tr("SVG picture"), kSvg}});
-    if (fileName.isEmpty())
+    const QList<TPlatform::TFileType> types{{tr("PNG picture"), kPng}, {tr("SVG picture"), kSvg}};
+    const curve::TSaveTarget target = AskSaveName(tr("Save picture"), types);
+    if (target.FileName.isEmpty())
         return;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    // Any other picture type that Qt writes is taken by its suffix; PNG otherwise.
-    const QByteArray format =
-        QImageWriter::supportedImageFormats().contains(suffix.toLatin1()) ? suffix.toLatin1() : kPng.toLatin1();
     const curve::TCanvas &canvas = imCurve->Canvas();
     const QString title = laTitration->text();
-    SaveAtomically(fileName, suffix == kSvg ? SvgPicture(canvas, title) : EncodedPicture(canvas, title, format));
+    SaveAtomically(target.FileName, types[target.Type].Suffix == kSvg ? SvgPicture(canvas, title)
+                                                                      : EncodedPicture(canvas, title, "png"));
 }
 
 void TfTitration::SaveDataClick()
 {
     if (aPlotted.Points.empty())
         return;
-    const QString fileName = AskSaveName(tr("Save data"), {{tr("CSV table"), u"csv"_s}});
-    if (fileName.isEmpty())
+    const curve::TSaveTarget target = AskSaveName(tr("Save data"), {{tr("CSV table"), u"csv"_s}});
+    if (target.FileName.isEmpty())
         return;
     const QByteArray text = curve::CsvText(aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
-    SaveAtomically(fileName, text);
+    SaveAtomically(target.FileName, text);
 }
 
 void TfTitration::PrintClick()
@@ -296,16 +295,24 @@ void TfTitration::PrintClick()
     printer.setDocName(ExportName());
     if (!Platform().PrintDialog(this, printer))
         return;
-    if (!PrintPage(printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        Platform().MessageBox(this, texts::kAppName, tr("Cannot print to %1.").arg(QDir::toNativeSeparators(where)),
-                              TMsgIcon::Error);
-    }
+    PrintPage(printer);
 }
 
 bool TfTitration::PrintPage(QPrinter &printer)
 {
-    return curve::PrintReportPage(printer, ShownPage());
+    // A PDF file is made in memory and written as the other files are: the
+    // PDF writer reports no failed write of its own.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QByteArray pdf =
+            curve::ReportPdf(ShownPage(), printer.pageLayout(), printer.resolution(), printer.docName());
+        return SaveAtomically(printer.outputFileName(), pdf, tr("Cannot print to %1:\n%2"));
+    }
+    if (curve::PrintReportPage(printer, ShownPage()))
+        return true;
+    Platform().MessageBox(this, texts::kAppName,
+                          tr("Cannot print to %1.").arg(QDir::toNativeSeparators(printer.printerName())),
+                          TMsgIcon::Error);
+    return false;
 }
 
 void TfTitration::CopyResultsClick()

@@ -341,7 +341,8 @@ public:
     void SaveDataClick();
     void PrintClick();
     void CopyResultsClick();
-    // The page on a printer set up by the print dialog (or a test).
+    // The page on a printer set up by the print dialog (or a test); a failure
+    // is reported.
     bool PrintPage(QPrinter &printer);
 
 private:
@@ -350,9 +351,12 @@ private:
     void ShowResultsMenu(QWidget *field, const QPoint &pos);
     // Disabled only while a menu shows them: a shortcut on nothing does nothing.
     void EnableResultsOut(bool onlyWhatActs);
-    // Asks for a file name in the documents folder; empty when cancelled.
-    QString AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
-    // Writes the whole file or nothing, and reports a failure.
+    // Asks for a file name in the documents folder; the name and the type that
+    // are written, the name empty when cancelled.
+    curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
+    // Writes the whole file or nothing, and reports a failure: `failure`
+    // takes the file's name and the reason.
+    bool SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure);
     bool SaveAtomically(const QString &fileName, const QByteArray &content);
 
     TShapeLayer *m_shapes = nullptr;

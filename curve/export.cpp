@@ -73,6 +73,17 @@ QString ExportBaseName(const QString &analyte, const QString &titrant)
     return u"titration-%1-by-%2"_s.arg(analyte, titrant);
 }
 
+TSaveTarget SaveTarget(const QString &fileName, const QStringList &suffixes, qsizetype chosen)
+{
+    // ".svg" alone is a name without a suffix, as for a hidden file.
+    const QString name = fileName.section(u'/', -1);
+    for (qsizetype i = 0; i < suffixes.size(); ++i) {
+        if (name.endsWith(u'.' + suffixes[i], Qt::CaseInsensitive) && name.size() > suffixes[i].size() + 1)
+            return {fileName, i};
+    }
+    return {fileName + u'.' + suffixes.value(chosen), chosen};
+}
+
 QSizeF CurvePictureSize(const TCanvas &canvas, const QString &title)
 {
     return {static_cast<qreal>(canvas.Width()), TitleBand(canvas, title) + canvas.Height()};

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -43,6 +44,17 @@ QString CsvText(const TPlotRecord &record, const TCsvFormat &format);
 
 // A file name without suffix that says what it holds: "titration-HCl-by-NaOH".
 QString ExportBaseName(const QString &analyte, const QString &titrant);
+
+// The file that a save writes and its type, an index into the offered types'
+// suffixes: a name that ends in one of them (in any case) is of that type; any
+// other name gets the chosen type's suffix added ("curve.txt" with SVG chosen
+// becomes "curve.txt.svg").
+struct TSaveTarget
+{
+    QString FileName;
+    qsizetype Type = 0;
+};
+TSaveTarget SaveTarget(const QString &fileName, const QStringList &suffixes, qsizetype chosen);
 
 // The plot as a picture: the graph's title above the bitmap, in the bitmap's
 // own units (one unit a pixel of the bitmap).

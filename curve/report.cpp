@@ -4,9 +4,11 @@
 #include "common/tr.h"
 #include "curve/export.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -282,6 +284,24 @@ bool PrintReportPage(QPagedPaintDevice &device, const TReportPage &page)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     PaintReportPage(painter, page, layout);
     return painter.end();
+}
+
+QByteArray ReportPdf(const TReportPage &page, const QPageLayout &layout, int resolution, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(resolution);
+        pdf.setPageLayout(layout);
+        pdf.setTitle(title);
+        pdf.setCreator(texts::kAppName);
+        if (!PrintReportPage(pdf, page))
+            return {};
+    }
+    // The writer ends the document when it is destroyed.
+    return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF") ? bytes : QByteArray();
 }
 
 } // namespace curve

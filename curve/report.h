@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -73,5 +75,8 @@ TPageLayout LayOutReportPage(const TReportPage &page, QPagedPaintDevice &device)
 void PaintReportPage(QPainter &painter, const TReportPage &page, const TPageLayout &layout);
 // The one page on a printer or a PDF writer; false when it could not be printed.
 bool PrintReportPage(QPagedPaintDevice &device, const TReportPage &page);
+// The page as a PDF document in memory, for a file to be written as a whole;
+// empty when it could not be made.
+QByteArray ReportPdf(const TReportPage &page, const QPageLayout &layout, int resolution, const QString &title);
 
 } // namespace curve

@@ -32,11 +32,11 @@ bool TRecordingPlatform::OpenDocument(const QString &fileName)
     return true;
 }
 
-QString TRecordingPlatform::SaveFileName(QWidget *, const QString &caption, const QString &suggested,
-                                         const QList<TFileType> &types)
+TPlatform::TSaveChoice TRecordingPlatform::SaveFileName(QWidget *, const QString &caption, const QString &suggested,
+                                                        const QList<TFileType> &types)
 {
     saveDialogs.append({caption, suggested, types});
-    return saveAs;
+    return {saveAs, saveType};
 }
 
 bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)

@@ -31,8 +31,8 @@ public:
 
     void MessageBox(QWidget *parent, const QString &caption, const QString &text, TMsgIcon icon) override;
     bool OpenDocument(const QString &fileName) override;
-    QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                         const QList<TFileType> &types) override;
+    TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                             const QList<TFileType> &types) override;
     void CopyText(const QString &text) override { copiedTexts.append(text); }
     void CopyImage(const QImage &image) override { copiedImages.append(image); }
     // Prints to the PDF file printTo; cancels when it is empty.
@@ -49,6 +49,8 @@ public:
     QList<TSaveDialog> saveDialogs;
     // The name that the "user" chooses in a save dialog; empty cancels it.
     QString saveAs;
+    // The file type that the "user" chooses, an index into the offered types.
+    qsizetype saveType = 0;
     QStringList copiedTexts;
     QList<QImage> copiedImages;
     int printDialogs = 0;

@@ -122,6 +122,10 @@ private Q_SLOTS:
     void pageLayout();
     void plotShrinksOnlyWhenThePageIsShort();
     void printsOnePage();
+    void reportPdf_data();
+    void reportPdf();
+    void saveTarget_data();
+    void saveTarget();
 };
 
 void TestExport::csvText_data()
@@ -439,6 +443,83 @@ void TestExport::printsOnePage()
     const QByteArray file = pdf.buffer.data();
     QVERIFY(file.startsWith("%PDF"));
     QVERIFY(file.contains("/Count 1"));
+}
+
+void TestExport::reportPdf_data()
+{
+    QTest::addColumn<QPageSize>("size");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QByteArray>("mediaBox");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4) << QPageLayout::Portrait
+                        << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
+    QTest::newRow("Letter, landscape") << QPageSize(QPageSize::Letter) << QPageLayout::Landscape
+                                       << QByteArray("/MediaBox [0 0 792.000000 612.000000]");
+}
+
+// The page made in memory for a PDF file: whole, on the paper chosen in the
+// print dialog, laid out as on a printer with that paper.
+void TestExport::reportPdf()
+{
+    QFETCH(QPageSize, size);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QByteArray, mediaBox);
+    const TCanvas canvas = WorkedPlot();
+    const TReportPage page = WorkedPage(&canvas);
+    const QPageLayout layout(size, orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const QByteArray pdf = ReportPdf(page, layout, 1200, u"titration-HCl-by-NaOH"_s);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QVERIFY(pdf.contains("/Count 1"));
+    QVERIFY2(pdf.contains(mediaBox), pdf.mid(pdf.indexOf("MediaBox") - 10, 60).constData());
+    // The same bytes as the page printed on a PDF writer of that layout.
+    TPdf direct(size, orientation, 15, 1200);
+    direct.writer.setTitle(u"titration-HCl-by-NaOH"_s);
+    direct.writer.setCreator(u"Acidora"_s);
+    QVERIFY(PrintReportPage(direct.writer, page));
+    const auto content = [](const QByteArray &file) {
+        // Without the creation date, which differs from one second to the next.
+        QByteArray kept;
+        for (const QByteArray &line : file.split('\n')) {
+            if (!line.contains("CreationDate"))
+                kept += line + '\n';
+        }
+        return kept;
+    };
+    QCOMPARE(content(pdf).size(), content(direct.buffer.data()).size());
+}
+
+void TestExport::saveTarget_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qsizetype>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<qsizetype>("type");
+    QTest::newRow("the chosen type's suffix") << u"/d/curve.svg"_s << qsizetype(1) << u"/d/curve.svg"_s << qsizetype(1);
+    QTest::newRow("another suffix: the chosen type's is added")
+        << u"/d/curve.txt"_s << qsizetype(1) << u"/d/curve.txt.svg"_s << qsizetype(1);
+    QTest::newRow("no suffix") << u"/d/curve"_s << qsizetype(0) << u"/d/curve.png"_s << qsizetype(0);
+    QTest::newRow("an offered suffix, in capitals, gives its type")
+        << u"/d/CURVE.SVG"_s << qsizetype(0) << u"/d/CURVE.SVG"_s << qsizetype(1);
+    QTest::newRow("a picture type that is not offered")
+        << u"/d/curve.jpg"_s << qsizetype(0) << u"/d/curve.jpg.png"_s << qsizetype(0);
+    QTest::newRow("the suffix alone is a name, not a suffix")
+        << u"/d/.png"_s << qsizetype(1) << u"/d/.png.svg"_s << qsizetype(1);
+    QTest::newRow("one letter before the suffix") << u"/d/a.png"_s << qsizetype(1) << u"/d/a.png"_s << qsizetype(0);
+    QTest::newRow("a folder's name is no suffix")
+        << u"/d/set.svg/curve"_s << qsizetype(1) << u"/d/set.svg/curve.svg"_s << qsizetype(1);
+    QTest::newRow("a suffix without its dot")
+        << u"/d/curvesvg"_s << qsizetype(0) << u"/d/curvesvg.png"_s << qsizetype(0);
+}
+
+void TestExport::saveTarget()
+{
+    QFETCH(QString, typed);
+    QFETCH(qsizetype, chosen);
+    QFETCH(QString, written);
+    QFETCH(qsizetype, type);
+    const TSaveTarget target = SaveTarget(typed, {u"png"_s, u"svg"_s}, chosen);
+    QCOMPARE(target.FileName, written);
+    QCOMPARE(target.Type, type);
 }
 
 QTEST_MAIN(TestExport)

@@ -37,11 +37,11 @@ namespace {
 const QStringList kTranslated = {u"de"_s, u"fr"_s, u"es"_s};
 
 // A window in a language, as main() builds it: the translations first
-// (from the build, where the program finds them beside it).
+// (those compiled into the program).
 struct TLang : TWindowTest
 {
     explicit TLang(const QString &language, const QStringList &leaveOut = {})
-        : TWindowTest(leaveOut), translations(language, QStringLiteral(ACIDORA_QM_DIR))
+        : TWindowTest(leaveOut), translations(language)
     {}
     QAction *item(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
     TTranslations translations;
@@ -229,6 +229,9 @@ private Q_SLOTS:
     void standardButtons();
     void programChoosesItsLanguage_data();
     void programChoosesItsLanguage();
+    void translationsAreBuiltIn();
+    void translationNotLoaded_data();
+    void translationNotLoaded();
 };
 
 void TestLanguageWindow::titlesAndCaptions_data()
@@ -728,7 +731,7 @@ void TestLanguageWindow::standardButtons()
 {
     QFETCH(QString, language);
     QFETCH(QString, cancel);
-    const TTranslations translations(language, QStringLiteral(ACIDORA_QM_DIR));
+    const TTranslations translations(language);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
@@ -738,25 +741,31 @@ void TestLanguageWindow::programChoosesItsLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("lines");
+    // A file of this name in the working directory, which is never read.
+    QTest::addColumn<QString>("planted");
 
     // Without volsh.dat the program stops at its first file, saying so in its language.
     const QString german = u"Acidora: volsh.dat kann nicht gelesen werden: "_s;
     const QString french = u"Acidora: Impossible de lire volsh.dat\u00a0: "_s;
     const QString english = u"Acidora: Cannot read volsh.dat: "_s;
-    QTest::newRow("the desktop's language") << QStringList() << u"de_DE.UTF-8"_s << QString() << QStringList{german};
+    QTest::newRow("the desktop's language")
+        << QStringList() << u"de_DE.UTF-8"_s << QString() << QStringList{german} << QString();
     QTest::newRow("the first of the desktop's languages spoken")
-        << QStringList() << u"de_DE.UTF-8"_s << u"nl:fr:de"_s << QStringList{french};
+        << QStringList() << u"de_DE.UTF-8"_s << u"nl:fr:de"_s << QStringList{french} << QString();
     QTest::newRow("a language the program does not speak")
-        << QStringList() << u"nl_NL.UTF-8"_s << QString() << QStringList{english};
+        << QStringList() << u"nl_NL.UTF-8"_s << QString() << QStringList{english} << QString();
     QTest::newRow("--lang over the desktop")
-        << QStringList{u"--lang"_s, u"fr"_s} << u"de_DE.UTF-8"_s << QString() << QStringList{french};
+        << QStringList{u"--lang"_s, u"fr"_s} << u"de_DE.UTF-8"_s << QString() << QStringList{french} << QString();
     QTest::newRow("--lang=en over the desktop")
-        << QStringList{u"--lang=en"_s} << u"de_DE.UTF-8"_s << QString() << QStringList{english};
+        << QStringList{u"--lang=en"_s} << u"de_DE.UTF-8"_s << QString() << QStringList{english} << QString();
     QTest::newRow("an unknown --lang: one line, then the desktop's language")
         << QStringList{u"--lang"_s, u"xx"_s} << u"de_DE.UTF-8"_s << QString()
         << QStringList{u"acidora: unbekannte Sprache „xx“ für --lang; zur Wahl stehen en, de, fr, es. Die Sprache "
                        u"des Desktops wird verwendet."_s,
-                       german};
+                       german}
+        << QString();
+    QTest::newRow("a damaged acidora_de.qm beside the program is not read")
+        << QStringList() << u"de_DE.UTF-8"_s << QString() << QStringList{german} << u"acidora_de.qm"_s;
 }
 
 void TestLanguageWindow::programChoosesItsLanguage()
@@ -765,11 +774,12 @@ void TestLanguageWindow::programChoosesItsLanguage()
     QFETCH(QString, lang);
     QFETCH(QString, language);
     QFETCH(QStringList, lines);
-    // The program's working directory, with the translations beside the data as installed.
+    QFETCH(QString, planted);
     const TDataDir dir({u"volsh.dat"_s});
-    const QDir built(QStringLiteral(ACIDORA_QM_DIR));
-    for (const QString &name : built.entryList({u"acidora_*.qm"_s}, QDir::Files))
-        QVERIFY(QFile::copy(built.filePath(name), dir.file(name)));
+    if (!planted.isEmpty()) {
+        QFile file(dir.file(planted));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, '\x3c')) == 4096);
+    }
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -788,6 +798,42 @@ void TestLanguageWindow::programChoosesItsLanguage()
     QCOMPARE(own.size(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         QVERIFY2(own[i].startsWith(lines[i]), qPrintable(own[i]));
+}
+
+// Each language's translation is in the program, and nothing else is.
+void TestLanguageWindow::translationsAreBuiltIn()
+{
+    const QDir built(TTranslations::kResources);
+    QCOMPARE(built.entryList(QDir::Files, QDir::Name),
+             (QStringList{u"acidora_de.qm"_s, u"acidora_es.qm"_s, u"acidora_fr.qm"_s}));
+    for (const QString &language : kTranslated) {
+        const TTranslations translations(language);
+        QVERIFY(translations.Installed());
+        QVERIFY(translations.Problem().isEmpty());
+    }
+}
+
+void TestLanguageWindow::translationNotLoaded_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("en: nothing to load") << u"en"_s << QString();
+    for (const QString &language : kTranslated)
+        QTest::newRow(qPrintable(language))
+            << language
+            << u"acidora: the translation for \"%1\" cannot be loaded; the texts are shown in English."_s.arg(language);
+}
+
+// Where the compiled translation is missing, the one line says so, and the
+// texts are English.
+void TestLanguageWindow::translationNotLoaded()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, problem);
+    const TTranslations translations(language, u":/nowhere"_s);
+    QCOMPARE(translations.Installed(), false);
+    QCOMPARE(translations.Problem(), problem);
+    QCOMPARE(QCoreApplication::translate("TfTitration", "Exit"), u"Exit"_s);
 }
 
 QTEST_MAIN(TestLanguageWindow)

@@ -19,12 +19,17 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -32,10 +37,17 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using namespace chemistry;
@@ -221,6 +233,39 @@ private:
     rlimit m_previous{};
 };
 
+// A disk with a few KB left: a tmpfs of 64 KB, filled up to its last 4 KB.
+// Mounting needs root; where it cannot be mounted the test is skipped.
+class TTinyDisk
+{
+public:
+    static inline const QString kFiller = QStringLiteral("filler");
+    explicit TTinyDisk(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TTinyDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    // Leaves 4 KB free.
+    bool fill() const
+    {
+        struct statvfs disk = {};
+        if (::statvfs(m_path.constData(), &disk) != 0)
+            return false;
+        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        QFile filler(QDir(QFile::decodeName(m_path)).filePath(kFiller));
+        const QByteArray bytes(free - 4096, 'x');
+        return filler.open(QIODevice::WriteOnly) && filler.write(bytes) == bytes.size() && filler.flush();
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
 const QString kFirstRowAB =
     u"pH calculation: Strong acid-base solution.\nAcid\tHCl\nVolume\t25\tml\nConcentration\t0.1\tM\nBase\tNaOH\n"
     "Volume\t20\tml\nConcentration\t0.1\tM\nAcid volume\t25\tml\nBase volume\t20\tml\nTotal volume\t45\tml\n"
@@ -248,6 +293,8 @@ private Q_SLOTS:
     void shortcuts();
     void savePicture_data();
     void savePicture();
+    void realSaveDialog_data();
+    void realSaveDialog();
     void saveData_data();
     void saveData();
     void liveCurvePoints();
@@ -525,18 +572,30 @@ void TestResultsOut::savePicture_data()
 {
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("name");
+    // The type chosen in the dialog: 0 PNG, 1 SVG.
+    QTest::addColumn<qsizetype>("type");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("PNG") << u"ab"_s << u"curve.png"_s << u"home/Documents/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("PNG") << u"ab"_s << u"curve.png"_s << qsizetype(0) << u"curve.png"_s
+                         << u"home/Documents/titration-HCl-by-NaOH.png"_s;
     QTest::newRow("SVG, base in the flask")
-        << u"ba"_s << u"curve.svg"_s << u"home/Documents/titration-NaOH-by-HCl.png"_s;
+        << u"ba"_s << u"curve.svg"_s << qsizetype(0) << u"curve.svg"_s << u"home/Documents/titration-NaOH-by-HCl.png"_s;
     QTest::newRow("suffix in capitals, no documents folder: home")
-        << u"ab"_s << u"CURVE.SVG"_s << u"home/titration-HCl-by-NaOH.png"_s;
+        << u"ab"_s << u"CURVE.SVG"_s << qsizetype(0) << u"CURVE.SVG"_s << u"home/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("SVG chosen, a name ending in .txt")
+        << u"ab"_s << u"curve.txt"_s << qsizetype(1) << u"curve.txt.svg"_s
+        << u"home/Documents/titration-HCl-by-NaOH.png"_s;
+    QTest::newRow("PNG chosen, a picture type not offered")
+        << u"ab"_s << u"curve.jpg"_s << qsizetype(0) << u"curve.jpg.png"_s
+        << u"home/Documents/titration-HCl-by-NaOH.png"_s;
 }
 
 void TestResultsOut::savePicture()
 {
     QFETCH(QString, direction);
     QFETCH(QString, name);
+    QFETCH(qsizetype, type);
+    QFETCH(QString, written);
     QFETCH(QString, suggested);
     TOut f;
     if (!suggested.contains(u"Documents"_s))
@@ -544,6 +603,7 @@ void TestResultsOut::savePicture()
     QVERIFY(f.open());
     f.workedCurve(direction);
     f.platform.saveAs = f.dir.file(name);
+    f.platform.saveType = type;
     f.w->acSavePicture->trigger();
     QVERIFY(f.platform.boxes.isEmpty());
     QCOMPARE(f.platform.saveDialogs.size(), 1);
@@ -552,19 +612,24 @@ void TestResultsOut::savePicture()
     QCOMPARE(types.size(), 2);
     QCOMPARE(types[0].Suffix, u"png"_s);
     QCOMPARE(types[1].Suffix, u"svg"_s);
+    if (written != name)
+        QVERIFY(!QFile::exists(f.platform.saveAs));
+    const QString file = f.dir.file(written);
+    QVERIFY(QFile::exists(file));
 
     const curve::TCanvas &canvas = f.w->imCurve->Canvas();
     const QString title = f.w->laTitration->text();
     const QSizeF size = curve::CurvePictureSize(canvas, title);
     const QImage shown = curve::CurvePictureImage(canvas, title);
     QCOMPARE(shown.size(), (size * 2).toSize());
-    if (name.endsWith(u"png"_s)) {
-        const QImage saved(f.platform.saveAs);
+    if (written.endsWith(u"png"_s)) {
+        // Read as what it holds, whatever the name says.
+        const QImage saved = QImage::fromData(Read(file), "png");
         QCOMPARE(saved.size(), shown.size());
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
         return;
     }
-    QSvgRenderer svg(f.platform.saveAs);
+    QSvgRenderer svg(Read(file));
     QVERIFY(svg.isValid());
     QCOMPARE(svg.viewBoxF().size(), size);
     // Drawn at the same size, the vector picture is the saved bitmap's.
@@ -579,6 +644,70 @@ void TestResultsOut::savePicture()
         for (int x = 0; x < drawn.width(); ++x)
             differing += std::abs(qGray(drawn.pixel(x, y)) - qGray(shown.pixel(x, y))) > 96 ? 1 : 0;
     QVERIFY2(differing < drawn.width() * drawn.height() / 200, qPrintable(QString::number(differing)));
+}
+
+void TestResultsOut::realSaveDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    // A file of the name that is written is there already.
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<qsizetype>("type");
+    QTest::newRow("SVG chosen, .txt typed") << u"curve.txt"_s << 1 << false << u"curve.txt.svg"_s << qsizetype(1);
+    QTest::newRow("the file written is there: asked about it")
+        << u"curve.txt"_s << 1 << true << u"curve.txt.svg"_s << qsizetype(1);
+    QTest::newRow("no suffix typed") << u"curve"_s << 0 << false << u"curve.png"_s << qsizetype(0);
+    QTest::newRow(".svg typed, PNG chosen") << u"curve.svg"_s << 0 << true << u"curve.svg"_s << qsizetype(1);
+}
+
+// The system's own save dialog: the name that it gives back is the file written,
+// and the question before replacing a file is asked of that file.
+void TestResultsOut::realSaveDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(bool, exists);
+    QFETCH(QString, written);
+    QFETCH(qsizetype, type);
+    QTemporaryDir dir;
+    if (exists) {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QString question;
+    bool typedIn = false;
+    auto *poll = new QTimer(this);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    connect(poll, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !typedIn) {
+            typedIn = true;
+            dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            if (edit)
+                edit->setText(typed);
+            // As the dialog's Save button does.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+        if (std::chrono::steady_clock::now() > deadline && QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    });
+    poll->start(20);
+    const TPlatform::TSaveChoice choice =
+        Platform().SaveFileName(nullptr, u"Save picture"_s, dir.filePath(u"titration.png"_s),
+                                {{u"PNG picture"_s, u"png"_s}, {u"SVG picture"_s, u"svg"_s}});
+    delete poll;
+    QVERIFY(typedIn);
+    QCOMPARE(choice.FileName, dir.filePath(written));
+    // What the window then writes.
+    QCOMPARE(curve::SaveTarget(choice.FileName, {u"png"_s, u"svg"_s}, choice.Type).Type, type);
+    QCOMPARE(!question.isEmpty(), exists);
+    if (exists)
+        QVERIFY2(question.contains(written), qPrintable(question));
 }
 
 void TestResultsOut::saveData_data()
@@ -691,11 +820,29 @@ void TestResultsOut::failedWrite_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("earlier");
-    QTest::newRow("read-only folder, picture") << u"read-only"_s << u"curve.png"_s << false;
-    QTest::newRow("read-only folder, data") << u"read-only"_s << u"points.csv"_s << false;
-    QTest::newRow("no such folder") << u"missing"_s << u"curve.svg"_s << false;
-    QTest::newRow("disk full, picture") << u"full"_s << u"curve.png"_s << false;
-    QTest::newRow("disk full keeps the earlier file") << u"full"_s << u"points.csv"_s << true;
+    // The system's reason that the box must give; empty: any reason.
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString folder = u"It is a folder, not a file."_s;
+    const QString special = u"It is not a regular file but a device, a pipe or a socket, which is never replaced."_s;
+    QTest::newRow("read-only folder, picture") << u"read-only"_s << u"curve.png"_s << false << QString();
+    QTest::newRow("read-only folder, data") << u"read-only"_s << u"points.csv"_s << false << QString();
+    QTest::newRow("read-only folder, PDF") << u"read-only"_s << u"page.pdf"_s << false << QString();
+    QTest::newRow("no such folder") << u"missing"_s << u"curve.svg"_s << false << QString();
+    QTest::newRow("disk full, picture") << u"full"_s << u"curve.png"_s << false << tooLarge;
+    QTest::newRow("disk full, SVG") << u"full"_s << u"curve.svg"_s << false << tooLarge;
+    QTest::newRow("disk full keeps the earlier file") << u"full"_s << u"points.csv"_s << true << tooLarge;
+    QTest::newRow("disk full keeps the earlier PDF") << u"full"_s << u"page.pdf"_s << true << tooLarge;
+    QTest::newRow("4 KB left, picture") << u"tiny"_s << u"curve.png"_s << true << noSpace;
+    QTest::newRow("4 KB left, SVG") << u"tiny"_s << u"curve.svg"_s << true << noSpace;
+    QTest::newRow("4 KB left, PDF") << u"tiny"_s << u"page.pdf"_s << true << noSpace;
+    QTest::newRow("onto a folder, data") << u"folder"_s << u"points.csv"_s << false << folder;
+    QTest::newRow("onto a folder, PDF") << u"folder"_s << u"page.pdf"_s << false << folder;
+    QTest::newRow("onto a FIFO, picture") << u"fifo"_s << u"curve.png"_s << false << special;
+    QTest::newRow("onto a FIFO, PDF") << u"fifo"_s << u"page.pdf"_s << false << special;
+    QTest::newRow("onto a device node, SVG") << u"device"_s << u"curve.svg"_s << false << special;
+    QTest::newRow("onto a link to a device node, data") << u"device link"_s << u"points.csv"_s << false << special;
 }
 
 void TestResultsOut::failedWrite()
@@ -703,19 +850,49 @@ void TestResultsOut::failedWrite()
     QFETCH(QString, failure);
     QFETCH(QString, name);
     QFETCH(bool, earlier);
+    QFETCH(QString, reason);
     TOut f;
     QVERIFY(f.open());
     f.workedCurve();
     const QString folder = f.dir.file(u"out"_s);
     QDir().mkpath(folder);
+    std::unique_ptr<TTinyDisk> tiny;
+    if (failure == u"tiny"_s) {
+        tiny = std::make_unique<TTinyDisk>(folder);
+        if (!tiny->mounted())
+            QSKIP("no tmpfs can be mounted here");
+    }
     const QString target = QDir(folder).filePath(failure == u"missing"_s ? u"gone/"_s + name : name);
     const QByteArray before = "earlier content\r\n";
     if (earlier) {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     }
+    if (tiny)
+        QVERIFY(tiny->fill());
+    // What stands at the name and must stay there.
+    struct stat node = {};
+    if (failure == u"folder"_s) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (failure == u"fifo"_s) {
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (failure == u"device"_s) {
+        // A null device of the test's own: a failing test must not replace the system's.
+        if (mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+    } else if (failure == u"device link"_s) {
+        // As root the link's target would be replaced: only where that cannot happen.
+        if (geteuid() == 0)
+            QSKIP("a link to the system's /dev/null is not tried as root");
+        QVERIFY(QFile::link(u"/dev/null"_s, target));
+    }
+    const bool special = !QStringList{u"read-only"_s, u"missing"_s, u"full"_s, u"tiny"_s}.contains(failure);
+    if (special)
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &node), 0);
+    const bool pdf = name.endsWith(u"pdf"_s);
     f.platform.saveAs = target;
-    QAction *save = name.endsWith(u"csv"_s) ? f.w->acSaveData : f.w->acSavePicture;
+    f.platform.printTo = target;
+    QAction *save = pdf ? f.w->acPrint : name.endsWith(u"csv"_s) ? f.w->acSaveData : f.w->acSavePicture;
     {
         std::unique_ptr<TLockedFolder> locked;
         std::unique_ptr<TFullDisk> full;
@@ -732,13 +909,27 @@ void TestResultsOut::failedWrite()
     const TRecordingPlatform::TBox box = f.platform.boxes.first();
     QCOMPARE(box.caption, u"Acidora"_s);
     QCOMPARE(box.icon, TMsgIcon::Error);
-    QVERIFY2(box.text.startsWith(u"Cannot save the file "_s + QDir::toNativeSeparators(target) + u":\n"_s),
-             qPrintable(box.text));
-    QVERIFY2(box.text.section(u'\n', 1).size() > 3, qPrintable(box.text));
+    const QString opening = pdf ? u"Cannot print to "_s : u"Cannot save the file "_s;
+    QVERIFY2(box.text.startsWith(opening + QDir::toNativeSeparators(target) + u":\n"_s), qPrintable(box.text));
+    const QString given = box.text.section(u'\n', 1);
+    QVERIFY2(given.size() > 3 && given != u"Unknown error"_s, qPrintable(box.text));
+    if (!reason.isEmpty())
+        QCOMPARE(given, reason);
     // Nothing half written, no temporary file left behind.
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), earlier ? QStringList{name} : QStringList{});
+    QStringList left =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+    left.removeAll(TTinyDisk::kFiller);
+    QCOMPARE(left, earlier || special ? QStringList{name} : QStringList{});
     if (earlier)
         QCOMPARE(Read(target), before);
+    if (failure == u"device link"_s)
+        QCOMPARE(QFileInfo(target).symLinkTarget(), u"/dev/null"_s);
+    if (special) {
+        struct stat after = {};
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &after), 0);
+        QCOMPARE(after.st_ino, node.st_ino);
+        QCOMPARE(after.st_mode, node.st_mode);
+    }
 }
 
 void TestResultsOut::print_data()

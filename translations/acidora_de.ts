@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>TTranslations</name>
+    <message>
+        <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
+        <translation>acidora: die Übersetzung für „%1“ kann nicht geladen werden; die Texte werden auf Englisch angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
@@ -368,6 +375,16 @@
         <extracomment>The About box&apos;s release date, in QDate::toString&apos;s format; English keeps the ISO form.</extracomment>
         <translation>d. MMMM yyyy</translation>
     </message>
+    <message>
+        <source>The content could not be made.</source>
+        <translation>Der Inhalt konnte nicht erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1:
+%2</source>
+        <translation>Drucken auf %1 ist nicht möglich:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -518,6 +535,17 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>savefile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket, which is never replaced.</source>
+        <translation>Es ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und wird nie ersetzt.</translation>
     </message>
 </context>
 <context>

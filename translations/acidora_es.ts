@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>TTranslations</name>
+    <message>
+        <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
+        <translation>acidora: no se puede cargar la traducción para «%1»; los textos se muestran en inglés.</translation>
+    </message>
+</context>
+<context>
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
@@ -368,6 +375,16 @@
         <extracomment>The About box&apos;s release date, in QDate::toString&apos;s format; English keeps the ISO form.</extracomment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
+    <message>
+        <source>The content could not be made.</source>
+        <translation>No se pudo generar el contenido.</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1:
+%2</source>
+        <translation>No se puede imprimir en %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -518,6 +535,17 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>savefile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket, which is never replaced.</source>
+        <translation>No es un archivo normal sino un dispositivo, una tubería o un socket, que nunca se reemplaza.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>TTranslations</name>
+    <message>
+        <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
+        <translation>acidora&#xa0;: la traduction pour «&#xa0;%1&#xa0;» ne peut pas être chargée&#x202f;; les textes sont affichés en anglais.</translation>
+    </message>
+</context>
+<context>
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
@@ -368,6 +375,16 @@
         <extracomment>The About box&apos;s release date, in QDate::toString&apos;s format; English keeps the ISO form.</extracomment>
         <translation>d MMMM yyyy</translation>
     </message>
+    <message>
+        <source>The content could not be made.</source>
+        <translation>Le contenu n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1:
+%2</source>
+        <translation>Impossible d&apos;imprimer sur %1&#xa0;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -518,6 +535,17 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>savefile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket, which is never replaced.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire mais un périphérique, un tube ou un socket, qui n&apos;est jamais remplacé.</translation>
     </message>
 </context>
 <context>

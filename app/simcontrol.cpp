@@ -110,7 +110,9 @@ void TfTitration::NeutraliseMixture(bool lastStep)
 {
     Neutralise(lastStep ? texts::kPH : texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2,
                rQtyH, rQtyOH, rPH);
-    rFlaskContent = rVol1 + rVol2;
+    const bool acidInFlask = sTitration == texts::kAB;
+    rFlaskContent =
+        simulation::ContentAfterAdditions(acidInFlask ? rVol1 : rVol2, acidInFlask ? rVol2 : rVol1, rFlaskVol);
 }
 
 bool TfTitration::StopWhenFlaskFull()

@@ -240,6 +240,7 @@ void TestSimWindow::resultsOnlyOnWholeMillilitres()
 
 void TestSimWindow::stopsAtEquivalence_data()
 {
+    QTest::addColumn<QString>("flask");
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("acid");
@@ -252,22 +253,30 @@ void TestSimWindow::stopsAtEquivalence_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("title");
     QTest::newRow("typed equivalence volume reveals the concentration")
-        << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s << QString() << u"25"_s
-        << u"0.1"_s << 250 << u"0.1"_s << u"Titration of 25 ml of HCl by NaOH 0.1 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s
+        << QString() << u"25"_s << u"0.1"_s << 250 << u"0.1"_s << u"Titration of 25 ml of HCl by NaOH 0.1 M"_s;
     QTest::newRow("diprotic acid in the flask")
-        << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 3 << 0 << u"10"_s << QString() << u"30"_s
-        << u"0.1"_s << 300 << u"0.15"_s << u"Titration of 10 ml of H₂SO₄ by NaOH 0.1 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 3 << 0 << u"10"_s
+        << QString() << u"30"_s << u"0.1"_s << 300 << u"0.15"_s << u"Titration of 10 ml of H₂SO₄ by NaOH 0.1 M"_s;
     QTest::newRow("dibasic base in the flask")
-        << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s << 4 << 5 << u"10"_s << QString() << u"20"_s
-        << u"0.1"_s << 200 << u"0.1"_s << u"Titration of 10 ml of Ca(OH)₂ by HNO₃ 0.1 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s << 4 << 5 << u"10"_s
+        << QString() << u"20"_s << u"0.1"_s << 200 << u"0.1"_s << u"Titration of 10 ml of Ca(OH)₂ by HNO₃ 0.1 M"_s;
     // The user's own text stays, not the formatted value.
     QTest::newRow("typed concentration is kept")
-        << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUConc"_s << 0 << 0 << u"20"_s << u"0.10"_s << QString()
-        << u"0.2"_s << 100 << u"0.10"_s << u"Titration of 20 ml of NaOH by HCl 0.2 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUConc"_s << 0 << 0 << u"20"_s
+        << u"0.10"_s << QString() << u"0.2"_s << 100 << u"0.10"_s << u"Titration of 20 ml of NaOH by HCl 0.2 M"_s;
+    // The additions' sum, 75.000000000000014 and 475.00000000000395, is the brim, not over it.
+    QTest::newRow("equivalence at the brim of 100 ml")
+        << u"mOptionsFlask100"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s
+        << QString() << u"75"_s << u"0.1"_s << 750 << u"0.3"_s << u"Titration of 25 ml of HCl by NaOH 0.1 M"_s;
+    QTest::newRow("equivalence at the brim of 500 ml")
+        << u"mOptionsFlask500"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s
+        << QString() << u"475"_s << u"0.1"_s << 4750 << u"1.9"_s << u"Titration of 25 ml of NaOH by HCl 0.1 M"_s;
 }
 
 void TestSimWindow::stopsAtEquivalence()
 {
+    QFETCH(QString, flask);
     QFETCH(QString, direction);
     QFETCH(QString, source);
     QFETCH(int, acid);
@@ -282,6 +291,7 @@ void TestSimWindow::stopsAtEquivalence()
     TSim s;
     QVERIFY(s.open());
     TfTitration &w = *s.w;
+    s.item(flask)->trigger();
     w.mCalculationSimul->trigger();
     w.cobAcids->setCurrentIndex(acid);
     w.cobBases->setCurrentIndex(base);
@@ -299,6 +309,7 @@ void TestSimWindow::stopsAtEquivalence()
     QCOMPARE(w.edPH->text(), u"7"_s);
     QCOMPARE(w.iLiquidColour, colour::kMagenta);
     QCOMPARE(s.visibleRows(), s.rowsFor(w.rFlaskContent));
+    QVERIFY(w.rFlaskContent <= w.rFlaskVol);
     QCOMPARE(w.iDropStep, 1);
     // The last point lies on the right end of the curve at pH 7.
     const int x = 40 + static_cast<int>(std::nearbyint(520 * (w.rLastVol / w.rVolAxis)));
@@ -317,6 +328,9 @@ void TestSimWindow::runsToFullFlask_data()
     // No whole millilitre lies within reach of 25.5 ml, so pH 7 never falls on a tenth step.
     QTest::newRow("equivalence between whole millilitres") << u"mOptionsFlask250"_s << u"25"_s << u"25.5"_s << true;
     QTest::newRow("the whole 750 ml flask") << u"mOptionsFlask750"_s << u"10"_s << u"700.5"_s << true;
+    // 0.1 ml more than the brim runs over it.
+    QTest::newRow("0.1 ml over the brim of 100 ml") << u"mOptionsFlask100"_s << u"25.1"_s << u"75"_s << true;
+    QTest::newRow("0.1 ml over the brim of 500 ml") << u"mOptionsFlask500"_s << u"25.1"_s << u"475"_s << true;
     // The points lie far to the right of the image; nothing may overflow.
     QTest::newRow("axis far shorter than a tick") << u"mOptionsFlask100"_s << u"1e-9"_s << u"1e-9"_s << false;
 }

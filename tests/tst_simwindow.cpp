@@ -100,6 +100,8 @@ private Q_SLOTS:
     void initTestCase() { SetRegional({u'.', u','}); }
     void startSetsUpTheRun();
     void invalidInputDoesNotStart();
+    void derivedConcentrationIsChecked_data();
+    void derivedConcentrationIsChecked();
     void dropFallsInTenSteps();
     void curveStartsAtFirstPoint();
     void resultsOnlyOnWholeMillilitres();
@@ -162,6 +164,70 @@ void TestSimWindow::invalidInputDoesNotStart()
     QVERIFY(!s.w->tiTitration->isActive());
     QCOMPARE(s.w->btAction->text(), u"Start"_s);
     QVERIFY(!s.w->shDrop->Visible());
+}
+
+void TestSimWindow::derivedConcentrationIsChecked_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("vol1");
+    QTest::addColumn<QString>("vol2");
+    QTest::addColumn<QString>("conc2");
+    QTest::addColumn<QString>("message"); // empty: the run starts
+    QTest::addColumn<QString>("focus");
+    const QString uVol = u"mOptionsSimulationUVol"_s;
+    const QString random = u"mOptionsSimulationRandom"_s;
+    const QString ab = u"mOptionsTitrationAB"_s;
+    const QString ba = u"mOptionsTitrationBA"_s;
+    // 30 / 1e-300 x 0.1 would be shown as a number of 301 digits.
+    QTest::newRow("3e300 M from a tiny flask volume")
+        << ab << uVol << 0 << u"1e-300"_s << u"30"_s << u"0.1"_s << u"Acid concentration too large!"_s << u"edVol2"_s;
+    QTest::newRow("1e15 M, the largest that can be typed")
+        << ab << uVol << 0 << u"1"_s << u"1e15"_s << u"1"_s << QString() << u"btAction"_s;
+    QTest::newRow("just above 1e15 M") << ab << uVol << 0 << u"1"_s << u"1e15"_s << u"1.0000000000000002"_s
+                                       << u"Acid concentration too large!"_s << u"edVol2"_s;
+    QTest::newRow("base in the flask") << ba << uVol << 0 << u"1e-300"_s << u"30"_s << u"0.1"_s
+                                       << u"Base concentration too large!"_s << u"edVol2"_s;
+    QTest::newRow("a concentration too small for a double")
+        << ab << uVol << 0 << u"100"_s << u"1e-300"_s << u"1e-30"_s << u"Missing acid concentration!"_s << u"edVol2"_s;
+    // No draw is kept, so the last attempt takes 1e15 x 2 for Ca(OH)2.
+    QTest::newRow("last random attempt: 2e15 M")
+        << ab << random << 5 << u"25"_s << QString() << u"1e15"_s << u"Acid concentration too large!"_s << u"edConc2"_s;
+    QTest::newRow("last random attempt: 1e15 M")
+        << ab << random << 5 << u"25"_s << QString() << u"5e14"_s << QString() << u"btAction"_s;
+}
+
+void TestSimWindow::derivedConcentrationIsChecked()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, source);
+    QFETCH(int, base);
+    QFETCH(QString, vol1);
+    QFETCH(QString, vol2);
+    QFETCH(QString, conc2);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    TSim s;
+    QVERIFY(s.open());
+    TfTitration &w = *s.w;
+    w.cobBases->setCurrentIndex(base);
+    s.setUp(direction, source, vol1, {}, vol2, conc2);
+    w.btAction->click();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(w.edConc1->text(), u"?"_s);
+    if (message.isEmpty()) {
+        QVERIFY(s.running());
+        QVERIFY(s.platform.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(s.platform.boxes.size(), 1);
+    QCOMPARE(s.platform.boxes[0].caption, u"Data error"_s);
+    QCOMPARE(s.platform.boxes[0].text, message);
+    QCOMPARE(s.platform.boxes[0].icon, TMsgIcon::Error);
+    QVERIFY(!w.tiTitration->isActive());
+    QCOMPARE(w.btAction->text(), u"Start"_s);
+    QVERIFY(!w.shDrop->Visible());
 }
 
 void TestSimWindow::dropFallsInTenSteps()

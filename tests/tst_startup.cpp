@@ -144,6 +144,18 @@ void TestStartup::AddFileRows(bool withGoodFiles)
                                 << QString() << 1;
     QTest::newRow("broken picture") << picture << QByteArray("not a picture") << kNoOddFile
                                     << u"Cannot load the picture titration.jpg"_s << QString() << 1;
+    // Qt gives a picture for both, grey where data is missing: the reader's warning or the size gives them away.
+    QFile jpeg(QStringLiteral(ACIDORA_DATA_DIR "/titration.jpg"));
+    const QByteArray whole = jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray();
+    QTest::newRow("half a picture") << picture << whole.left(whole.size() / 2) << kNoOddFile
+                                    << u"Cannot load the picture titration.jpg"_s << QString() << 1;
+    // The frame header after the FFC0 marker: length, precision, then height and width.
+    QByteArray huge = whole;
+    const qsizetype frame = huge.indexOf("\xff\xc0");
+    if (frame >= 0)
+        huge.replace(frame + 5, 4, QByteArray("\x13\x88\x13\x88", 4));
+    QTest::newRow("picture said to be 5000 x 5000")
+        << picture << huge << kNoOddFile << u"Cannot load the picture titration.jpg"_s << QString() << 1;
     QTest::newRow("picture FIFO") << picture << none << odd(TOddKind::Fifo) << u"titration.jpg is not a regular file"_s
                                   << QString() << 1;
     QTest::newRow("picture /dev/zero") << picture << none << odd(TOddKind::DeviceLink)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -25,26 +26,76 @@ QString DoubleDensityName(const QString &fileName)
     return QString(fileName).insert(dot, QStringLiteral("@2x"));
 }
 
-// Reads a picture from a regular file only; `opened` tells why nothing was read.
-QImage ReadPicture(const QString &fileName, datafile::TOpened &opened, QString &message)
+// Qt's image readers report a damaged file ("Corrupt JPEG data: premature
+// end of data segment") only as a warning, and still return a picture, its
+// missing part grey. While one of these lives, such warnings are counted;
+// every message still reaches the handler that was there before.
+class TReaderWarnings
+{
+public:
+    TReaderWarnings()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~TReaderWarnings() { qInstallMessageHandler(s_previous); }
+    TReaderWarnings(const TReaderWarnings &) = delete;
+    TReaderWarnings &operator=(const TReaderWarnings &) = delete;
+
+    bool Any() const { return s_count > 0; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && context.category &&
+            std::strncmp(context.category, "qt.gui.imageio", 14) == 0)
+            ++s_count;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Reads a picture from a regular file only; `opened` tells why nothing was
+// read. A picture that is not of the size given (if one is) is not decoded,
+// so a header that claims a huge size costs no memory; one that the reader
+// reports as damaged is no picture either.
+QImage ReadPicture(const QString &fileName, const QSize &size, datafile::TOpened &opened, QString &message)
 {
     QFile file;
     opened = datafile::Open(file, fileName, message);
     if (opened != datafile::TOpened::Yes)
         return {};
-    return QImageReader(&file, QFileInfo(fileName).suffix().toLatin1()).read();
+    QImageReader reader(&file, QFileInfo(fileName).suffix().toLatin1());
+    if (size.isValid() && reader.size().isValid() && reader.size() != size)
+        return {};
+    QImage image;
+    {
+        const TReaderWarnings warnings;
+        image = reader.read();
+        if (warnings.Any())
+            return {};
+    }
+    if (size.isValid() && image.size() != size)
+        return {};
+    return image;
 }
 
 // Only a picture of exactly twice the size lines up with the one it stands in
-// for. A missing one is no fault, one that is not a regular file is.
+// for. A missing one is no fault; one that is not a regular file, is damaged
+// or is of another size is.
 QImage ReadDoubleDensity(const QString &fileName, const QSize &single, QString &fault)
 {
     datafile::TOpened opened;
     QString message;
-    QImage image = ReadPicture(fileName, opened, message);
+    QImage image = ReadPicture(fileName, single * 2, opened, message);
     if (opened == datafile::TOpened::NotRegular)
         fault = message;
-    if (image.size() != single * 2)
+    else if (opened == datafile::TOpened::Yes && image.isNull())
+        fault = TImage::tr("Cannot load the picture %1").arg(fileName);
+    if (image.isNull())
         return {};
     image.setDevicePixelRatio(2.0);
     return image;
@@ -74,7 +125,7 @@ bool TImage::LoadFromFile(const QString &fileName, QString *error)
 {
     datafile::TOpened opened;
     QString message;
-    const QImage image = ReadPicture(fileName, opened, message);
+    const QImage image = ReadPicture(fileName, m_pictureSize, opened, message);
     if (image.isNull()) {
         if (error)
             *error = opened == datafile::TOpened::NotRegular ? message : tr("Cannot load the picture %1").arg(fileName);

@@ -20,14 +20,19 @@ public:
     void SetPicture(const QImage &image);
     // Loads a picture file; false when it cannot be read, with the reason in
     // `error` ("Cannot load the picture <name>", or "<name> is not a regular
-    // file" for a FIFO or device, which is not waited on). A "<base>@2x.<ext>"
-    // file beside it, twice the size, becomes the display picture.
+    // file" for a FIFO or device, which is not waited on). A picture that the
+    // reader reports as damaged, or that is not of the size set below, is not
+    // loaded either. A "<base>@2x.<ext>" file beside it, twice the size,
+    // becomes the display picture.
     bool LoadFromFile(const QString &fileName, QString *error = nullptr);
+    // The one size a loaded picture may have; an invalid size allows any.
+    void SetPictureSize(const QSize &size) { m_pictureSize = size; }
     // The file the picture was last loaded from.
     const QString &FileName() const { return m_fileName; }
     // The loaded picture at twice the density, device pixel ratio 2; null when
     // none. Read on first use: a plain screen never needs it. One that is not a
-    // regular file is not read, and an error box says so.
+    // regular file is not read, and one that is damaged or not of twice the
+    // size is not used: an error box says so, once.
     const QImage &DisplayPicture() const;
     // What is painted on a screen of this device pixel ratio.
     const QImage &ShownPicture(qreal devicePixelRatio) const;
@@ -51,6 +56,7 @@ private:
     // The double-density file still to be read, if any.
     mutable QString m_displayFile;
     bool m_centred = false;
+    QSize m_pictureSize;
     QString m_fileName;
     QGraphicsItem *m_shownThrough = nullptr;
 };

@@ -117,6 +117,7 @@ void TfTitration::BuildLayout()
     imTitration->setObjectName(u"imTitration"_s);
     imTitration->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     imTitration->SetCentred(true);
+    imTitration->SetPictureSize(QSize(kPictureWidth, kPictureHeight));
 
     label(laAcid, "laAcid", kLeftLabel, kLabelTop, 37, 23, tr("Acid:"));
     label(laVol1, "laVol1", 392, 99, 58, 23, tr("Volume"));

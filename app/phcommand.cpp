@@ -84,11 +84,18 @@ void TfTitration::ReadData(const QString &calculation, const QString &titration,
     const chemistry::TInputCheck check = chemistry::CheckInputValues(
         {calculation, titration, mOptionsSimulationUVol->isChecked(), mOptionsSimulationUConc->isChecked()}, volAcid,
         concAcid, volBase, concBase);
+    ReportInputCheck(check);
+    error = check.Error;
+}
+
+bool TfTitration::ReportInputCheck(const chemistry::TInputCheck &check)
+{
     if (TEdit *field = InputField(*this, check.Focus))
         field->setFocus();
-    error = check.Error;
-    if (!error.isEmpty())
-        Platform().MessageBox(this, tr("Data error"), error + u'!', TMsgIcon::Error);
+    if (check.Error.isEmpty())
+        return true;
+    Platform().MessageBox(this, tr("Data error"), check.Error + u'!', TMsgIcon::Error);
+    return false;
 }
 
 void TfTitration::Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid,

@@ -5,6 +5,7 @@
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/ph.h"
+#include "chemistry/readdata.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/language.h"
@@ -41,6 +42,12 @@ void TfTitration::SimulationStart()
         settled = simulation::SettleFromVolume(mixture, acidInFlask, factor);
     else
         settled = simulation::DrawHiddenConcentration(mixture, acidInFlask, factor, rFlaskVol, rng);
+    // A concentration that follows from the inputs must be one that could be typed.
+    if (!mOptionsSimulationUConc->isChecked() &&
+        !ReportInputCheck(chemistry::CheckDerivedConcentration(
+            sTitration, settled.Concentration,
+            mOptionsSimulationUVol->isChecked() ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2)))
+        return;
     (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
     rVolAxis = settled.VolAxis;
 
@@ -110,7 +117,9 @@ void TfTitration::NeutraliseMixture(bool lastStep)
 {
     Neutralise(lastStep ? texts::kPH : texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2,
                rQtyH, rQtyOH, rPH);
-    rFlaskContent = rVol1 + rVol2;
+    const bool acidInFlask = sTitration == texts::kAB;
+    rFlaskContent =
+        simulation::ContentAfterAdditions(acidInFlask ? rVol1 : rVol2, acidInFlask ? rVol2 : rVol1, rFlaskVol);
 }
 
 bool TfTitration::StopWhenFlaskFull()

@@ -28,6 +28,9 @@ class TImage;
 class TShape;
 class TShapeLayer;
 class TScaledView;
+namespace chemistry {
+struct TInputCheck;
+}
 
 // The main window. Its controls and its titration state are public, the way a
 // designed form exposes them, and so are its routines and event handlers:
@@ -231,6 +234,9 @@ public:
     void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
                   const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
                   double &volBase, double &concBase, QString &error);
+    // Moves the focus as a check says and shows its "Data error" box, if any;
+    // true when it passed.
+    bool ReportInputCheck(const chemistry::TInputCheck &check);
     void Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid, double volBase,
                     double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH);
     void ChangeAmountUnit(const QString &from, const QString &to);

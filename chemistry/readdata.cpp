@@ -16,6 +16,24 @@ double ReadValue(const QString &text, const RegionalFormat &format)
     return text.isEmpty() ? 0.0 : StrToFloat(text, format);
 }
 
+QString MissingConcentration(bool acid)
+{
+    if (acid)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
+        return Tr::tr("Missing acid concentration");
+    //: Shown in the "Data error" box with "!" appended: end the text without one.
+    return Tr::tr("Missing base concentration");
+}
+
+QString ConcentrationTooLarge(bool acid)
+{
+    if (acid)
+        //: Shown in the "Data error" box with "!" appended: end the text without one.
+        return Tr::tr("Acid concentration too large");
+    //: Shown in the "Data error" box with "!" appended: end the text without one.
+    return Tr::tr("Base concentration too large");
+}
+
 } // namespace
 
 void ReadInputValues(const TInputTexts &texts, const QString &titration, double &volAcid, double &concAcid,
@@ -70,18 +88,14 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
         return {Tr::tr("Base concentration cannot be negative"), baseConc};
     if (!simulation) {
         if (concAcid == 0)
-            //: Shown in the "Data error" box with "!" appended: end the text without one.
-            return {Tr::tr("Missing acid concentration"), acidConc};
+            return {MissingConcentration(true), acidConc};
         if (concBase == 0)
-            //: Shown in the "Data error" box with "!" appended: end the text without one.
-            return {Tr::tr("Missing base concentration"), baseConc};
+            return {MissingConcentration(false), baseConc};
     } else {
         if (ab && concBase == 0)
-            //: Shown in the "Data error" box with "!" appended: end the text without one.
-            return {Tr::tr("Missing base concentration"), Conc2};
+            return {MissingConcentration(false), Conc2};
         if (ba && concAcid == 0)
-            //: Shown in the "Data error" box with "!" appended: end the text without one.
-            return {Tr::tr("Missing acid concentration"), Conc2};
+            return {MissingConcentration(true), Conc2};
     }
 
     TInputCheck check;
@@ -95,11 +109,9 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
         check.Focus = Vol2;
     } else if (simulation && settings.UConc) {
         if (ab && concAcid == 0)
-            //: Shown in the "Data error" box with "!" appended: end the text without one.
-            return {Tr::tr("Missing acid concentration"), Conc1};
+            return {MissingConcentration(true), Conc1};
         if (ba && concBase == 0)
-            //: Shown in the "Data error" box with "!" appended: end the text without one.
-            return {Tr::tr("Missing base concentration"), Conc1};
+            return {MissingConcentration(false), Conc1};
         check.Focus = Conc1;
     }
 
@@ -112,12 +124,20 @@ TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, dou
         //: Shown in the "Data error" box with "!" appended: end the text without one.
         return {Tr::tr("Base volume too large"), baseVol};
     if (concAcid > kMaxInputValue)
-        //: Shown in the "Data error" box with "!" appended: end the text without one.
-        return {Tr::tr("Acid concentration too large"), acidConc};
+        return {ConcentrationTooLarge(true), acidConc};
     if (concBase > kMaxInputValue)
-        //: Shown in the "Data error" box with "!" appended: end the text without one.
-        return {Tr::tr("Base concentration too large"), baseConc};
+        return {ConcentrationTooLarge(false), baseConc};
     return check;
+}
+
+TInputCheck CheckDerivedConcentration(const QString &titration, double concentration, TInputField focus)
+{
+    const bool acidInFlask = titration != texts::kBA;
+    if (concentration == 0)
+        return {MissingConcentration(acidInFlask), focus};
+    if (concentration > kMaxInputValue)
+        return {ConcentrationTooLarge(acidInFlask), focus};
+    return {};
 }
 
 } // namespace chemistry

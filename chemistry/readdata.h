@@ -59,4 +59,10 @@ inline void ReadInputValues(const TInputTexts &texts, const QString &titration, 
 TInputCheck CheckInputValues(const TInputSettings &settings, double volAcid, double concAcid, double volBase,
                              double concBase);
 
+// A concentration that a simulation derives for the flask's solution (from a
+// typed equivalence-point volume or a drawn one), held against the limits of a
+// typed one with the same messages: "Missing ..." for 0, "... too large"
+// above kMaxInputValue. The focus goes to `focus`, the field it derives from.
+TInputCheck CheckDerivedConcentration(const QString &titration, double concentration, TInputField focus);
+
 } // namespace chemistry

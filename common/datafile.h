@@ -14,4 +14,9 @@ enum class TOpened { Yes, Unreadable, NotRegular };
 // naming the file: "Cannot read <name>: <reason>" or "<name> is not a regular file".
 TOpened Open(QFile &file, const QString &fileName, QString &message);
 
+// Reads an opened file to its end, but never more than `limit` + 1 bytes, so
+// that a caller sees a file over the limit without reading it all. False when
+// the read fails, with "Cannot read <name>: <reason>" in `message`.
+bool Read(QFile &file, const QString &fileName, qint64 limit, QByteArray &text, QString &message);
+
 } // namespace datafile

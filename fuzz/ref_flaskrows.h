@@ -5,7 +5,9 @@
 // other: lines split at LF with one CR before it dropped, empty lines
 // skipped, Left in columns 1-3 and Width in 5-7, each stripped of bytes 0 to
 // 32 at both ends and read as at most one sign and then decimal digits only.
-// A negative width and a 302nd row are refused; the first fault decides.
+// Refused: an empty file; in a line, a bad left, a bad width, a negative
+// width, then any CR left in it; a 302nd row; at the end, fewer than 301
+// rows, then widths that are all 0. The first fault decides.
 
 #include <array>
 #include <cstddef>
@@ -63,6 +65,10 @@ inline std::optional<long> Integer(std::string_view field)
 inline TFlaskFile ReadFlaskFile(std::string_view text, const std::string &name)
 {
     TFlaskFile file;
+    if (text.empty()) {
+        file.error = name + " is empty";
+        return file;
+    }
     std::size_t count = 0;
     std::size_t lineNumber = 0;
     while (!text.empty()) {
@@ -94,8 +100,21 @@ inline TFlaskFile ReadFlaskFile(std::string_view text, const std::string &name)
             file.error = where + "the width " + std::to_string(row.width) + " is negative";
             return file;
         }
+        if (line.find('\r') != std::string_view::npos) {
+            file.error = where + "a line ends in CR alone; lines end in LF or CR LF";
+            return file;
+        }
         file.rows[count++] = row;
     }
+    if (count < kRows) {
+        file.error = name + ": " + std::to_string(kRows) + " rows expected, " + std::to_string(count) + " found";
+        return file;
+    }
+    bool anyWidth = false;
+    for (const TRow &row : file.rows)
+        anyWidth = anyWidth || row.width != 0;
+    if (!anyWidth)
+        file.error = name + ": every width is 0, so the flask never shows liquid";
     return file;
 }
 

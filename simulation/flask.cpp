@@ -54,6 +54,8 @@ std::int32_t FieldValue(const QByteArray &line, qsizetype from, const QString &f
 void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName)
 {
     rows = {};
+    if (text.isEmpty())
+        throw EDataFileError(Tr::tr("%1 is empty").arg(fileName));
     int count = 0;
     int lineNumber = 0;
     qsizetype start = 0;
@@ -79,8 +81,18 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
             throw EDataFileError(
                 Tr::tr("%1, line %2: the width %3 is negative")
                     .arg(fileName, chemistry::FormatInText(lineNumber), chemistry::FormatInText(row.Width)));
+        // Lines that end in CR alone would all be read as one.
+        if (line.contains('\r'))
+            throw EDataFileError(Tr::tr("%1, line %2: a line ends in CR alone; lines end in LF or CR LF")
+                                     .arg(fileName, chemistry::FormatInText(lineNumber)));
         rows[static_cast<std::size_t>(count++)] = row;
     }
+    if (count < geometry::kFlaskRowCount)
+        throw EDataFileError(
+            Tr::tr("%1: %2 rows expected, %3 found")
+                .arg(fileName, chemistry::FormatInText(geometry::kFlaskRowCount), chemistry::FormatInText(count)));
+    if (FlaskArea(rows) == 0)
+        throw EDataFileError(Tr::tr("%1: every width is 0, so the flask never shows liquid").arg(fileName));
 }
 
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
@@ -90,7 +102,9 @@ void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
     if (datafile::Open(file, fileName, message) != datafile::TOpened::Yes)
         throw EDataFileError(message);
     // Never more than the cap is read, even from a file that grows meanwhile.
-    const QByteArray text = file.read(kMaxFlaskFileSize + 1);
+    QByteArray text;
+    if (!datafile::Read(file, fileName, kMaxFlaskFileSize, text, message))
+        throw EDataFileError(message);
     if (file.size() > kMaxFlaskFileSize || text.size() > kMaxFlaskFileSize)
         throw EDataFileError(
             Tr::tr("%1 is too large: %2 bytes, at most %3")

@@ -24,11 +24,13 @@ inline constexpr const char *kFlaskRowsFile = "volsh.dat";
 inline constexpr qint64 kMaxFlaskFileSize = 1024 * 1024;
 
 // Reads the rows from a text file of fixed columns (Left in 1-3, Width in
-// 5-7, each stripped of characters 0 to 32); empty lines are skipped. Rows
-// the file does not reach stay 0. Throws EDataFileError naming the file and
-// the line for a file that cannot be read, is not a regular file or is larger
-// than kMaxFlaskFileSize, a field that is not an integer (at most one sign,
-// then digits), a negative width or more rows than the flask has.
+// 5-7, each stripped of characters 0 to 32); empty lines are skipped. Throws
+// EDataFileError naming the file (and the line, where there is one) for a
+// file that cannot be opened or read, is not a regular file, is larger than
+// kMaxFlaskFileSize or is empty; a field that is not an integer (at most one
+// sign, then digits), a negative width, a line that holds a CR other than
+// the one before its LF, more or fewer rows than the flask has, or widths
+// that are all 0. The first fault in the file decides.
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName = QString::fromLatin1(kFlaskRowsFile));
 void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName);
 

@@ -4,6 +4,7 @@
 #include "common/rounding.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace simulation {
 
@@ -24,6 +25,16 @@ double FlaskSolutionVolume(const TMixture &m, bool acidInFlask)
 double ValenceFactor(const QString &acid, const QString &base)
 {
     return static_cast<double>(chemistry::ProtonCount(acid)) / static_cast<double>(chemistry::HydroxideCount(base));
+}
+
+double ContentAfterAdditions(double solution, double titrant, double flaskVol)
+{
+    const double content = solution + titrant;
+    // Each of n additions, and the sum with the solution, can be off by one
+    // rounding of a value no larger than the content.
+    const double additions = titrant / kTitrantPerTick + 1.0;
+    const double rounding = additions * std::numeric_limits<double>::epsilon() * flaskVol;
+    return content > flaskVol && content - flaskVol <= rounding ? flaskVol : content;
 }
 
 // The formulas are worked left to right; dividing by a factor of 2 or 0.5 is

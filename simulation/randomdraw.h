@@ -52,6 +52,12 @@ TSettled SettleFromConcentration(const TMixture &mixture, bool acidInFlask, doub
 // The user typed the equivalence volume as the titrant's volume: the concentration follows.
 TSettled SettleFromVolume(const TMixture &mixture, bool acidInFlask, double factor);
 
+// The flask's content once `titrant` ml have been added to `solution` ml,
+// 0.1 ml at a time. Each addition rounds, so the sum of 750 of them is
+// 75.000000000000014: a sum above the flask's volume by no more than those
+// roundings can add up to is the flask filled to its brim, not over it.
+double ContentAfterAdditions(double solution, double titrant, double flaskVol);
+
 // The bound of the draw: flask volume - flask solution - margin, halves to even.
 std::int32_t DrawBound(double flaskVol, double flaskSolution);
 // Draws equivalence volumes until one implies a concentration within the

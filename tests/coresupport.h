@@ -27,6 +27,7 @@ enum class TOddKind {
     Folder,     // a directory of that name
     DeviceLink, // a link to /dev/zero, which never ends
     Sized,      // a regular file of a given size, all blanks and line breaks
+    ReadFails,  // a link to /proc/self/mem: it opens as a regular file, and reading it fails
 };
 Q_DECLARE_METATYPE(TOddKind)
 
@@ -50,6 +51,9 @@ public:
             break;
         case TOddKind::DeviceLink:
             m_made = QFile::link(QStringLiteral("/dev/zero"), path);
+            break;
+        case TOddKind::ReadFails:
+            m_made = QFile::link(QStringLiteral("/proc/self/mem"), path);
             break;
         case TOddKind::Sized: {
             QFile file(path);

@@ -36,11 +36,14 @@ private Q_SLOTS:
     void readsFixedColumns_data();
     void readsFixedColumns();
     void skipsBlankLines();
+    void acceptsWholeTables_data();
+    void acceptsWholeTables();
     void rejectsBadFiles_data();
     void rejectsBadFiles();
     void missingFileIsNamed();
     void refusesOddFiles_data();
     void refusesOddFiles();
+    void readErrorGivesItsReason();
     void sizeCap_data();
     void sizeCap();
     void numbersAsTheRegionWritesThem();
@@ -82,17 +85,40 @@ void TestFlask::readsFixedColumns()
 void TestFlask::skipsBlankLines()
 {
     TFlaskRows plain;
-    ParseFlaskRows(plain, " 10  20\n 11  21\n 12  22\n", QStringLiteral("volsh.dat"));
+    ParseFlaskRows(plain, " 10  20\n 11  21\n 12  22\n" + Rows(298), QStringLiteral("volsh.dat"));
     TFlaskRows spaced;
-    ParseFlaskRows(spaced, "\n 10  20\r\n\r\n\n 11  21\n\n 12  22", QStringLiteral("volsh.dat"));
+    ParseFlaskRows(spaced, "\n 10  20\r\n\r\n\n 11  21\n\n 12  22\n\n" + Rows(297) + "100 100",
+                   QStringLiteral("volsh.dat"));
     for (std::size_t i = 0; i < plain.size(); ++i) {
         QCOMPARE(spaced[i].Left, plain[i].Left);
         QCOMPARE(spaced[i].Width, plain[i].Width);
     }
     QCOMPARE(spaced[2].Width, 22);
-    // Rows the file does not reach add nothing.
-    QCOMPARE(spaced[3].Width, 0);
-    QCOMPARE(FlaskArea(spaced), 63);
+    QCOMPARE(spaced[3].Width, 100);
+    QCOMPARE(FlaskArea(spaced), 63 + 298 * 100);
+}
+
+void TestFlask::acceptsWholeTables_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("area");
+    QTest::newRow("exactly 301 rows") << Rows(301) << 30100;
+    QTest::newRow("CR LF throughout") << Rows(301, "100 100\r") << 30100;
+    QTest::newRow("the last line without a line end") << Rows(300) + "100 100" << 30100;
+    QTest::newRow("the last line ending in CR without LF") << Rows(300) + "100 100\r" << 30100;
+    // One pixel of liquid is enough.
+    QTest::newRow("one width of 1, the others 0") << Rows(300, "100   0") + "100   1\n" << 1;
+    // Only columns 5 to 7 are the width: 1830 is read as 183.
+    QTest::newRow("a width written in four digits") << Rows(300, "100 1830") + "100 100\n" << 300 * 183 + 100;
+}
+
+void TestFlask::acceptsWholeTables()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, area);
+    TFlaskRows rows;
+    ParseFlaskRows(rows, text, QStringLiteral("volsh.dat"));
+    QCOMPARE(FlaskArea(rows), area);
 }
 
 void TestFlask::rejectsBadFiles_data()
@@ -115,6 +141,24 @@ void TestFlask::rejectsBadFiles_data()
     QTest::newRow("negative width") << QByteArray("100 100\n\n100 -10\n")
                                     << "volsh.dat, line 3: the width -10 is negative";
     QTest::newRow("too many rows") << Rows(302) << "volsh.dat, line 302: more than 301 rows";
+    QTest::newRow("empty") << QByteArray("") << "volsh.dat is empty";
+    QTest::newRow("blank lines only") << QByteArray("\n\r\n\n") << "volsh.dat: 301 rows expected, 0 found";
+    QTest::newRow("a single row") << Rows(1) << "volsh.dat: 301 rows expected, 1 found";
+    QTest::newRow("one row short") << Rows(300) + "\n\n"
+                                   << "volsh.dat: 301 rows expected, 300 found";
+    QTest::newRow("CR-only line ends") << Rows(301, "100 100\r").replace('\n', "")
+                                       << "volsh.dat, line 1: a line ends in CR alone; lines end in LF or CR LF";
+    QTest::newRow("one CR-only line end among LF")
+        << Rows(4) + "100 100\r100 100\n" + Rows(296)
+        << "volsh.dat, line 5: a line ends in CR alone; lines end in LF or CR LF";
+    // A fault in the fields of a line comes before its CR.
+    QTest::newRow("CR inside a field") << QByteArray("1\r2 100\n") + Rows(300)
+                                       << "volsh.dat, line 1: the left \"1\r2\" is not an integer";
+    QTest::newRow("every width 0") << Rows(301, "100   0")
+                                   << "volsh.dat: every width is 0, so the flask never shows liquid";
+    // The count is known only at the end, so a bad line anywhere comes first.
+    QTest::newRow("a bad line before too few rows") << Rows(3) + "10x 100\n"
+                                                    << "volsh.dat, line 4: the left \"10x\" is not an integer";
 }
 
 void TestFlask::rejectsBadFiles()
@@ -195,6 +239,21 @@ void TestFlask::numbersAsTheRegionWritesThem()
     chemistry::SetRegional(saved);
     QCOMPARE(tooLarge, u"%1 is too large: 3.145.728 bytes, at most 1.048.576"_s.arg(name));
     QCOMPARE(badLine, u"volsh.dat, line 10.000: the left \"1x\" is not an integer"_s);
+}
+
+void TestFlask::readErrorGivesItsReason()
+{
+    // The link opens as a regular file, and reading it fails.
+    const QTemporaryDir dir;
+    const QString name = dir.filePath(u"volsh.dat"_s);
+    QVERIFY(QFile::link(u"/proc/self/mem"_s, name));
+    TFlaskRows rows;
+    try {
+        ReadFlaskRows(rows, name);
+        QFAIL("read");
+    } catch (const EDataFileError &error) {
+        QCOMPARE(error.Message(), u"Cannot read %1: Input/output error"_s.arg(name));
+    }
 }
 
 void TestFlask::sizeCap_data()

@@ -9,6 +9,7 @@
 #include "common/geometry.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -75,7 +76,47 @@ QImage Doubled(const QImage &single)
     return single.convertToFormat(QImage::Format_RGB32).scaled(single.size() * 2);
 }
 
+// A picture large and busy enough that most of its JPEG file is picture data,
+// not header: cut short, the reader still returns a picture, grey below.
+const QSize kBusySize(160, 80);
+
+QImage Busy(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x * 5 + y * 91) % 256));
+    return image;
+}
+
+enum class TPictureFile { Whole, OnePixelWider, OnePixelShorter, Truncated };
+
+// A JPEG file of the picture: whole, of a size one pixel off, or cut to three quarters.
+QByteArray JpegFile(const QSize &size, TPictureFile kind)
+{
+    QSize drawn = size;
+    if (kind == TPictureFile::OnePixelWider)
+        drawn.rwidth() += 1;
+    if (kind == TPictureFile::OnePixelShorter)
+        drawn.rheight() -= 1;
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    Busy(drawn).save(&buffer, "JPG", 95);
+    if (kind == TPictureFile::Truncated)
+        data.truncate(data.size() * 3 / 4);
+    return data;
+}
+
+bool Write(const QString &fileName, const QByteArray &data)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TPictureFile)
 
 class TstImageBox : public QObject
 {
@@ -90,6 +131,10 @@ private Q_SLOTS:
     void setUpPicturesShowOneToOne();
     void oddFilesAreNotWaitedOn_data();
     void oddFilesAreNotWaitedOn();
+    void damagedOrMissizedPicturesAreRefused_data();
+    void damagedOrMissizedPicturesAreRefused();
+    void damagedOrMissizedTwinsAreNotUsed_data();
+    void damagedOrMissizedTwinsAreNotUsed();
 };
 
 void TstImageBox::initTestCase()
@@ -104,13 +149,14 @@ void TstImageBox::loadsThePairBesideTheFile_data()
     QTest::addColumn<QString>("pair");
     QTest::addColumn<int>("pairScale");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("pair beside it") << u"pic.png"_s << u"pic@2x.png"_s << 2 << true;
-    QTest::newRow("no pair") << u"pic.png"_s << QString() << 0 << false;
-    QTest::newRow("pair of the same size") << u"pic.png"_s << u"pic@2x.png"_s << 1 << false;
-    QTest::newRow("pair of three times the size") << u"pic.png"_s << u"pic@2x.png"_s << 3 << false;
-    QTest::newRow("pair with another extension") << u"pic.png"_s << u"pic@2x.jpg"_s << 2 << false;
-    QTest::newRow("in a folder") << u"sub/pic.png"_s << u"sub/pic@2x.png"_s << 2 << true;
-    QTest::newRow("dot in the folder, none in the name") << u"v1.0/pic"_s << u"v1.0/pic@2x"_s << 2 << true;
+    QTest::addColumn<bool>("box"); // the pair is there but cannot be used
+    QTest::newRow("pair beside it") << u"pic.png"_s << u"pic@2x.png"_s << 2 << true << false;
+    QTest::newRow("no pair") << u"pic.png"_s << QString() << 0 << false << false;
+    QTest::newRow("pair of the same size") << u"pic.png"_s << u"pic@2x.png"_s << 1 << false << true;
+    QTest::newRow("pair of three times the size") << u"pic.png"_s << u"pic@2x.png"_s << 3 << false << true;
+    QTest::newRow("pair with another extension") << u"pic.png"_s << u"pic@2x.jpg"_s << 2 << false << false;
+    QTest::newRow("in a folder") << u"sub/pic.png"_s << u"sub/pic@2x.png"_s << 2 << true << false;
+    QTest::newRow("dot in the folder, none in the name") << u"v1.0/pic"_s << u"v1.0/pic@2x"_s << 2 << true << false;
 }
 
 void TstImageBox::loadsThePairBesideTheFile()
@@ -119,6 +165,8 @@ void TstImageBox::loadsThePairBesideTheFile()
     QFETCH(QString, pair);
     QFETCH(int, pairScale);
     QFETCH(bool, shown);
+    QFETCH(bool, box);
+    TRecordingPlatform platform;
     const TDataDir dir;
     const QImage single = Solid(kSingleSize, kSingleColour);
     const QImage dense = Checkerboard(kSingleSize * pairScale);
@@ -148,6 +196,10 @@ void TstImageBox::loadsThePairBesideTheFile()
     QVERIFY(!shot.isNull());
     const QString difference = Difference(shot, kPictureAt, shown ? dense : Doubled(single));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.boxes.size(), box ? 1 : 0);
+    if (box)
+        QCOMPARE(platform.boxes[0].text, u"Cannot load the picture "_s + pair);
 }
 
 void TstImageBox::pairFollowsTheCanvasPicture()
@@ -268,6 +320,80 @@ void TstImageBox::oddFilesAreNotWaitedOn()
         QCOMPARE(error, message);
         QVERIFY(platform.boxes.isEmpty());
     }
+}
+
+void TstImageBox::damagedOrMissizedPicturesAreRefused_data()
+{
+    QTest::addColumn<TPictureFile>("kind");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("the designed size") << TPictureFile::Whole << true;
+    QTest::newRow("one pixel wider") << TPictureFile::OnePixelWider << false;
+    QTest::newRow("one pixel shorter") << TPictureFile::OnePixelShorter << false;
+    QTest::newRow("cut short") << TPictureFile::Truncated << false;
+}
+
+void TstImageBox::damagedOrMissizedPicturesAreRefused()
+{
+    QFETCH(TPictureFile, kind);
+    QFETCH(bool, loaded);
+    TRecordingPlatform platform;
+    const TDataDir dir;
+    QVERIFY(Write(dir.file(u"pic.jpg"_s), JpegFile(kBusySize, kind)));
+    // Qt itself gives a picture for every one of them.
+    QVERIFY(!QImage(dir.file(u"pic.jpg"_s)).isNull());
+
+    TImage image;
+    image.resize(kBusySize);
+    image.SetPictureSize(kBusySize);
+    QString error;
+    QCOMPARE(image.LoadFromFile(u"pic.jpg"_s, &error), loaded);
+    QCOMPARE(error, loaded ? QString() : u"Cannot load the picture pic.jpg"_s);
+    QCOMPARE(image.Picture().isNull(), !loaded);
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TstImageBox::damagedOrMissizedTwinsAreNotUsed_data()
+{
+    QTest::addColumn<TPictureFile>("kind");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("twice the size") << TPictureFile::Whole << true;
+    QTest::newRow("one pixel wider") << TPictureFile::OnePixelWider << false;
+    QTest::newRow("one pixel shorter") << TPictureFile::OnePixelShorter << false;
+    QTest::newRow("cut short") << TPictureFile::Truncated << false;
+}
+
+void TstImageBox::damagedOrMissizedTwinsAreNotUsed()
+{
+    QFETCH(TPictureFile, kind);
+    QFETCH(bool, used);
+    TRecordingPlatform platform;
+    const TDataDir dir;
+    QVERIFY(Write(dir.file(u"pic.jpg"_s), JpegFile(kBusySize, TPictureFile::Whole)));
+    QVERIFY(Write(dir.file(u"pic@2x.jpg"_s), JpegFile(kBusySize * 2, kind)));
+    QVERIFY(!QImage(dir.file(u"pic@2x.jpg"_s)).isNull());
+
+    TImage image;
+    image.resize(kBusySize);
+    image.SetPictureSize(kBusySize);
+    QVERIFY(image.LoadFromFile(u"pic.jpg"_s));
+    // The dense screen asks for the twin while painting.
+    const QImage shot = Shot(image);
+    QCoreApplication::processEvents();
+    QCOMPARE(image.DisplayPicture().isNull(), !used);
+    QCOMPARE(&image.ShownPicture(kScreenRatio), used ? &image.DisplayPicture() : &image.Picture());
+    if (used) {
+        QVERIFY(Difference(shot, QPoint(0, 0), image.DisplayPicture().convertToFormat(QImage::Format_RGB32)).isEmpty());
+        QVERIFY(platform.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(platform.boxes[0].caption, u"Acidora"_s);
+    QCOMPARE(platform.boxes[0].text, u"Cannot load the picture pic@2x.jpg"_s);
+    QCOMPARE(platform.boxes[0].icon, TMsgIcon::Error);
+    // Once: the next paint does not ask again.
+    Shot(image);
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.boxes.size(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -232,9 +232,10 @@ public:
     // the same inputs and, for a random one, the same generator state.
     std::optional<TRun> CheckStart(const TRead &read, qsizetype boxesBefore, std::mt19937 rng) const
     {
-        SameBoxes(boxesBefore, read.box);
-        if (!read.box.isEmpty() || QTest::currentTestFailed())
+        if (!read.box.isEmpty()) {
+            SameBoxes(boxesBefore, read.box);
             return std::nullopt;
+        }
         const bool ab = w->sTitration == texts::kAB;
         const simulation::TMixture mixture{read.volAcid, read.concAcid, read.volBase, read.concBase};
         const double factor = simulation::ValenceFactor(read.acid, read.base);
@@ -245,6 +246,18 @@ public:
             run.settled = simulation::SettleFromVolume(mixture, ab, factor);
         else
             run.settled = simulation::DrawHiddenConcentration(mixture, ab, factor, w->rFlaskVol, rng);
+        // A concentration that follows from the inputs is held against the limits of a typed one.
+        if (!w->mOptionsSimulationUConc->isChecked()) {
+            const TInputCheck derived =
+                CheckDerivedConcentration(w->sTitration, run.settled.Concentration, TInputField::None);
+            if (!derived.Error.isEmpty()) {
+                SameBoxes(boxesBefore, derived.Error + u'!');
+                return std::nullopt;
+            }
+        }
+        SameBoxes(boxesBefore, QString());
+        if (QTest::currentTestFailed())
+            return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
         SameNumber(u"rVolAxis"_s, w->rVolAxis, run.settled.VolAxis);
         (ab ? run.read.concAcid : run.read.concBase) = run.settled.Concentration;
@@ -259,7 +272,8 @@ public:
         const bool ab = w->sTitration == texts::kAB;
         const double volAcid = ab ? run.read.volAcid : run.titrant;
         const double volBase = ab ? run.titrant : run.read.volBase;
-        const bool full = volAcid + volBase > w->rFlaskVol;
+        const double content = simulation::ContentAfterAdditions(ab ? volAcid : volBase, run.titrant, w->rFlaskVol);
+        const bool full = content > w->rFlaskVol;
         QStringList expected;
         if (full)
             expected.append(kFlaskFull);
@@ -278,7 +292,7 @@ public:
                                                 expected.join(u" | "_s)));
         if (fieldLosesFocus)
             return ShowsNothing();
-        SameNumber(u"rFlaskContent"_s, w->rFlaskContent, volAcid + volBase);
+        SameNumber(u"rFlaskContent"_s, w->rFlaskContent, content);
         if (full)
             return;
         const TNeutralisation result =

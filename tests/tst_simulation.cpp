@@ -44,6 +44,8 @@ private Q_SLOTS:
     void drawnVolumes();
     void lastAttemptTakesFlaskVolume_data();
     void lastAttemptTakesFlaskVolume();
+    void contentAtTheBrim_data();
+    void contentAtTheBrim();
 };
 
 void TestSimulation::valenceFactor_data()
@@ -241,6 +243,45 @@ void TestSimulation::lastAttemptTakesFlaskVolume()
         // Kept even outside the limits.
         QCOMPARE(s.Concentration, titrantConc);
     }
+}
+
+void TestSimulation::contentAtTheBrim_data()
+{
+    QTest::addColumn<double>("solution");
+    QTest::addColumn<int>("additions");
+    QTest::addColumn<double>("flask");
+    QTest::addColumn<double>("content");
+    // The sums as the run adds them: 750 x 0.1 is 75.000000000000014.
+    QTest::newRow("25 + 75 reach the brim of 100") << 25.0 << 750 << 100.0 << 100.0;
+    QTest::newRow("25 + 475 reach the brim of 500") << 25.0 << 4750 << 500.0 << 500.0;
+    QTest::newRow("25 + 725 reach the brim of 750") << 25.0 << 7250 << 750.0 << 750.0;
+    QTest::newRow("one addition to a solution at the brim") << 99.9 << 1 << 100.0 << 100.0;
+    // Below the brim and over it by a real volume, the sum stays as it is.
+    QTest::newRow("below the brim") << 25.0 << 740 << 100.0 << 25.0 + 74.0;
+    QTest::newRow("0.1 ml over") << 25.1 << 750 << 100.0 << 100.1;
+    QTest::newRow("a full flask and one drop") << 100.0 << 1 << 100.0 << 100.1;
+    QTest::newRow("a solution over the brim by a millionth") << 100.000001 << 0 << 100.0 << 100.000001;
+}
+
+void TestSimulation::contentAtTheBrim()
+{
+    QFETCH(double, solution);
+    QFETCH(int, additions);
+    QFETCH(double, flask);
+    QFETCH(double, content);
+    double titrant = 0;
+    for (int i = 0; i < additions; ++i)
+        titrant += kTitrantPerTick;
+    const double result = ContentAfterAdditions(solution, titrant, flask);
+    QVERIFY2(std::abs(result - content) < 1e-6, qPrintable(QString::number(result, 'g', 17)));
+    // Never over the flask where it should fill it, never cut where it overflows.
+    QCOMPARE(result > flask, content > flask);
+    if (content <= flask)
+        QVERIFY(result <= flask);
+    if (content == flask)
+        QCOMPARE(result, flask);
+    else
+        QCOMPARE(result, solution + titrant);
 }
 
 QTEST_APPLESS_MAIN(TestSimulation)

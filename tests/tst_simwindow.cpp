@@ -100,6 +100,8 @@ private Q_SLOTS:
     void initTestCase() { SetRegional({u'.', u','}); }
     void startSetsUpTheRun();
     void invalidInputDoesNotStart();
+    void derivedConcentrationIsChecked_data();
+    void derivedConcentrationIsChecked();
     void dropFallsInTenSteps();
     void curveStartsAtFirstPoint();
     void resultsOnlyOnWholeMillilitres();
@@ -162,6 +164,70 @@ void TestSimWindow::invalidInputDoesNotStart()
     QVERIFY(!s.w->tiTitration->isActive());
     QCOMPARE(s.w->btAction->text(), u"Start"_s);
     QVERIFY(!s.w->shDrop->Visible());
+}
+
+void TestSimWindow::derivedConcentrationIsChecked_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("vol1");
+    QTest::addColumn<QString>("vol2");
+    QTest::addColumn<QString>("conc2");
+    QTest::addColumn<QString>("message"); // empty: the run starts
+    QTest::addColumn<QString>("focus");
+    const QString uVol = u"mOptionsSimulationUVol"_s;
+    const QString random = u"mOptionsSimulationRandom"_s;
+    const QString ab = u"mOptionsTitrationAB"_s;
+    const QString ba = u"mOptionsTitrationBA"_s;
+    // 30 / 1e-300 x 0.1 would be shown as a number of 301 digits.
+    QTest::newRow("3e300 M from a tiny flask volume")
+        << ab << uVol << 0 << u"1e-300"_s << u"30"_s << u"0.1"_s << u"Acid concentration too large!"_s << u"edVol2"_s;
+    QTest::newRow("1e15 M, the largest that can be typed")
+        << ab << uVol << 0 << u"1"_s << u"1e15"_s << u"1"_s << QString() << u"btAction"_s;
+    QTest::newRow("just above 1e15 M") << ab << uVol << 0 << u"1"_s << u"1e15"_s << u"1.0000000000000002"_s
+                                       << u"Acid concentration too large!"_s << u"edVol2"_s;
+    QTest::newRow("base in the flask") << ba << uVol << 0 << u"1e-300"_s << u"30"_s << u"0.1"_s
+                                       << u"Base concentration too large!"_s << u"edVol2"_s;
+    QTest::newRow("a concentration too small for a double")
+        << ab << uVol << 0 << u"100"_s << u"1e-300"_s << u"1e-30"_s << u"Missing acid concentration!"_s << u"edVol2"_s;
+    // No draw is kept, so the last attempt takes 1e15 x 2 for Ca(OH)2.
+    QTest::newRow("last random attempt: 2e15 M")
+        << ab << random << 5 << u"25"_s << QString() << u"1e15"_s << u"Acid concentration too large!"_s << u"edConc2"_s;
+    QTest::newRow("last random attempt: 1e15 M")
+        << ab << random << 5 << u"25"_s << QString() << u"5e14"_s << QString() << u"btAction"_s;
+}
+
+void TestSimWindow::derivedConcentrationIsChecked()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, source);
+    QFETCH(int, base);
+    QFETCH(QString, vol1);
+    QFETCH(QString, vol2);
+    QFETCH(QString, conc2);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    TSim s;
+    QVERIFY(s.open());
+    TfTitration &w = *s.w;
+    w.cobBases->setCurrentIndex(base);
+    s.setUp(direction, source, vol1, {}, vol2, conc2);
+    w.btAction->click();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(w.edConc1->text(), u"?"_s);
+    if (message.isEmpty()) {
+        QVERIFY(s.running());
+        QVERIFY(s.platform.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(s.platform.boxes.size(), 1);
+    QCOMPARE(s.platform.boxes[0].caption, u"Data error"_s);
+    QCOMPARE(s.platform.boxes[0].text, message);
+    QCOMPARE(s.platform.boxes[0].icon, TMsgIcon::Error);
+    QVERIFY(!w.tiTitration->isActive());
+    QCOMPARE(w.btAction->text(), u"Start"_s);
+    QVERIFY(!w.shDrop->Visible());
 }
 
 void TestSimWindow::dropFallsInTenSteps()
@@ -240,6 +306,7 @@ void TestSimWindow::resultsOnlyOnWholeMillilitres()
 
 void TestSimWindow::stopsAtEquivalence_data()
 {
+    QTest::addColumn<QString>("flask");
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("acid");
@@ -252,22 +319,30 @@ void TestSimWindow::stopsAtEquivalence_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("title");
     QTest::newRow("typed equivalence volume reveals the concentration")
-        << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s << QString() << u"25"_s
-        << u"0.1"_s << 250 << u"0.1"_s << u"Titration of 25 ml of HCl by NaOH 0.1 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s
+        << QString() << u"25"_s << u"0.1"_s << 250 << u"0.1"_s << u"Titration of 25 ml of HCl by NaOH 0.1 M"_s;
     QTest::newRow("diprotic acid in the flask")
-        << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 3 << 0 << u"10"_s << QString() << u"30"_s
-        << u"0.1"_s << 300 << u"0.15"_s << u"Titration of 10 ml of H₂SO₄ by NaOH 0.1 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 3 << 0 << u"10"_s
+        << QString() << u"30"_s << u"0.1"_s << 300 << u"0.15"_s << u"Titration of 10 ml of H₂SO₄ by NaOH 0.1 M"_s;
     QTest::newRow("dibasic base in the flask")
-        << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s << 4 << 5 << u"10"_s << QString() << u"20"_s
-        << u"0.1"_s << 200 << u"0.1"_s << u"Titration of 10 ml of Ca(OH)₂ by HNO₃ 0.1 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s << 4 << 5 << u"10"_s
+        << QString() << u"20"_s << u"0.1"_s << 200 << u"0.1"_s << u"Titration of 10 ml of Ca(OH)₂ by HNO₃ 0.1 M"_s;
     // The user's own text stays, not the formatted value.
     QTest::newRow("typed concentration is kept")
-        << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUConc"_s << 0 << 0 << u"20"_s << u"0.10"_s << QString()
-        << u"0.2"_s << 100 << u"0.10"_s << u"Titration of 20 ml of NaOH by HCl 0.2 M"_s;
+        << u"mOptionsFlask250"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUConc"_s << 0 << 0 << u"20"_s
+        << u"0.10"_s << QString() << u"0.2"_s << 100 << u"0.10"_s << u"Titration of 20 ml of NaOH by HCl 0.2 M"_s;
+    // The additions' sum, 75.000000000000014 and 475.00000000000395, is the brim, not over it.
+    QTest::newRow("equivalence at the brim of 100 ml")
+        << u"mOptionsFlask100"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s
+        << QString() << u"75"_s << u"0.1"_s << 750 << u"0.3"_s << u"Titration of 25 ml of HCl by NaOH 0.1 M"_s;
+    QTest::newRow("equivalence at the brim of 500 ml")
+        << u"mOptionsFlask500"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s << 0 << 0 << u"25"_s
+        << QString() << u"475"_s << u"0.1"_s << 4750 << u"1.9"_s << u"Titration of 25 ml of NaOH by HCl 0.1 M"_s;
 }
 
 void TestSimWindow::stopsAtEquivalence()
 {
+    QFETCH(QString, flask);
     QFETCH(QString, direction);
     QFETCH(QString, source);
     QFETCH(int, acid);
@@ -282,6 +357,7 @@ void TestSimWindow::stopsAtEquivalence()
     TSim s;
     QVERIFY(s.open());
     TfTitration &w = *s.w;
+    s.item(flask)->trigger();
     w.mCalculationSimul->trigger();
     w.cobAcids->setCurrentIndex(acid);
     w.cobBases->setCurrentIndex(base);
@@ -299,6 +375,7 @@ void TestSimWindow::stopsAtEquivalence()
     QCOMPARE(w.edPH->text(), u"7"_s);
     QCOMPARE(w.iLiquidColour, colour::kMagenta);
     QCOMPARE(s.visibleRows(), s.rowsFor(w.rFlaskContent));
+    QVERIFY(w.rFlaskContent <= w.rFlaskVol);
     QCOMPARE(w.iDropStep, 1);
     // The last point lies on the right end of the curve at pH 7.
     const int x = 40 + static_cast<int>(std::nearbyint(520 * (w.rLastVol / w.rVolAxis)));
@@ -317,6 +394,9 @@ void TestSimWindow::runsToFullFlask_data()
     // No whole millilitre lies within reach of 25.5 ml, so pH 7 never falls on a tenth step.
     QTest::newRow("equivalence between whole millilitres") << u"mOptionsFlask250"_s << u"25"_s << u"25.5"_s << true;
     QTest::newRow("the whole 750 ml flask") << u"mOptionsFlask750"_s << u"10"_s << u"700.5"_s << true;
+    // 0.1 ml more than the brim runs over it.
+    QTest::newRow("0.1 ml over the brim of 100 ml") << u"mOptionsFlask100"_s << u"25.1"_s << u"75"_s << true;
+    QTest::newRow("0.1 ml over the brim of 500 ml") << u"mOptionsFlask500"_s << u"25.1"_s << u"475"_s << true;
     // The points lie far to the right of the image; nothing may overflow.
     QTest::newRow("axis far shorter than a tick") << u"mOptionsFlask100"_s << u"1e-9"_s << u"1e-9"_s << false;
 }

@@ -127,10 +127,35 @@ void TestStartup::AddFileRows(bool withGoodFiles)
     QTest::newRow("flask rows too large")
         << volsh << none << odd(TOddKind::Sized) << u"volsh.dat is too large: 2097152 bytes, at most 1048576"_s
         << QString() << 1;
+    QTest::newRow("flask rows unreadable") << volsh << none << odd(TOddKind::ReadFails)
+                                           << u"Cannot read volsh.dat: Input/output error"_s << QString() << 1;
+    QTest::newRow("empty flask rows") << volsh << QByteArray("") << kNoOddFile << u"volsh.dat is empty"_s << QString()
+                                      << 1;
+    const QByteArray row = " 98 135\n";
+    QTest::newRow("one flask row short") << volsh << row.repeated(300) << kNoOddFile
+                                         << u"volsh.dat: 301 rows expected, 300 found"_s << QString() << 1;
+    QTest::newRow("flask rows ending in CR alone")
+        << volsh << QByteArray(" 98 135\r").repeated(301) << kNoOddFile
+        << u"volsh.dat, line 1: a line ends in CR alone; lines end in LF or CR LF"_s << QString() << 1;
+    QTest::newRow("flask rows all of width 0")
+        << volsh << QByteArray(" 98   0\n").repeated(301) << kNoOddFile
+        << u"volsh.dat: every width is 0, so the flask never shows liquid"_s << QString() << 1;
     QTest::newRow("no picture") << picture << none << kNoOddFile << u"Cannot load the picture titration.jpg"_s
                                 << QString() << 1;
     QTest::newRow("broken picture") << picture << QByteArray("not a picture") << kNoOddFile
                                     << u"Cannot load the picture titration.jpg"_s << QString() << 1;
+    // Qt gives a picture for both, grey where data is missing: the reader's warning or the size gives them away.
+    QFile jpeg(QStringLiteral(ACIDORA_DATA_DIR "/titration.jpg"));
+    const QByteArray whole = jpeg.open(QIODevice::ReadOnly) ? jpeg.readAll() : QByteArray();
+    QTest::newRow("half a picture") << picture << whole.left(whole.size() / 2) << kNoOddFile
+                                    << u"Cannot load the picture titration.jpg"_s << QString() << 1;
+    // The frame header after the FFC0 marker: length, precision, then height and width.
+    QByteArray huge = whole;
+    const qsizetype frame = huge.indexOf("\xff\xc0");
+    if (frame >= 0)
+        huge.replace(frame + 5, 4, QByteArray("\x13\x88\x13\x88", 4));
+    QTest::newRow("picture said to be 5000 x 5000")
+        << picture << huge << kNoOddFile << u"Cannot load the picture titration.jpg"_s << QString() << 1;
     QTest::newRow("picture FIFO") << picture << none << odd(TOddKind::Fifo) << u"titration.jpg is not a regular file"_s
                                   << QString() << 1;
     QTest::newRow("picture /dev/zero") << picture << none << odd(TOddKind::DeviceLink)

@@ -606,6 +606,22 @@
         <source>%1 is too large: %2 bytes, at most %3</source>
         <translation>%1 ist zu groß: %2 Byte, höchstens %3</translation>
     </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a line ends in CR alone; lines end in LF or CR LF</source>
+        <translation>%1, Zeile %2: Eine Zeile endet mit CR allein; Zeilen enden mit LF oder CR LF</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows expected, %3 found</source>
+        <translation>%1: %2 Zeilen erwartet, %3 gefunden</translation>
+    </message>
+    <message>
+        <source>%1: every width is 0, so the flask never shows liquid</source>
+        <translation>%1: Alle Breiten sind 0, daher zeigt der Kolben nie Flüssigkeit</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

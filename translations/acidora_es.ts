@@ -606,6 +606,22 @@
         <source>%1 is too large: %2 bytes, at most %3</source>
         <translation>%1 es demasiado grande: %2 bytes, como máximo %3</translation>
     </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a line ends in CR alone; lines end in LF or CR LF</source>
+        <translation>%1, línea %2: una línea termina solo en CR; las líneas terminan en LF o CR LF</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows expected, %3 found</source>
+        <translation>%1: se esperaban %2 filas, hay %3</translation>
+    </message>
+    <message>
+        <source>%1: every width is 0, so the flask never shows liquid</source>
+        <translation>%1: todas las anchuras son 0, así que el matraz nunca mostraría líquido</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

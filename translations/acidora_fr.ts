@@ -606,6 +606,22 @@
         <source>%1 is too large: %2 bytes, at most %3</source>
         <translation>%1 est trop grand&#xa0;: %2 octets, au plus %3</translation>
     </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a line ends in CR alone; lines end in LF or CR LF</source>
+        <translation>%1, ligne %2&#xa0;: une ligne se termine par CR seul&#xa0;; les lignes se terminent par LF ou CR LF</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows expected, %3 found</source>
+        <translation>%1&#xa0;: %2 lignes attendues, %3 trouvées</translation>
+    </message>
+    <message>
+        <source>%1: every width is 0, so the flask never shows liquid</source>
+        <translation>%1&#xa0;: toutes les largeurs valent 0, l&apos;erlenmeyer ne montrerait donc jamais de liquide</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -27,9 +29,9 @@ public:
         box.exec();
     }
 
-    bool OpenDocument(const QString &fileName) override
+    bool OpenDocument(const QString &fileName, const std::function<void()> &failedLater) override
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+        return OpenWithDesktop(fileName, failedLater);
     }
 
     QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
@@ -89,6 +91,33 @@ void TPlatform::CopyImage(const QImage &) {}
 bool TPlatform::PrintDialog(QWidget *, QPrinter &)
 {
     return false;
+}
+
+bool OpenWithDesktop(const QString &fileName, const std::function<void()> &failedLater)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // Qt's own way starts the opener and forgets it: its error is never known.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Not owned by the window: the browser it starts may outlive the program.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((code != 0 || status != QProcess::NormalExit) && failedLater)
+                             failedLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 TPlatform &Platform()

@@ -226,6 +226,8 @@ public:
     // Help and About (helpabout.cpp).
     void mHelpHelpClick();
     void mHelpAboutClick();
+    // The page exists, but no program could open it: where it lies, to open by hand.
+    void HelpNotOpened(const QString &path);
 
     // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
     void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,

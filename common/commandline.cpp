@@ -26,6 +26,20 @@ TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal)
     return line;
 }
 
+namespace {
+
+// An argument may hold a line break or any other control character: written
+// as a space, so that each message stays one line.
+QString OneLine(QString message)
+{
+    for (QChar &c : message)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return message;
+}
+
+} // namespace
+
 QStringList OptionMessages(const TCommandLine &line)
 {
     QStringList messages;
@@ -35,6 +49,8 @@ QStringList OptionMessages(const TCommandLine &line)
         messages << line.Scale.Message;
     for (const QString &argument : line.Unknown)
         messages << UnknownOptionMessage(argument);
+    for (QString &message : messages)
+        message = OneLine(message);
     return messages;
 }
 

@@ -77,6 +77,10 @@ void TestCommandLine::readCommandLine_data()
         << QStringList{u"--foo"_s, u"bar"_s, u"-x"_s, u"--help=yes"_s}
         << QStringList{badLanguage, unknown + u"--foo\""_s, unknown + u"bar\""_s, unknown + u"-x\""_s,
                        unknown + u"--help=yes\""_s};
+    QTest::newRow("control characters in arguments: each still one line")
+        << QStringList{p, u"--scale"_s, u"x\ny"_s, u"a\tb\u2028c"_s, u"--lang=d\re"_s} << dot << false << false
+        << QString() << none << QStringList{u"a\tb\u2028c"_s}
+        << QStringList{u"acidora: unknown language \"d e\""_s, badScale + u"x y\""_s, unknown + u"a b c\""_s};
     QTest::newRow("a near spelling is unknown")
         << QStringList{p, u"-lang"_s, u"de"_s, u"--scale2"_s} << dot << false << false << QString() << none
         << QStringList{u"-lang"_s, u"de"_s, u"--scale2"_s}
@@ -103,7 +107,8 @@ void TestCommandLine::readCommandLine()
     QCOMPARE(written.size(), messages.size());
     for (qsizetype i = 0; i < messages.size(); ++i) {
         QVERIFY2(written[i].startsWith(messages[i]), qPrintable(written[i]));
-        QVERIFY(!written[i].contains(u'\n'));
+        for (const QChar c : written[i])
+            QVERIFY(c.unicode() >= 0x20 && c != QChar::LineSeparator);
     }
 }
 

@@ -413,8 +413,14 @@ void TfTitration::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     // Back in a window of its own size: the area fills it again.
-    if (event->type() == QEvent::WindowStateChange && m_view && !isMaximized() && !isFullScreen())
+    if (event->type() == QEvent::WindowStateChange && m_view && !isMaximized() && !isFullScreen()) {
         m_view->SetZoom(0.0);
+        // The window's own size comes back after the state: look once it has.
+        QTimer::singleShot(0, this, [this] {
+            if (m_view && Scale() == 1.0)
+                PlainWhenDesigned();
+        });
+    }
 }
 
 void TfTitration::FitToScreen()
@@ -531,17 +537,24 @@ void TfTitration::ShowInView()
     // The live curve, far from the drop and the flask, repaints on its own.
     m_view->ShowThrough(imCurve);
     connect(m_view, &TScaledView::ScaleChanged, this, [this](double scale) {
-        // Back to exactly the designed window: the plain window again.
-        if (scale == 1.0 && size() == DesignedWindowSize())
-            QTimer::singleShot(0, this, [this] {
-                if (m_view && Scale() == 1.0 && size() == DesignedWindowSize())
-                    ShowPlain();
-            });
+        if (scale == 1.0)
+            PlainWhenDesigned();
     });
     setCentralWidget(m_view);
     m_view->show();
     if (keys)
         m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void TfTitration::PlainWhenDesigned()
+{
+    // Back to exactly the designed window: the plain window again, once the
+    // size has settled.
+    if (size() == DesignedWindowSize())
+        QTimer::singleShot(0, this, [this] {
+            if (m_view && Scale() == 1.0 && size() == DesignedWindowSize() && !isMaximized() && !isFullScreen())
+                ShowPlain();
+        });
 }
 
 void TfTitration::ShowPlain()

@@ -330,6 +330,7 @@ private:
     QMargins WindowFrame() const;
     void ShowInView();
     void ShowPlain();
+    void PlainWhenDesigned();
     TScaledView *m_view = nullptr;
 
 public:

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -27,6 +28,10 @@ public:
         // The text may hold what the user typed or a file held: never markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        // Without a window manager nothing makes the window active again,
+        // and its Alt keys would do nothing.
+        if (parent && parent->isVisible())
+            parent->window()->activateWindow();
     }
 
     bool OpenDocument(const QString &fileName, const std::function<void()> &failedLater) override

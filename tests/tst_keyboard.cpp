@@ -69,6 +69,8 @@ private Q_SLOTS:
     void altAloneEndsNoEditing();
     void altAloneLeavesTheFieldAsItWas_data();
     void altAloneLeavesTheFieldAsItWas();
+    void altKeysAfterARealErrorBox_data();
+    void altKeysAfterARealErrorBox();
     void listChosenByKeys_data();
     void listChosenByKeys();
     void altAEndsEditingAsAClickDoes();
@@ -366,6 +368,52 @@ void TestKeyboard::altAloneLeavesTheFieldAsItWas()
     QCOMPARE(w.edVol1->text(), typed);
     QVERIFY(t.platform.boxes.isEmpty());
     QApplication::setCursorFlashTime(flash);
+}
+
+void TestKeyboard::altKeysAfterARealErrorBox_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    for (const double scale : {1.0, 0.8}) {
+        QTest::addRow("Alt+H, scale %g", scale) << scale << int(Qt::Key_H) << u"mHelp"_s;
+        QTest::addRow("Alt+C, scale %g", scale) << scale << int(Qt::Key_C) << u"mCalculation"_s;
+        QTest::addRow("Alt+O, scale %g", scale) << scale << int(Qt::Key_O) << u"mOptions"_s;
+    }
+}
+
+// Once the real, modal error box is closed, the Alt keys open their menus
+// again and type no letter into a field.
+void TestKeyboard::altKeysAfterARealErrorBox()
+{
+    QFETCH(double, scale);
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    TKeyWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.SetScale(scale);
+    QApplication::processEvents();
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w.edVol1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), u"abc"_s);
+    TShownBox box;
+    InstallPlatform(nullptr);
+    CatchNextBox(box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    InstallPlatform(&t.platform);
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, u"\"abc\" is an invalid float"_s);
+    QTRY_VERIFY(w.isActiveWindow());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QWidget *field = w.edVol1->hasFocus() ? static_cast<QWidget *>(w.edVol1) : w.edConc1;
+    const QString before = static_cast<TEdit *>(field)->text();
+    t.altKey(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(t.menuOf(menu)));
+    QCOMPARE(static_cast<TEdit *>(field)->text(), before);
+    QCOMPARE(w.edVol1->text(), u"abc"_s);
+    t.keyToPopup(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TestKeyboard::listChosenByKeys_data()

@@ -1,6 +1,7 @@
 #include "app/platform.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -105,8 +106,9 @@ bool OpenWithDesktop(const QString &fileName, const std::function<void()> &faile
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    // Not owned by the window: the browser it starts may outlive the program.
-    auto *process = new QProcess;
+    // Owned by the application, not the window, so that it is waited for
+    // after Help; the browser it starts outlives the program.
+    auto *process = new QProcess(QCoreApplication::instance());
     process->setProgram(opener);
     process->setArguments({path});
     process->setStandardInputFile(QProcess::nullDevice());

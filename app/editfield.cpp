@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
@@ -14,10 +16,25 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 
 void TEdit::focusOutEvent(QFocusEvent *event)
 {
+    m_kept = {};
+    if (event->reason() == Qt::MenuBarFocusReason && hasSelectedText())
+        m_kept = {text(), selectionStart(), selectionLength(), cursorPosition() == selectionStart()};
     QLineEdit::focusOutEvent(event);
     // Alt alone puts the menu bar in keyboard mode: it takes the focus with
     // its own reason and hands it back on Escape, as a menu does.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
         Q_EMIT EditingDone();
+}
+
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    const TKept kept = std::exchange(m_kept, {});
+    if (kept.start >= 0 && kept.text == text()) {
+        if (kept.cursorAtStart)
+            setSelection(kept.start + kept.length, -kept.length);
+        else
+            setSelection(kept.start, kept.length);
+    }
 }

@@ -20,4 +20,18 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // The selection as it was when the menu bar took the keys: QLineEdit
+    // drops it, and typing after Escape would add to the text instead of
+    // replacing what was selected.
+    struct TKept
+    {
+        QString text;
+        int start = -1;
+        int length = 0;
+        bool cursorAtStart = false;
+    };
+    TKept m_kept;
 };

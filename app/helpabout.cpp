@@ -1,10 +1,14 @@
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "common/datafile.h"
 #include "common/texts.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "version.h"
 
@@ -17,8 +21,32 @@ void TfTitration::mHelpHelpClick()
     //: The help page in this language, beside the English one.
     const QString translated = tr("help.html");
     const QString document = QFileInfo::exists(translated) ? translated : english;
-    if (QFileInfo::exists(document))
-        Platform().OpenDocument(document);
+    if (!QFileInfo::exists(document))
+        return;
+    // Checked as the data files are: a FIFO, a folder or a device is no page.
+    const QString path = QDir::toNativeSeparators(QFileInfo(document).absoluteFilePath());
+    QFile page;
+    QString reason;
+    if (datafile::Open(page, path, reason) != datafile::TOpened::Yes) {
+        Platform().MessageBox(this, texts::kAppName, tr("The help page cannot be shown: %1").arg(reason),
+                              TMsgIcon::Error);
+        return;
+    }
+    page.close();
+    const QPointer<TfTitration> window(this);
+    auto notOpened = [window, path] {
+        if (window)
+            window->Guarded([&window, &path] { window->HelpNotOpened(path); });
+    };
+    if (!Platform().OpenDocument(document, notOpened))
+        notOpened();
+}
+
+void TfTitration::HelpNotOpened(const QString &path)
+{
+    Platform().MessageBox(this, texts::kAppName,
+                          tr("No program could open the help page. Open it in a web browser by hand:\n%1").arg(path),
+                          TMsgIcon::Warning);
 }
 
 void TfTitration::mHelpAboutClick()

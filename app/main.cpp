@@ -1,24 +1,55 @@
 #include "app/startup.h"
 #include "app/translations.h"
+#include "chemistry/numconv.h"
+#include "common/commandline.h"
 #include "common/language.h"
-#include "common/viewscale.h"
+#include "common/texts.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <cstdio>
 
+#include "version.h"
+
+namespace {
+
+QString ChosenLanguage(const options::TCommandLine &line)
+{
+    return line.Language.Language.isEmpty() ? texts::ChooseLanguage(QLocale::system().uiLanguages())
+                                            : line.Language.Language;
+}
+
+// "--help" and "--version" need no display: answered before the window's
+// application exists, and nothing else is said about the options.
+int PrintInformation(int argc, char *argv[], const QStringList &arguments)
+{
+    const QCoreApplication application(argc, argv);
+    const QChar decimal = chemistry::Regional().decimal;
+    const options::TCommandLine line = options::ReadCommandLine(arguments, decimal);
+    const TTranslations translations(ChosenLanguage(line));
+    const QString text =
+        line.Help ? options::UsageText(decimal) : texts::kAppName + u' ' + QLatin1String(ACIDORA_VERSION) + u'\n';
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (const options::TCommandLine first = options::ReadCommandLine(raw, u'.'); first.Help || first.Version)
+        return PrintInformation(argc, argv, raw);
+
     QApplication application(argc, argv);
     // The language first: the messages about the options are in it too.
-    const texts::TLanguageOption language = texts::ParseLanguageOption(QApplication::arguments());
-    const TTranslations translations(
-        language.Language.isEmpty() ? texts::ChooseLanguage(QLocale::system().uiLanguages()) : language.Language);
-    if (language.Unknown)
-        std::fprintf(stderr, "%s\n", qUtf8Printable(texts::UnknownLanguageMessage(language.Value)));
-    const viewscale::TScaleOption option = viewscale::ReadScaleOption(QApplication::arguments());
-    if (!option.Message.isEmpty())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(option.Message));
-    return RunAcidora(option.Scale);
+    const options::TCommandLine line =
+        options::ReadCommandLine(QApplication::arguments(), chemistry::Regional().decimal);
+    const TTranslations translations(ChosenLanguage(line));
+    for (const QString &message : options::OptionMessages(line))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    return RunAcidora(line.Scale.Scale);
 }

@@ -3,6 +3,7 @@
 #include "curve/export.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -69,11 +73,15 @@ public:
         // The text may hold what the user typed or a file held: never markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        // Without a window manager nothing makes the window active again,
+        // and its Alt keys would do nothing.
+        if (parent && parent->isVisible())
+            parent->window()->activateWindow();
     }
 
-    bool OpenDocument(const QString &fileName) override
+    bool OpenDocument(const QString &fileName, const std::function<void()> &failedLater) override
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+        return OpenWithDesktop(fileName, failedLater);
     }
 
     TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
@@ -124,6 +132,34 @@ void TPlatform::CopyImage(const QImage &) {}
 bool TPlatform::PrintDialog(QWidget *, QPrinter &)
 {
     return false;
+}
+
+bool OpenWithDesktop(const QString &fileName, const std::function<void()> &failedLater)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // Qt's own way starts the opener and forgets it: its error is never known.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Owned by the application, not the window, so that it is waited for
+    // after Help; the browser it starts outlives the program.
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((code != 0 || status != QProcess::NormalExit) && failedLater)
+                             failedLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 TPlatform &Platform()

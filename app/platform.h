@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QImage;
 class QPrinter;
 class QWidget;
@@ -19,8 +21,10 @@ public:
     virtual ~TPlatform() = default;
     // A modal box with a single OK button; returns when it is closed.
     virtual void MessageBox(QWidget *parent, const QString &caption, const QString &text, TMsgIcon icon) = 0;
-    // Opens a document with the application the system associates with it.
-    virtual bool OpenDocument(const QString &fileName) = 0;
+    // Opens a document with the application the system associates with it:
+    // false when there is none or it cannot be started; `failedLater` runs
+    // if it is started and then ends with an error.
+    virtual bool OpenDocument(const QString &fileName, const std::function<void()> &failedLater) = 0;
 
     // Getting results out. A platform that does not offer them copies nothing
     // and has every dialog cancelled.
@@ -51,5 +55,8 @@ public:
 QStringList Suffixes(const QList<TPlatform::TFileType> &types);
 
 TPlatform &Platform();
+// What the real platform does to open a document: the desktop's opener
+// (xdg-open) when there is one, otherwise Qt's own way.
+bool OpenWithDesktop(const QString &fileName, const std::function<void()> &failedLater);
 // Installs a replacement (not owned); nullptr restores the real one.
 void InstallPlatform(TPlatform *platform);

@@ -3,6 +3,7 @@
 #include "app/editfield.h"
 #include "app/imagebox.h"
 #include "app/tftitration.h"
+#include "chemistry/numconv.h"
 #include "common/geometry.h"
 #include "common/viewscale.h"
 
@@ -301,6 +302,12 @@ void TScaledView::SetPreferredScale(double scale)
     Rescale();
 }
 
+void TScaledView::SetZoom(double scale)
+{
+    m_zoom = scale;
+    Rescale();
+}
+
 void TScaledView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
@@ -330,6 +337,8 @@ void TScaledView::Rescale()
     const int longest = std::max(m_clientSize.width(), m_clientSize.height());
     if (m_preferred > 0.0 && m_preferred <= scale && (scale - m_preferred) * longest < 1.0)
         scale = m_preferred;
+    if (m_zoom > 0.0 && m_zoom < scale)
+        scale = m_zoom;
     if (scale == m_scale && transform().m11() == scale)
         return;
     m_scale = scale;
@@ -345,8 +354,12 @@ double TfTitration::Scale() const
 void TfTitration::SetScale(double scale)
 {
     scale = std::clamp(scale, viewscale::kMinScale, viewscale::kMaxScale);
-    if (isMaximized() || isFullScreen())
-        showNormal();
+    if (isMaximized() || isFullScreen()) {
+        // The window keeps its state and size; the area inside it scales.
+        ShowInView();
+        m_view->SetZoom(scale);
+        return;
+    }
     if (scale == 1.0) {
         ShowPlain();
     } else {
@@ -359,6 +372,55 @@ void TfTitration::SetScale(double scale)
     // the client area and the menu bar at least lie on the screen.
     if (HasScreenToFit() && screen())
         move(viewscale::KeepOnScreen(screen()->availableGeometry(), outer.grownBy(WindowFrame()), pos()));
+}
+
+void TfTitration::OpenAtScale(double requested)
+{
+    m_requestedScale = requested;
+    const double scale = std::min(requested, LargestScale());
+    SetScale(scale);
+    if (HasScreenToFit() && screen() && !isVisible()) {
+        // Said once the frame is known and the window shown (eventFilter).
+        create();
+        windowHandle()->installEventFilter(this);
+        return;
+    }
+    SayScaleLimit(scale);
+}
+
+void TfTitration::SayScaleLimit(double scale)
+{
+    const viewscale::TLimitedScale limited =
+        viewscale::LimitToScreen(m_requestedScale, scale, chemistry::Regional().decimal);
+    if (!limited.Message.isEmpty())
+        Q_EMIT ScaleLimited(limited.Message);
+}
+
+void TfTitration::ToggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (m_maximisedBeforeFullScreen)
+            showMaximized();
+        else
+            showNormal();
+    } else {
+        m_maximisedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    }
+}
+
+void TfTitration::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Back in a window of its own size: the area fills it again.
+    if (event->type() == QEvent::WindowStateChange && m_view && !isMaximized() && !isFullScreen()) {
+        m_view->SetZoom(0.0);
+        // The window's own size comes back after the state: look once it has.
+        QTimer::singleShot(0, this, [this] {
+            if (m_view && Scale() == 1.0)
+                PlainWhenDesigned();
+        });
+    }
 }
 
 void TfTitration::FitToScreen()
@@ -414,6 +476,7 @@ void TfTitration::CreateZoomActions()
            &TfTitration::ZoomIn);
     action("aZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TfTitration::ZoomOut);
     action("aZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TfTitration::ZoomReset);
+    action("aFullScreen", {QKeySequence(Qt::Key_F11)}, &TfTitration::ToggleFullScreen);
 }
 
 int TfTitration::MenuBarHeight() const
@@ -474,17 +537,24 @@ void TfTitration::ShowInView()
     // The live curve, far from the drop and the flask, repaints on its own.
     m_view->ShowThrough(imCurve);
     connect(m_view, &TScaledView::ScaleChanged, this, [this](double scale) {
-        // Back to exactly the designed window: the plain window again.
-        if (scale == 1.0 && size() == DesignedWindowSize())
-            QTimer::singleShot(0, this, [this] {
-                if (m_view && Scale() == 1.0 && size() == DesignedWindowSize())
-                    ShowPlain();
-            });
+        if (scale == 1.0)
+            PlainWhenDesigned();
     });
     setCentralWidget(m_view);
     m_view->show();
     if (keys)
         m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void TfTitration::PlainWhenDesigned()
+{
+    // Back to exactly the designed window: the plain window again, once the
+    // size has settled.
+    if (size() == DesignedWindowSize())
+        QTimer::singleShot(0, this, [this] {
+            if (m_view && Scale() == 1.0 && size() == DesignedWindowSize() && !isMaximized() && !isFullScreen())
+                ShowPlain();
+        });
 }
 
 void TfTitration::ShowPlain()
@@ -516,7 +586,15 @@ void TfTitration::resizeEvent(QResizeEvent *event)
 
 bool TfTitration::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        m_requestedScale > 0.0) {
+        windowHandle()->removeEventFilter(this);
+        // "--scale F": as asked, or as far as the screen allows with the real frame.
+        const double scale = std::min(m_requestedScale, LargestScale());
+        if (scale < Scale())
+            SetScale(scale);
+        SayScaleLimit(scale);
+    } else if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         // Now with the real frame; a window that fits stays where it is.
         const viewscale::TPlacement placement = viewscale::PlaceOnScreen(

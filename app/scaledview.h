@@ -54,6 +54,9 @@ public:
     // The scale to keep while the client area at that scale fits the view
     // with less than a pixel to spare; otherwise the view fits the area.
     void SetPreferredScale(double scale);
+    // In a maximised or full-screen window: the area at this scale, or at
+    // the scale that fits where that is smaller; 0 fits it to the view.
+    void SetZoom(double scale);
     // The view draws this picture of the client area itself, at its own
     // density: a picture that changes often, far from other changing
     // controls, then repaints alone.
@@ -81,4 +84,5 @@ private:
     QSize m_clientSize;
     double m_scale = 1.0;
     double m_preferred = 0.0;
+    double m_zoom = 0.0;
 };

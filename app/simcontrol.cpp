@@ -166,9 +166,8 @@ void TfTitration::PlotPoint(double volume)
         // Only the new segment needs repainting.
         imCurve->Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
     }
-    // Points beyond the pH axis are not drawn, so they are not kept either.
-    if (onPlot)
-        aPlotted.Points.push_back({volume, rPH});
+    // Every point measured is kept for the data file, also one off the pH axis.
+    aPlotted.Points.push_back({volume, rPH});
     rLastVol = volume;
     rLastPH = rPH;
 }

@@ -57,8 +57,12 @@ int RunAcidora(std::optional<double> scale)
 {
     return RunGuarded([scale] {
         TfTitration fTitration;
+        QObject::connect(&fTitration, &TfTitration::ScaleLimited, [](const QString &line) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+            std::fflush(stderr);
+        });
         if (scale)
-            fTitration.SetScale(*scale);
+            fTitration.OpenAtScale(*scale);
         else
             fTitration.FitToScreen();
         fTitration.show();

@@ -229,6 +229,8 @@ public:
     // Help and About (helpabout.cpp).
     void mHelpHelpClick();
     void mHelpAboutClick();
+    // The page exists, but no program could open it: where it lies, to open by hand.
+    void HelpNotOpened(const QString &path);
 
     // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
     void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
@@ -303,16 +305,30 @@ public:
     // On a real display: scale 1 at the designed place where the whole window
     // fits the screen, else the largest scale that fits, wholly on the screen.
     void FitToScreen();
-    // Ctrl++ (Ctrl+=), Ctrl+- and Ctrl+0, as far as the screen allows.
+    // "--scale F": at F, or at the largest scale that fits the screen where
+    // F does not; then ScaleLimited says so.
+    void OpenAtScale(double requested);
+    // Ctrl++ (Ctrl+=), Ctrl+- and Ctrl+0, as far as the screen allows; in a
+    // maximised or full-screen window the area inside it scales.
     void ZoomIn();
     void ZoomOut();
     void ZoomReset();
+    // F11: full screen, at the largest scale that fits, and back.
+    void ToggleFullScreen();
+
+Q_SIGNALS:
+    // The line for standard error when "--scale F" was more than the screen allows.
+    void ScaleLimited(const QString &line);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void SayScaleLimit(double scale);
+    double m_requestedScale = 0.0;
+    bool m_maximisedBeforeFullScreen = false;
     void CreateZoomActions();
     double LargestScale() const;
     int MenuBarHeight() const;
@@ -320,6 +336,7 @@ private:
     QMargins WindowFrame() const;
     void ShowInView();
     void ShowPlain();
+    void PlainWhenDesigned();
     TScaledView *m_view = nullptr;
 
 public:

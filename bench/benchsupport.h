@@ -18,7 +18,7 @@ public:
     TQuietPlatform() { InstallPlatform(this); }
     ~TQuietPlatform() override { InstallPlatform(nullptr); }
     void MessageBox(QWidget *, const QString &, const QString &, TMsgIcon) override { ++boxes; }
-    bool OpenDocument(const QString &) override { return false; }
+    bool OpenDocument(const QString &, const std::function<void()> &) override { return false; }
     int boxes = 0;
 };
 

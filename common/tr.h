@@ -45,3 +45,10 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(datafile)
 };
 } // namespace datafile
+
+namespace options {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(options)
+};
+} // namespace options

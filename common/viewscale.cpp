@@ -20,29 +20,82 @@ double Clamped(double scale)
 
 } // namespace
 
-std::optional<double> ParseScale(const QString &text)
+QString ScaleText(double scale, QChar decimal)
 {
+    QString text = QString::number(std::floor(scale * 100 + 1e-9) / 100, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.replace(u'.', decimal);
+}
+
+std::optional<double> ParseScale(const QString &text, QChar decimal)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    auto blank = [&text](qsizetype at) { return text[at] == u' ' || text[at] == u'\t'; };
+    while (first < last && blank(first))
+        ++first;
+    while (last > first && blank(last - 1))
+        --last;
+    // Written out again in the C locale's form: sign, digits, ".", digits, exponent.
+    QByteArray number;
+    qsizetype at = first;
+    auto digits = [&] {
+        const qsizetype from = at;
+        while (at < last && text[at] >= u'0' && text[at] <= u'9')
+            number += char(text[at++].unicode());
+        return at - from;
+    };
+    if (at < last && (text[at] == u'+' || text[at] == u'-'))
+        number += char(text[at++].unicode());
+    qsizetype mantissa = digits();
+    if (at < last && (text[at] == u'.' || text[at] == decimal)) {
+        number += '.';
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (at < last && (text[at] == u'e' || text[at] == u'E')) {
+        number += 'e';
+        ++at;
+        if (at < last && (text[at] == u'+' || text[at] == u'-'))
+            number += char(text[at++].unicode());
+        if (digits() == 0)
+            return std::nullopt;
+    }
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < kMinScale || value > kMaxScale)
+    const double value = number.toDouble(&ok);
+    if (at != last || !ok || !std::isfinite(value) || value < kMinScale || value > kMaxScale)
         return std::nullopt;
     return value;
 }
 
-QString ScaleOptionMessage(const QString &text)
+QString ScaleOptionMessage(const QString &text, QChar decimal)
 {
     return Tr::tr("acidora: --scale \"%1\" is not a number from %2 to %3; starting without it")
-        .arg(text, QString::number(kMinScale), QString::number(kMaxScale));
+        .arg(text, ScaleText(kMinScale, decimal), ScaleText(kMaxScale, decimal));
 }
 
-TScaleOption ReadScaleOption(const QStringList &arguments)
+TScaleOption ReadScaleOption(const QStringList &arguments, QChar decimal)
 {
     TScaleOption option;
     if (const std::optional<QString> value = options::LastValue(arguments, QStringLiteral("--scale"))) {
-        option.Scale = ParseScale(*value);
-        option.Message = option.Scale ? QString() : ScaleOptionMessage(*value);
+        option.Scale = ParseScale(*value, decimal);
+        option.Message = option.Scale ? QString() : ScaleOptionMessage(*value, decimal);
     }
     return option;
+}
+
+TLimitedScale LimitToScreen(double requested, double largest, QChar decimal)
+{
+    if (requested <= largest)
+        return {requested, {}};
+    //: %1 is the scale asked for, %2 the one used; one line on standard error.
+    return {largest, Tr::tr("acidora: --scale %1 does not fit the screen; the window opens at scale %2")
+                         .arg(QString::number(requested, 'g', 6).replace(u'.', decimal), ScaleText(largest, decimal))};
 }
 
 double FitScale(const QSize &available, const QSize &client)

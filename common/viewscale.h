@@ -20,11 +20,16 @@ inline constexpr double kMaxScale = 3.0;
 // One zoom step, as in a browser.
 inline constexpr double kZoomStep = 1.1;
 
+// A scale as the region writes it, cut to two decimals: "0,5", "1,12".
+QString ScaleText(double scale, QChar decimal);
+
 // The value of "--scale F": a number from kMinScale to kMaxScale, both
-// included; nothing for any other text.
-std::optional<double> ParseScale(const QString &text);
-// The one line for standard error when the value is refused.
-QString ScaleOptionMessage(const QString &text);
+// included, written with a "." or with the region's decimal separator (blanks
+// and tabs at both ends ignored, an exponent allowed); nothing for any other text.
+std::optional<double> ParseScale(const QString &text, QChar decimal = u'.');
+// The one line for standard error when the value is refused; the range is
+// written with the region's decimal separator.
+QString ScaleOptionMessage(const QString &text, QChar decimal = u'.');
 
 // "--scale F" or "--scale=F" among the program's arguments: the scale, or
 // nothing and the message when the value is refused (or missing).
@@ -33,7 +38,17 @@ struct TScaleOption
     std::optional<double> Scale;
     QString Message;
 };
-TScaleOption ReadScaleOption(const QStringList &arguments);
+TScaleOption ReadScaleOption(const QStringList &arguments, QChar decimal = u'.');
+
+// The scale that the window opens at when "--scale F" asks for more than the
+// screen allows: the largest that fits, and the line that says so; F itself
+// and no line when it fits.
+struct TLimitedScale
+{
+    double Scale = 1.0;
+    QString Message;
+};
+TLimitedScale LimitToScreen(double requested, double largest, QChar decimal = u'.');
 
 // The largest scale at which the client area fits into `available`, within
 // kMinScale ... kMaxScale.

@@ -26,10 +26,12 @@ void TRecordingPlatform::MessageBox(QWidget *, const QString &caption, const QSt
         whileOpen();
 }
 
-bool TRecordingPlatform::OpenDocument(const QString &fileName)
+bool TRecordingPlatform::OpenDocument(const QString &fileName, const std::function<void()> &failedLater)
 {
     documents.append(fileName);
-    return true;
+    if (opens)
+        openFailures.append(failedLater);
+    return opens;
 }
 
 TPlatform::TSaveChoice TRecordingPlatform::SaveFileName(QWidget *, const QString &caption, const QString &suggested,

@@ -30,7 +30,9 @@ public:
     ~TRecordingPlatform() override { InstallPlatform(nullptr); }
 
     void MessageBox(QWidget *parent, const QString &caption, const QString &text, TMsgIcon icon) override;
-    bool OpenDocument(const QString &fileName) override;
+    // Records the document; the opener "starts" when `opens` is set, and
+    // its failure can be played later through `openFailures`.
+    bool OpenDocument(const QString &fileName, const std::function<void()> &failedLater) override;
     TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                              const QList<TFileType> &types) override;
     void CopyText(const QString &text) override { copiedTexts.append(text); }
@@ -40,6 +42,8 @@ public:
 
     QList<TBox> boxes;
     QStringList documents;
+    bool opens = true;
+    QList<std::function<void()>> openFailures;
     struct TSaveDialog
     {
         QString caption;

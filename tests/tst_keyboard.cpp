@@ -67,6 +67,10 @@ private Q_SLOTS:
     void menuChosenByKeys();
     void altAloneOpensNothing();
     void altAloneEndsNoEditing();
+    void altAloneLeavesTheFieldAsItWas_data();
+    void altAloneLeavesTheFieldAsItWas();
+    void altKeysAfterARealErrorBox_data();
+    void altKeysAfterARealErrorBox();
     void listChosenByKeys_data();
     void listChosenByKeys();
     void altAEndsEditingAsAClickDoes();
@@ -304,6 +308,112 @@ void TestKeyboard::altAloneEndsNoEditing()
     QTest::keyClick(w.edVol1, Qt::Key_Tab);
     QCOMPARE(t.platform.boxes.size(), 1);
     QCOMPARE(t.platform.boxes[0].text, u"\"abc\" is an invalid float"_s);
+}
+
+void TestKeyboard::altAloneLeavesTheFieldAsItWas_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("cursor");    // where the cursor is put after typing "2530"
+    QTest::addColumn<int>("selected");  // how many characters before it are selected; after it, below 0
+    QTest::addColumn<QString>("typed"); // after Escape, "7" gives this
+    for (const double scale : {1.0, 0.8, 1.5}) {
+        QTest::addRow("cursor at the end, scale %g", scale) << scale << 4 << 0 << u"25307"_s;
+        QTest::addRow("cursor inside, scale %g", scale) << scale << 2 << 0 << u"25730"_s;
+        QTest::addRow("\"30\" selected, scale %g", scale) << scale << 4 << 2 << u"257"_s;
+        QTest::addRow("\"53\" selected forward, scale %g", scale) << scale << 1 << -2 << u"270"_s;
+    }
+}
+
+// The menu bar takes the keys after Alt and gives them back on Escape: the
+// field shows the same text with the same cursor and selection, and typing
+// goes on where it was.
+void TestKeyboard::altAloneLeavesTheFieldAsItWas()
+{
+    QFETCH(double, scale);
+    QFETCH(int, cursor);
+    QFETCH(int, selected);
+    QFETCH(QString, typed);
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    TKeyWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.SetScale(scale);
+    QApplication::processEvents();
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w.edVol1->hasFocus());
+    QTest::keyClicks(w.edVol1, u"2530"_s);
+    w.edVol1->setCursorPosition(cursor);
+    if (selected > 0)
+        w.edVol1->cursorBackward(true, selected);
+    else if (selected < 0)
+        w.edVol1->cursorForward(true, -selected);
+    QApplication::processEvents();
+    const QImage before = w.grab().toImage();
+    const QString selection = w.edVol1->selectedText();
+    const int position = w.edVol1->cursorPosition();
+
+    // The keys go where the window system sends them: to the window's focus,
+    // which is the view when the window is scaled.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(w.mMenu->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(w.edVol1->hasFocus());
+    QApplication::processEvents();
+    QCOMPARE(w.edVol1->text(), u"2530"_s);
+    QCOMPARE(w.edVol1->cursorPosition(), position);
+    QCOMPARE(w.edVol1->selectedText(), selection);
+    QVERIFY2(w.grab().toImage() == before, "the window looks as it did before Alt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QCOMPARE(w.edVol1->text(), typed);
+    QVERIFY(t.platform.boxes.isEmpty());
+    QApplication::setCursorFlashTime(flash);
+}
+
+void TestKeyboard::altKeysAfterARealErrorBox_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    for (const double scale : {1.0, 0.8}) {
+        QTest::addRow("Alt+H, scale %g", scale) << scale << int(Qt::Key_H) << u"mHelp"_s;
+        QTest::addRow("Alt+C, scale %g", scale) << scale << int(Qt::Key_C) << u"mCalculation"_s;
+        QTest::addRow("Alt+O, scale %g", scale) << scale << int(Qt::Key_O) << u"mOptions"_s;
+    }
+}
+
+// Once the real, modal error box is closed, the Alt keys open their menus
+// again and type no letter into a field.
+void TestKeyboard::altKeysAfterARealErrorBox()
+{
+    QFETCH(double, scale);
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    TKeyWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.SetScale(scale);
+    QApplication::processEvents();
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w.edVol1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), u"abc"_s);
+    TShownBox box;
+    InstallPlatform(nullptr);
+    CatchNextBox(box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    InstallPlatform(&t.platform);
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, u"\"abc\" is an invalid float"_s);
+    QTRY_VERIFY(w.isActiveWindow());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QWidget *field = w.edVol1->hasFocus() ? static_cast<QWidget *>(w.edVol1) : w.edConc1;
+    const QString before = static_cast<TEdit *>(field)->text();
+    t.altKey(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(t.menuOf(menu)));
+    QCOMPARE(static_cast<TEdit *>(field)->text(), before);
+    QCOMPARE(w.edVol1->text(), u"abc"_s);
+    t.keyToPopup(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TestKeyboard::listChosenByKeys_data()

@@ -156,8 +156,10 @@ void TestLanguages::parseOption_data()
     QTest::newRow("the program name is no option") << QStringList{u"--lang=de"_s} << QString() << false << QString();
     QTest::newRow("other arguments are left alone")
         << QStringList{program, u"--language"_s, u"de"_s, u"-lang"_s, u"fr"_s} << QString() << false << QString();
-    QTest::newRow("the value is not read as an option")
-        << QStringList{program, u"--lang"_s, u"--lang=fr"_s} << QString() << true << u"--lang=fr"_s;
+    QTest::newRow("an option is never the value")
+        << QStringList{program, u"--lang"_s, u"--lang=fr"_s} << u"fr"_s << false << u"fr"_s;
+    QTest::newRow("an option after it leaves it empty")
+        << QStringList{program, u"--lang"_s, u"--scale"_s, u"de"_s} << QString() << true << QString();
 }
 
 void TestLanguages::parseOption()

@@ -298,6 +298,7 @@ private Q_SLOTS:
     void saveData_data();
     void saveData();
     void liveCurvePoints();
+    void liveCurveDataKeepsPointsOffTheAxis();
     void plotPointsGoWithThePlot_data();
     void plotPointsGoWithThePlot();
     void failedWrite_data();
@@ -778,6 +779,52 @@ void TestResultsOut::liveCurvePoints()
     QCOMPARE(rows[0].first(), u"Volume of NaOH added [ml]"_s);
     QCOMPARE(rows[1], (QStringList{u"0,1"_s, FormatReal(drawn[0].PH, 4)}));
     QCOMPARE(rows[35].first(), u"3,5"_s);
+}
+
+// A strong base in the flask starts above pH 14: those points are not drawn,
+// but the data file holds every point measured from the first tick on.
+void TestResultsOut::liveCurveDataKeepsPointsOffTheAxis()
+{
+    TOut f;
+    QVERIFY(f.open());
+    f.w->mCalculationSimul->trigger();
+    f.w->mOptionsTitrationBA->trigger();
+    f.w->mOptionsSimulationUConc->trigger();
+    f.typeAll(u"25"_s, u"1.5"_s, {}, u"1"_s);
+    f.press();
+    QVERIFY(f.platform.boxes.isEmpty());
+    constexpr int kTicks = 100;
+    int offAxis = 0;
+    int firstDrawn = 0;
+    for (int i = 1; i <= kTicks; ++i) {
+        f.w->tiTitrationTimer();
+        if (f.w->rPH > 14)
+            ++offAxis;
+        else if (firstDrawn == 0)
+            firstDrawn = i;
+    }
+    QVERIFY2(offAxis > 10 && firstDrawn == offAxis + 1, qPrintable(QString::number(offAxis)));
+    const curve::TTitrationValues &recorded = f.w->aPlotted.Points;
+    QCOMPARE(recorded.size(), std::size_t(kTicks));
+    for (int i = 0; i < kTicks; ++i)
+        QVERIFY(std::abs(recorded[std::size_t(i)].Volume - (i + 1) / 10.0) < 1e-9);
+    QVERIFY(recorded.front().PH > 14);
+    // The curve as designed: it begins at the first point on the axis.
+    const auto x = [&f](double volume) {
+        return curve::PlotX(f.w->iGraphLeft, f.w->iGraphRight, volume, f.w->rVolAxis);
+    };
+    const auto &first = recorded[std::size_t(firstDrawn - 1)];
+    QCOMPARE(f.w->imCurve->Canvas().Pixel(x(first.Volume), curve::PlotY(f.w->iGraphTop, f.w->iGraphBottom, first.PH)),
+             colour::kGreen);
+    for (int y = f.w->iGraphTop; y <= f.w->iGraphBottom; ++y)
+        QVERIFY(f.w->imCurve->Canvas().Pixel(x(recorded.front().Volume), y) != colour::kGreen);
+
+    f.platform.saveAs = f.dir.file(u"offaxis.csv"_s);
+    f.w->acSaveData->trigger();
+    const QList<QStringList> rows = CsvRows(f.platform.saveAs, u',');
+    QCOMPARE(rows.size(), kTicks + 1);
+    QCOMPARE(rows[1], (QStringList{u"0.1"_s, FormatReal(recorded.front().PH, 4)}));
+    QCOMPARE(rows[kTicks].first(), u"10"_s);
 }
 
 void TestResultsOut::plotPointsGoWithThePlot_data()

@@ -4,6 +4,7 @@
 
 #include "app/editfield.h"
 #include "app/imagebox.h"
+#include "app/scaledview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "common/colour.h"
@@ -150,6 +151,12 @@ private Q_SLOTS:
     void zoomKeys_data();
     void zoomKeys();
     void zoomRaisesNoEditingDone();
+    void zoomKeepsTheWindowState_data();
+    void zoomKeepsTheWindowState();
+    void zoomInsideAFilledView_data();
+    void zoomInsideAFilledView();
+    void fullScreenKeyGoesAndComesBack_data();
+    void fullScreenKeyGoesAndComesBack();
     void resizingScalesTheView_data();
     void resizingScalesTheView();
     void sharpCurveAboveOne();
@@ -306,6 +313,108 @@ void TestScaledWindow::zoomRaisesNoEditingDone()
     QCOMPARE(doneCount, 0);
     QCOMPARE(t.platform.boxes.size(), 0);
     QCOMPARE(w.edVol1->text(), u"oops"_s);
+}
+
+void TestScaledWindow::zoomKeepsTheWindowState_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const bool full : {false, true}) {
+        const char *state = full ? "full screen" : "maximised";
+        QTest::addRow("Ctrl++, %s", state) << full << QKeySequence(Qt::CTRL | Qt::Key_Plus);
+        QTest::addRow("Ctrl+-, %s", state) << full << QKeySequence(Qt::CTRL | Qt::Key_Minus);
+        QTest::addRow("Ctrl+0, %s", state) << full << QKeySequence(Qt::CTRL | Qt::Key_0);
+    }
+}
+
+// The window stays as the user made it; only what is inside it scales.
+void TestScaledWindow::zoomKeepsTheWindowState()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(QKeySequence, keys);
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (fullScreen)
+        w.findChild<QAction *>(u"aFullScreen"_s)->trigger();
+    else
+        w.showMaximized();
+    QTRY_VERIFY(fullScreen ? w.isFullScreen() : w.isMaximized());
+    QApplication::processEvents();
+    const QSize size = w.size();
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keySequence(&w, keys);
+    QApplication::processEvents();
+    QVERIFY(fullScreen ? w.isFullScreen() : w.isMaximized());
+    QCOMPARE(w.size(), size);
+    QVERIFY(w.edVol1->hasFocus());
+    // Back to a window of its own: the area fills it again.
+    w.showNormal();
+    w.resize(QSize(2040, 882 + w.menuBar()->sizeHint().height()));
+    QTRY_COMPARE(w.Scale(), 1.2);
+}
+
+void TestScaledWindow::zoomInsideAFilledView_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("expected");
+    // 2040 x 882 holds the area at 1.2 exactly.
+    QTest::newRow("no zoom: it fits the view") << 0.0 << 1.2;
+    QTest::newRow("smaller: as asked") << 1.0 << 1.0;
+    QTest::newRow("half") << 0.5 << 0.5;
+    QTest::newRow("exactly the fit") << 1.2 << 1.2;
+    QTest::newRow("0.01 above the fit: the fit") << 1.21 << 1.2;
+    QTest::newRow("far above: the fit") << 3.0 << 1.2;
+}
+
+void TestScaledWindow::zoomInsideAFilledView()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, expected);
+    auto *client = new QWidget;
+    client->resize(geometry::kClientWidth, geometry::kClientHeight);
+    TScaledView view(client, nullptr);
+    view.resize(2040, 882);
+    view.show();
+    QTRY_COMPARE(view.Scale(), 1.2);
+    view.SetZoom(zoom);
+    QCOMPARE(view.Scale(), expected);
+    QCOMPARE(view.transform().m11(), expected);
+    // The view's own size stays.
+    QCOMPARE(view.size(), QSize(2040, 882));
+}
+
+void TestScaledWindow::fullScreenKeyGoesAndComesBack_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("from the window") << false;
+    QTest::newRow("from a maximised window") << true;
+}
+
+void TestScaledWindow::fullScreenKeyGoesAndComesBack()
+{
+    QFETCH(bool, maximised);
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (maximised) {
+        w.showMaximized();
+        QTRY_VERIFY(w.isMaximized());
+    }
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(w.isFullScreen());
+    QVERIFY(w.edVol1->hasFocus());
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.isFullScreen());
+    QCOMPARE(w.isMaximized(), maximised);
+    if (!maximised) {
+        // The designed window again, at scale 1.
+        QTRY_COMPARE(w.size(),
+                     QSize(geometry::kClientWidth, geometry::kClientHeight + w.menuBar()->sizeHint().height()));
+        QTRY_COMPARE(w.centralWidget(), Client(w));
+    }
+    QCOMPARE(t.platform.boxes.size(), 0);
 }
 
 void TestScaledWindow::resizingScalesTheView_data()

@@ -8,7 +8,9 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +93,10 @@ private Q_SLOTS:
     void anythingThrownEndsCleanly_data();
     void anythingThrownEndsCleanly();
     void realBoxShowsFileTextLiterally();
+    void informationWithoutTheWindow_data();
+    void informationWithoutTheWindow();
+    void optionLinesThenTheWindow_data();
+    void optionLinesThenTheWindow();
 };
 
 void TestStartup::AddFileRows(bool withGoodFiles)
@@ -285,6 +291,104 @@ void TestStartup::realBoxShowsFileTextLiterally()
     QCOMPARE(box.caption, u"Acidora"_s);
     QCOMPARE(box.text, u"volsh.dat, line 1: the left \"<b>\" is not an integer"_s);
     QCOMPARE(box.format, Qt::PlainText);
+}
+
+namespace {
+
+// The program in a working directory with its data files; its translations are built in.
+void StartProgram(QProcess &program, const TDataDir &dir, const QStringList &arguments,
+                  const QList<std::pair<QString, QString>> &environmentChanges)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"LC_ALL"_s, u"LC_NUMERIC"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+        environment.remove(name);
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    for (const auto &[name, value] : environmentChanges) {
+        if (value.isNull())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(ACIDORA_PROGRAM), arguments);
+}
+
+} // namespace
+
+void TestStartup::informationWithoutTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    // Each line, a pattern, is to be found in what is printed.
+    QTest::addColumn<QStringList>("printed");
+    const QStringList everyOption = {u"^Usage: acidora"_s, u"\\n  --lang en\\|de\\|fr\\|es +\\S"_s,
+                                     u"\\n  --scale F +\\S.*0\\.5.*3"_s, u"\\n  -h, --help +\\S"_s,
+                                     u"\\n  --version +\\S"_s};
+    QTest::newRow("--help") << QStringList{u"--help"_s} << u"C.UTF-8"_s << everyOption;
+    QTest::newRow("-h among other options, even a wrong one")
+        << QStringList{u"--scale"_s, u"9"_s, u"-h"_s, u"--what"_s} << u"C.UTF-8"_s << everyOption;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"C.UTF-8"_s
+                               << QStringList{u"^Acidora \\d+\\.\\d+\\.\\d+\\n$"_s};
+    QTest::newRow("--help in a comma region writes the range so")
+        << QStringList{u"--help"_s, u"--lang=en"_s} << u"de_DE.UTF-8"_s << QStringList{u"0,5.*3"_s};
+}
+
+// Printed on standard output, status 0, and no window: with no display to
+// open one on, the program would abort if it tried.
+void TestStartup::informationWithoutTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, printed);
+    const TDataDir dir;
+    QProcess program;
+    StartProgram(program, dir, arguments,
+                 {{u"QT_QPA_PLATFORM"_s, u"xcb"_s},
+                  {u"DISPLAY"_s, QString()},
+                  {u"WAYLAND_DISPLAY"_s, QString()},
+                  {u"LANG"_s, lang}});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(err));
+    for (const QString &pattern : printed)
+        QVERIFY2(QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(out).hasMatch(),
+                 qPrintable(pattern + u" not in:\n"_s + out));
+    QVERIFY2(OwnLines(err).isEmpty(), qPrintable(err));
+}
+
+void TestStartup::optionLinesThenTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("an unknown option") << QStringList{u"--frobnicate"_s} << u"C.UTF-8"_s
+                                       << QStringList{
+                                              u"acidora: unknown option \"--frobnicate\"; starting without it"_s};
+    QTest::newRow("an option is never the scale's value")
+        << QStringList{u"--scale"_s, u"--lang"_s, u"en"_s} << u"de_DE.UTF-8"_s
+        << QStringList{u"acidora: --scale \"\" is not a number from 0,5 to 3; starting without it"_s};
+    QTest::newRow("1,5 in a comma region is a scale")
+        << QStringList{u"--scale"_s, u"1,5"_s, u"--lang=en"_s, u"stray"_s} << u"de_DE.UTF-8"_s
+        << QStringList{u"acidora: unknown option \"stray\"; starting without it"_s};
+}
+
+// The lines come first, then the program runs on as without the option.
+void TestStartup::optionLinesThenTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, lines);
+    const TDataDir dir;
+    QProcess program;
+    StartProgram(program, dir, arguments, {{u"LANG"_s, lang}});
+    QVERIFY(program.waitForStarted());
+    const TOwnLines own = ReadOwnLines(program, lines.size());
+    QVERIFY2(own.running, qPrintable(own.written));
+    QCOMPARE(own.lines, lines);
 }
 
 QTEST_MAIN(TestStartup)

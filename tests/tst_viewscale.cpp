@@ -36,6 +36,10 @@ private Q_SLOTS:
     void parseScale();
     void scaleOption_data();
     void scaleOption();
+    void regionalScale_data();
+    void regionalScale();
+    void limitToScreen_data();
+    void limitToScreen();
     void fitScale_data();
     void fitScale();
     void scaledSizeHoldsTheArea_data();
@@ -111,6 +115,76 @@ void TestViewScale::scaleOption()
         QVERIFY(!option.Message.contains(u'\n'));
         QVERIFY(option.Message.contains(u"from 0.5 to 3"_s));
         QVERIFY(option.Message.contains(u'"' + refused + u'"'));
+    }
+}
+
+void TestViewScale::regionalScale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<std::optional<double>>("expected");
+    QTest::newRow("comma in a comma region") << u"1,5"_s << QChar(u',') << std::optional<double>(1.5);
+    QTest::newRow("dot in a comma region as well") << u"1.5"_s << QChar(u',') << std::optional<double>(1.5);
+    QTest::newRow("lowest, in the comma form") << u"0,5"_s << QChar(u',') << std::optional<double>(0.5);
+    QTest::newRow("just below, in the comma form") << u"0,49"_s << QChar(u',') << std::optional<double>();
+    QTest::newRow("comma in a dot region") << u"1,5"_s << QChar(u'.') << std::optional<double>();
+    QTest::newRow("two separators") << u"1,5.0"_s << QChar(u',') << std::optional<double>();
+    QTest::newRow("grouping is no number") << u"1 5"_s << QChar(u',') << std::optional<double>();
+    QTest::newRow("tab around") << u"\t2,0\t"_s << QChar(u',') << std::optional<double>(2.0);
+    QTest::newRow("comma and exponent") << u"0,25e1"_s << QChar(u',') << std::optional<double>(2.5);
+    QTest::newRow("exponent without digits") << u"2e"_s << QChar(u'.') << std::optional<double>();
+    QTest::newRow("separator alone") << u","_s << QChar(u',') << std::optional<double>();
+    QTest::newRow("digits on one side") << u"2,"_s << QChar(u',') << std::optional<double>(2.0);
+    QTest::newRow("hexadecimal") << u"0x2"_s << QChar(u'.') << std::optional<double>();
+    QTest::newRow("a line break is no blank") << u"2\n"_s << QChar(u'.') << std::optional<double>();
+}
+
+void TestViewScale::regionalScale()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, decimal);
+    QFETCH(std::optional<double>, expected);
+    QCOMPARE(ParseScale(text, decimal), expected);
+    const TScaleOption option = ReadScaleOption({u"acidora"_s, u"--scale"_s, text}, decimal);
+    QCOMPARE(option.Scale, expected);
+    // The refusal writes the range as the region does.
+    QCOMPARE(option.Message.isEmpty(), bool(expected));
+    if (!expected)
+        QVERIFY2(option.Message.contains(decimal == u',' ? u"from 0,5 to 3"_s : u"from 0.5 to 3"_s),
+                 qPrintable(option.Message));
+}
+
+void TestViewScale::limitToScreen_data()
+{
+    QTest::addColumn<double>("requested");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("said");
+    // 1920 x 1080 with openbox's frame and the menu bar: the width allows 1918 / 1700.
+    const double largest = ScreenScale(QRect(0, 0, 1920, 1080), kFrame, kClient);
+    QCOMPARE(largest, 1918.0 / 1700);
+    QTest::newRow("fits: as asked") << 1.0 << QChar(u'.') << 1.0 << QString();
+    QTest::newRow("exactly the largest that fits") << largest << QChar(u'.') << largest << QString();
+    QTest::newRow("0.01 above it") << largest + 0.01 << QChar(u'.') << largest << u"at scale 1.12"_s;
+    QTest::newRow("1.5, as for a projector") << 1.5 << QChar(u'.') << largest << u"--scale 1.5 "_s;
+    QTest::newRow("2, in a comma region") << 2.0 << QChar(u',') << largest << u"1,12"_s;
+}
+
+void TestViewScale::limitToScreen()
+{
+    QFETCH(double, requested);
+    QFETCH(QChar, decimal);
+    QFETCH(double, scale);
+    QFETCH(QString, said);
+    const double largest = ScreenScale(QRect(0, 0, 1920, 1080), kFrame, kClient);
+    const TLimitedScale limited = LimitToScreen(requested, largest, decimal);
+    QCOMPARE(limited.Scale, scale);
+    QCOMPARE(limited.Message.isEmpty(), said.isEmpty());
+    if (!said.isEmpty()) {
+        QVERIFY2(limited.Message.contains(said), qPrintable(limited.Message));
+        QVERIFY(!limited.Message.contains(u'\n'));
+        // The window then lies on the screen.
+        QVERIFY(ScaledSize(kClient, limited.Scale).grownBy(kFrame).width() <= 1920);
     }
 }
 

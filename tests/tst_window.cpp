@@ -5,11 +5,14 @@
 #include "chemistry/numconv.h"
 #include "common/colour.h"
 #include "common/errors.h"
+#include "coresupport.h"
 #include "testsupport.h"
 #include "version.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +79,11 @@ private Q_SLOTS:
     void invalidVolumeReportsAndRecovers();
     void about();
     void help();
+    void helpPageThatCannotBeOpened_data();
+    void helpPageThatCannotBeOpened();
+    void helpFailureAfterTheWindowIsGone();
+    void desktopOpenerReportsItsError_data();
+    void desktopOpenerReportsItsError();
     void startUpFailures_data();
     void startUpFailures();
     void boxesShowTypedTextLiterally_data();
@@ -703,6 +711,116 @@ void TestWindow::help()
     t.w->mHelpHelp->trigger();
     QVERIFY(t.platform.documents.isEmpty());
     QVERIFY(t.platform.boxes.isEmpty());
+}
+
+void TestWindow::helpPageThatCannotBeOpened_data()
+{
+    QTest::addColumn<int>("odd");        // a TOddKind in the page's place, or -1
+    QTest::addColumn<QString>("opener"); // "starts", "missing", "fails later"
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the page, and an opener that starts") << -1 << u"starts"_s << true << QString();
+    QTest::newRow("no opener") << -1 << u"missing"_s << true << u"No program could open the help page"_s;
+    QTest::newRow("an opener that ends with an error")
+        << -1 << u"fails later"_s << true << u"No program could open the help page"_s;
+    QTest::newRow("a FIFO") << int(TOddKind::Fifo) << u"starts"_s << false << u"is not a regular file"_s;
+    QTest::newRow("a folder") << int(TOddKind::Folder) << u"starts"_s << false << u"is not a regular file"_s;
+    QTest::newRow("a link to /dev/zero") << int(TOddKind::DeviceLink) << u"starts"_s << false
+                                         << u"is not a regular file"_s;
+    QTest::newRow("unreadable") << -2 << u"starts"_s << false << u"Cannot read"_s;
+}
+
+// A page that is there but cannot be shown gets a box naming where it lies,
+// so that a teacher can open it by hand; it never blocks the window.
+void TestWindow::helpPageThatCannotBeOpened()
+{
+    QFETCH(int, odd);
+    QFETCH(QString, opener);
+    QFETCH(bool, shown);
+    QFETCH(QString, said);
+    TWindow t;
+    const QString page = t.dir.file(u"help.html"_s);
+    std::unique_ptr<TOddFile> oddFile;
+    if (odd >= 0) {
+        QVERIFY(QFile::remove(page));
+        oddFile = std::make_unique<TOddFile>(page, TOddKind(odd));
+        QVERIFY(oddFile->Made());
+    } else if (odd == -2) {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        QVERIFY(QFile::setPermissions(page, QFileDevice::WriteOwner));
+    }
+    QVERIFY(t.open());
+    t.platform.opens = opener != u"missing"_s;
+    t.w->mHelpHelp->trigger();
+    QCOMPARE(t.platform.documents, shown ? QStringList(u"help.html"_s) : QStringList());
+    if (opener == u"fails later") {
+        QVERIFY(t.platform.boxes.isEmpty());
+        QCOMPARE(t.platform.openFailures.size(), 1);
+        t.platform.openFailures[0]();
+    }
+    if (said.isEmpty()) {
+        QVERIFY(t.platform.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(t.platform.boxes.size(), 1);
+    const TRecordingPlatform::TBox &box = t.platform.boxes[0];
+    QVERIFY2(box.text.contains(said), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(page)), qPrintable(box.text));
+    QCOMPARE(box.icon, shown ? TMsgIcon::Warning : TMsgIcon::Error);
+    if (oddFile)
+        QVERIFY2(!oddFile->ReaderWasBlocked(), "Help waited on the FIFO");
+}
+
+void TestWindow::helpFailureAfterTheWindowIsGone()
+{
+    TWindow t;
+    QVERIFY(t.open());
+    t.w->mHelpHelp->trigger();
+    QCOMPARE(t.platform.openFailures.size(), 1);
+    t.w.reset();
+    t.platform.openFailures[0]();
+    QVERIFY(t.platform.boxes.isEmpty());
+}
+
+void TestWindow::desktopOpenerReportsItsError_data()
+{
+    QTest::addColumn<QString>("script"); // the opener's body; null: there is none
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("it opens the page") << u"exit 0"_s << true << false;
+    QTest::newRow("it fails to") << u"echo no browser >&2; exit 4"_s << true << true;
+    QTest::newRow("it is killed") << u"kill -9 $$"_s << true << true;
+    QTest::newRow("there is none") << QString() << false << false;
+}
+
+// The real opener, with a stand-in for xdg-open on the path.
+void TestWindow::desktopOpenerReportsItsError()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, started);
+    QFETCH(bool, failed);
+    const TDataDir dir;
+    const QString bin = dir.file(u"bin"_s);
+    QVERIFY(QDir().mkdir(bin));
+    if (!script.isNull()) {
+        QFile opener(bin + u"/xdg-open"_s);
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    bool reported = false;
+    const bool opened = OpenWithDesktop(dir.file(u"help.html"_s), [&reported] { reported = true; });
+    qputenv("PATH", path);
+    QCOMPARE(opened, started);
+    if (failed)
+        QTRY_VERIFY_WITH_TIMEOUT(reported, 30000);
+    else
+        QTest::qWait(200);
+    QCOMPARE(reported, failed);
 }
 
 void TestWindow::startUpFailures_data()

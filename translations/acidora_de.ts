@@ -385,6 +385,16 @@
         <translation>Drucken auf %1 ist nicht möglich:
 %2</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: %1</source>
+        <translation>Die Hilfeseite kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>No program could open the help page. Open it in a web browser by hand:
+%1</source>
+        <translation>Kein Programm konnte die Hilfeseite öffnen. Öffnen Sie sie selbst in einem Webbrowser:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -538,6 +548,37 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>acidora: unknown option &quot;%1&quot;; starting without it</source>
+        <translation>acidora: unbekannte Option „%1“; Start ohne diese Option</translation>
+    </message>
+    <message>
+        <source>Usage: acidora [option]...</source>
+        <translation>Aufruf: acidora [Option]...</translation>
+    </message>
+    <message>
+        <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
+        <translation>Titration einer starken Säure mit einer starken Base und einer starken Base mit einer starken Säure.</translation>
+    </message>
+    <message>
+        <source>the language of the window (by default the desktop&apos;s)</source>
+        <translation>die Sprache des Fensters (ohne die Option die des Desktops)</translation>
+    </message>
+    <message>
+        <source>the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
+        <translation>der Maßstab des Fensters, eine Zahl von %1 bis %2 (ohne die Option an den Bildschirm angepasst; höchstens der größte, der auf den Bildschirm passt)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+</context>
+<context>
     <name>savefile</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -671,6 +712,11 @@
     <message>
         <source>acidora: --scale &quot;%1&quot; is not a number from %2 to %3; starting without it</source>
         <translation>acidora: --scale „%1“ ist keine Zahl von %2 bis %3; Start ohne diese Option</translation>
+    </message>
+    <message>
+        <source>acidora: --scale %1 does not fit the screen; the window opens at scale %2</source>
+        <extracomment>%1 is the scale asked for, %2 the one used; one line on standard error.</extracomment>
+        <translation>acidora: --scale %1 passt nicht auf den Bildschirm; das Fenster öffnet sich im Maßstab %2</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,16 @@
         <translation>No se puede imprimir en %1:
 %2</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: %1</source>
+        <translation>No se puede mostrar la página de ayuda: %1</translation>
+    </message>
+    <message>
+        <source>No program could open the help page. Open it in a web browser by hand:
+%1</source>
+        <translation>Ningún programa pudo abrir la página de ayuda. Ábrala usted mismo en un navegador web:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -538,6 +548,37 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>acidora: unknown option &quot;%1&quot;; starting without it</source>
+        <translation>acidora: opción «%1» desconocida; se inicia sin ella</translation>
+    </message>
+    <message>
+        <source>Usage: acidora [option]...</source>
+        <translation>Uso: acidora [opción]...</translation>
+    </message>
+    <message>
+        <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
+        <translation>Valoración de un ácido fuerte con una base fuerte y de una base fuerte con un ácido fuerte.</translation>
+    </message>
+    <message>
+        <source>the language of the window (by default the desktop&apos;s)</source>
+        <translation>el idioma de la ventana (si no se indica, el del escritorio)</translation>
+    </message>
+    <message>
+        <source>the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
+        <translation>la escala de la ventana, un número de %1 a %2 (si no se indica, ajustada a la pantalla; como máximo, la mayor que cabe en ella)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+</context>
+<context>
     <name>savefile</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -671,6 +712,11 @@
     <message>
         <source>acidora: --scale &quot;%1&quot; is not a number from %2 to %3; starting without it</source>
         <translation>acidora: --scale «%1» no es un número de %2 a %3; se inicia sin esta opción</translation>
+    </message>
+    <message>
+        <source>acidora: --scale %1 does not fit the screen; the window opens at scale %2</source>
+        <extracomment>%1 is the scale asked for, %2 the one used; one line on standard error.</extracomment>
+        <translation>acidora: --scale %1 no cabe en la pantalla; la ventana se abre a escala %2</translation>
     </message>
 </context>
 </TS>

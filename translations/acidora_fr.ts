@@ -385,6 +385,16 @@
         <translation>Impossible d&apos;imprimer sur %1&#xa0;:
 %2</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: %1</source>
+        <translation>La page d&apos;aide ne peut pas être affichée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No program could open the help page. Open it in a web browser by hand:
+%1</source>
+        <translation>Aucun programme n&apos;a pu ouvrir la page d&apos;aide. Ouvrez-la vous-même dans un navigateur web&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -538,6 +548,37 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>acidora: unknown option &quot;%1&quot;; starting without it</source>
+        <translation>acidora&#xa0;: option «&#xa0;%1&#xa0;» inconnue&#x202f;; démarrage sans cette option</translation>
+    </message>
+    <message>
+        <source>Usage: acidora [option]...</source>
+        <translation>Utilisation&#xa0;: acidora [option]...</translation>
+    </message>
+    <message>
+        <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
+        <translation>Titrage d&apos;un acide fort par une base forte et d&apos;une base forte par un acide fort.</translation>
+    </message>
+    <message>
+        <source>the language of the window (by default the desktop&apos;s)</source>
+        <translation>la langue de la fenêtre (par défaut celle du bureau)</translation>
+    </message>
+    <message>
+        <source>the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
+        <translation>l&apos;échelle de la fenêtre, un nombre de %1 à %2 (par défaut ajustée à l&apos;écran&#x202f;; au plus la plus grande qui tient sur l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+</context>
+<context>
     <name>savefile</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -671,6 +712,11 @@
     <message>
         <source>acidora: --scale &quot;%1&quot; is not a number from %2 to %3; starting without it</source>
         <translation>acidora&#xa0;: --scale «&#xa0;%1&#xa0;» n&apos;est pas un nombre de %2 à %3&#x202f;; démarrage sans cette option</translation>
+    </message>
+    <message>
+        <source>acidora: --scale %1 does not fit the screen; the window opens at scale %2</source>
+        <extracomment>%1 is the scale asked for, %2 the one used; one line on standard error.</extracomment>
+        <translation>acidora&#xa0;: --scale %1 ne tient pas sur l&apos;écran&#x202f;; la fenêtre s&apos;ouvre à l&apos;échelle %2</translation>
     </message>
 </context>
 </TS>

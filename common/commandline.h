@@ -1,0 +1,40 @@
+#pragma once
+
+// The program's command line: its options, what each takes, and the lines it
+// writes about them.
+
+#include "common/language.h"
+#include "common/viewscale.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace options {
+
+struct TCommandLine
+{
+    // "--help" (or "-h") and "--version": print and end, without the window.
+    bool Help = false;
+    bool Version = false;
+    texts::TLanguageOption Language;
+    viewscale::TScaleOption Scale;
+    // Every argument that is none of the program's, in the order given.
+    QStringList Unknown;
+};
+
+// Reads the arguments (the program name first); a scale may be written with
+// the region's decimal separator.
+TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal);
+
+// What to write on standard error about the options, one line each: the
+// language, the scale, then each unknown argument.
+QStringList OptionMessages(const TCommandLine &line);
+
+// The one line for an argument that is none of the program's.
+QString UnknownOptionMessage(const QString &argument);
+
+// The usage that "--help" prints: every option with its values, the range of
+// the scale in the region's form; it ends with a line break.
+QString UsageText(QChar decimal);
+
+} // namespace options

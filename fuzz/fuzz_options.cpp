@@ -1,0 +1,81 @@
+// Holds the command line's reader against the plain rules in ref_options.h:
+// the input's first byte chooses a "." or a "," region, the rest is the
+// arguments, separated by zero bytes. The same flags, language, scale and
+// unknown words, and one line on standard error for each refusal.
+#include "common/commandline.h"
+#include "ref_options.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void Mismatch(const QStringList &arguments, const char *what)
+{
+    std::fprintf(stderr, "options differ from the rules for [%s]: %s\n",
+                 qPrintable(arguments.join(QStringLiteral("] ["))), what);
+    std::abort();
+}
+
+std::u16string Plain(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QChar decimal = (data[0] & 1) ? u',' : u'.';
+    QStringList arguments{QStringLiteral("acidora")};
+    const char *text = reinterpret_cast<const char *>(data + 1);
+    const char *end = text + (size - 1);
+    while (text <= end) {
+        const char *zero = static_cast<const char *>(std::memchr(text, 0, std::size_t(end - text)));
+        const char *stop = zero ? zero : end;
+        arguments << QString::fromUtf8(text, stop - text);
+        text = stop + 1;
+    }
+    std::vector<std::u16string> words;
+    for (const QString &argument : arguments)
+        words.push_back(Plain(argument));
+
+    const options::TCommandLine line = options::ReadCommandLine(arguments, decimal);
+    const ref::TOptions expected = ref::Read(words, decimal.unicode());
+    if (line.Help != expected.help)
+        Mismatch(arguments, "--help");
+    if (line.Version != expected.version)
+        Mismatch(arguments, "--version");
+    if (line.Language.Unknown != (expected.language && !expected.languageKnown))
+        Mismatch(arguments, "unknown language");
+    if (!line.Language.Unknown &&
+        line.Language.Language != QString::fromStdU16String(expected.language.value_or(u"")).toLower())
+        Mismatch(arguments, "the language");
+    if (line.Scale.Scale != expected.scale)
+        Mismatch(arguments, "the scale");
+    if (line.Scale.Message.isEmpty() != (!expected.scaleText || expected.scale))
+        Mismatch(arguments, "the scale's message");
+    if (line.Unknown.size() != qsizetype(expected.unknown.size()))
+        Mismatch(arguments, "the number of unknown words");
+    for (std::size_t i = 0; i < expected.unknown.size(); ++i)
+        if (Plain(line.Unknown[qsizetype(i)]) != expected.unknown[i])
+            Mismatch(arguments, "an unknown word");
+    const qsizetype lines =
+        (line.Language.Unknown ? 1 : 0) + (line.Scale.Message.isEmpty() ? 0 : 1) + line.Unknown.size();
+    const QStringList messages = options::OptionMessages(line);
+    if (messages.size() != lines)
+        Mismatch(arguments, "the number of lines");
+    for (const QString &message : messages) {
+        if (!message.startsWith(QStringLiteral("acidora: ")))
+            Mismatch(arguments, "a line's start");
+        for (const QChar c : message)
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c.unicode() == 0x2028 ||
+                c.unicode() == 0x2029)
+                Mismatch(arguments, "a line that is more than one");
+    }
+    return 0;
+}

@@ -74,7 +74,10 @@ void TfTitration::UpdateAccessibleNames()
         SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
     const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
     for (const TLabelledField &each : ResultFields()) {
-        SetName(each.Field, name({each.Field, nullptr, each.Label, each.Unit}));
+        // The labels of pH and pOH name the solution already.
+        const bool ofSolution = each.Field == edPH || each.Field == edPOH;
+        SetName(each.Field, texts::ResultName(ofSolution ? QString() : Label1->text(), each.Label->text(),
+                                              each.Unit ? each.Unit->text() : QString()));
         SetDescription(each.Field, atEquivalence);
     }
 

@@ -4,6 +4,7 @@
 #include "app/editfield.h"
 #include "app/imagebox.h"
 #include "app/tftitration.h"
+#include "app/translations.h"
 #include "chemistry/numconv.h"
 #include "testsupport.h"
 
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void init() { chemistry::SetRegional({u'.', u','}); }
     void names_data();
     void names();
+    void resultsNamedApartFromInputs_data();
+    void resultsNamedApartFromInputs();
     void listsTellTheChosenFormula();
     void everyControlIsReachedAndNamed();
     void curveDescribed_data();
@@ -127,23 +130,26 @@ void TestAccessibility::names_data()
         << u"Hidden: the simulation shows it at the equivalence point"_s;
     QTest::newRow("concentration typed in the simulation") << false << simulation << u"mOptionsSimulationUConc"_s << 0
                                                            << u"edConc1"_s << u"Acid concentration, M"_s << flask;
-    // Result fields: label and unit, the unit following Mol and mMol.
-    QTest::newRow("acid volume result") << false << pH << random << 0 << u"edTitVolAcid"_s << u"Acid volume, ml"_s
-                                        << QString();
-    QTest::newRow("total volume, ba") << true << pH << random << 0 << u"edTitVolTotal"_s << u"Total volume, ml"_s
-                                      << QString();
-    QTest::newRow("acid amount in Mol") << false << pH << random << 0 << u"edTitQtyAcid"_s << u"Acid amount, Mol"_s
-                                        << QString();
-    QTest::newRow("acid amount in mMol") << false << pH << random << 1 << u"edTitQtyAcid"_s << u"Acid amount, mMol"_s
-                                         << QString();
+    // Result fields: named as the solution's, so that none shares its name
+    // with an input field; the unit follows Mol and mMol.
+    QTest::newRow("acid volume result") << false << pH << random << 0 << u"edTitVolAcid"_s
+                                        << u"Solution: acid volume, ml"_s << QString();
+    QTest::newRow("base volume result, ba")
+        << true << pH << random << 0 << u"edTitVolBase"_s << u"Solution: base volume, ml"_s << QString();
+    QTest::newRow("total volume, ba") << true << pH << random << 0 << u"edTitVolTotal"_s
+                                      << u"Solution: total volume, ml"_s << QString();
+    QTest::newRow("acid amount in Mol") << false << pH << random << 0 << u"edTitQtyAcid"_s
+                                        << u"Solution: acid amount, Mol"_s << QString();
+    QTest::newRow("acid amount in mMol") << false << pH << random << 1 << u"edTitQtyAcid"_s
+                                         << u"Solution: acid amount, mMol"_s << QString();
     QTest::newRow("base amount, mMol and back")
-        << false << curve << random << 2 << u"edTitQtyBase"_s << u"Base amount, Mol"_s << QString();
+        << false << curve << random << 2 << u"edTitQtyBase"_s << u"Solution: base amount, Mol"_s << QString();
     QTest::newRow("H+ amount in mMol") << false << pH << random << 1 << u"edTitQtyH"_s
-                                       << u"Total H\u207A amount, mMol"_s << QString();
+                                       << u"Solution: total H\u207A amount, mMol"_s << QString();
     QTest::newRow("OH- concentration in mMol")
-        << true << pH << random << 1 << u"edTitConcOH"_s << u"OH\u207B concentration, mMol/L"_s << QString();
+        << true << pH << random << 1 << u"edTitConcOH"_s << u"Solution: OH\u207B concentration, mMol/L"_s << QString();
     QTest::newRow("H+ concentration in Mol")
-        << false << pH << random << 0 << u"edTitConcH"_s << u"H\u207A concentration, Mol/L"_s << QString();
+        << false << pH << random << 0 << u"edTitConcH"_s << u"Solution: H\u207A concentration, Mol/L"_s << QString();
     QTest::newRow("pH") << false << pH << random << 0 << u"edPH"_s << u"Solution pH"_s << QString();
     QTest::newRow("pOH") << false << pH << random << 1 << u"edPOH"_s << u"Solution pOH"_s << QString();
     // Lists, button, curve, flask, explanation.
@@ -196,6 +202,41 @@ void TestAccessibility::names()
     QCOMPARE(Told(widget, QAccessible::Description), description);
 }
 
+void TestAccessibility::resultsNamedApartFromInputs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("acidVolume");
+    QTest::addColumn<QString>("acidVolumeResult");
+    QTest::newRow("en") << u"en"_s << u"Acid volume, ml"_s << u"Solution: acid volume, ml"_s;
+    QTest::newRow("de") << u"de"_s << u"S\u00E4ure: Volumen, ml"_s << u"L\u00F6sung: S\u00E4urevolumen, ml"_s;
+    QTest::newRow("fr") << u"fr"_s << u"Acide\u00A0: Volume, ml"_s << u"Solution\u00A0: Volume d'acide, ml"_s;
+    QTest::newRow("es") << u"es"_s << u"\u00C1cido: Volumen, ml"_s << u"Disoluci\u00F3n: Volumen de \u00E1cido, ml"_s;
+}
+
+void TestAccessibility::resultsNamedApartFromInputs()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, acidVolume);
+    QFETCH(QString, acidVolumeResult);
+    const TTranslations translations(language, QStringLiteral(ACIDORA_QM_DIR));
+    QCOMPARE(translations.Installed(), language != u"en"_s);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QCOMPARE(Told(w.edVol1, QAccessible::Name), acidVolume);
+    QCOMPARE(Told(w.edTitVolAcid, QAccessible::Name), acidVolumeResult);
+    // In either direction no result is named as an input.
+    for (bool baseByAcid : {false, true}) {
+        (baseByAcid ? w.mOptionsTitrationBA : w.mOptionsTitrationAB)->trigger();
+        QSet<QString> inputs;
+        for (TEdit *input : {w.edVol1, w.edConc1, w.edVol2, w.edConc2})
+            inputs.insert(Told(input, QAccessible::Name));
+        QCOMPARE(inputs.size(), 4);
+        for (const TfTitration::TLabelledField &each : w.ResultFields())
+            QVERIFY2(!inputs.contains(Told(each.Field, QAccessible::Name)), qPrintable(each.Field->objectName()));
+    }
+}
+
 void TestAccessibility::listsTellTheChosenFormula()
 {
     TAccessWindow t;
@@ -231,7 +272,17 @@ void TestAccessibility::everyControlIsReachedAndNamed()
         QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
         QVERIFY2(!Told(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
     }
-    // No two controls that take input or show a result share a name and description.
+    // No two controls that take input or show a result share a name: a
+    // listener who hears one cannot tell which of the two it is.
+    QSet<QString> names;
+    for (QWidget *control : controls) {
+        const QString name = Told(control, QAccessible::Name);
+        if (qobject_cast<QLineEdit *>(control)) {
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+    }
+    // Nor do any two controls share a name and description.
     QSet<QString> told;
     for (QWidget *control : controls) {
         const QString both = Told(control, QAccessible::Name) + u'|' + Told(control, QAccessible::Description) + u'|' +
@@ -298,7 +349,7 @@ void TestAccessibility::curveDescribed()
     // The unit changes the names, not what the curve shows.
     w.mOptionsMMol->trigger();
     QCOMPARE(Told(w.imCurve, QAccessible::Description), description);
-    QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Name), u"Acid amount, mMol"_s);
+    QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Name), u"Solution: acid amount, mMol"_s);
     QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Description), u"Value at the titration equivalence point"_s);
 
     // A changed input resets the displays: no curve, no equivalence point;

@@ -18,6 +18,8 @@ class TestAccessibleTexts : public QObject
 private Q_SLOTS:
     void fieldName_data();
     void fieldName();
+    void resultName_data();
+    void resultName();
     void curveDescription_data();
     void curveDescription();
     void computedCurveDescription_data();
@@ -59,6 +61,31 @@ void TestAccessibleTexts::fieldName()
     QFETCH(QString, unit);
     QFETCH(QString, name);
     QCOMPARE(texts::FieldName(heading, label, unit), name);
+}
+
+void TestAccessibleTexts::resultName_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("volume") << u"Solution:"_s << u"Acid volume"_s << u"ml"_s << u"Solution: acid volume, ml"_s;
+    QTest::newRow("blanks around") << u" Solution : "_s << u"Base volume"_s << u" ml "_s
+                                   << u"Solution: base volume, ml"_s;
+    QTest::newRow("an ion keeps its capital")
+        << u"Solution:"_s << u"H\u207A concentration"_s << u"mMol/L"_s << u"Solution: H\u207A concentration, mMol/L"_s;
+    QTest::newRow("no unit") << u"Solution:"_s << u"Total volume"_s << QString() << u"Solution: total volume"_s;
+    QTest::newRow("no heading: the label alone") << QString() << u"Solution pH"_s << QString() << u"Solution pH"_s;
+    QTest::newRow("a blank heading") << u" : "_s << u"Solution pOH"_s << QString() << u"Solution pOH"_s;
+}
+
+void TestAccessibleTexts::resultName()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, label);
+    QFETCH(QString, unit);
+    QFETCH(QString, name);
+    QCOMPARE(texts::ResultName(heading, label, unit), name);
 }
 
 void TestAccessibleTexts::curveDescription_data()

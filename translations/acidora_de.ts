@@ -602,6 +602,12 @@
         <extracomment>%1 the substance of a column (&quot;Acid&quot;), %2 a field&apos;s label (&quot;Volume&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>result</comment>
+        <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>viewscale</name>

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -118,5 +119,9 @@ void TfTitration::NameFlask(double flaskVol)
 void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t colour)
 {
     NameFlask(flaskVol);
-    SetDescription(m_shapes, simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal));
+    // A running simulation adds 0.1 ml a tick: told in whole millilitres, the
+    // flask tells a change about once a drop, as the result fields do.
+    const int decimals = tiTitration->isActive() ? 0 : 2;
+    SetDescription(m_shapes,
+                   simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal, decimals));
 }

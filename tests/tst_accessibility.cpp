@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void curveDescribed();
     void flaskDescribed_data();
     void flaskDescribed();
+    void runningFlaskTellsOnlyChanges();
 };
 
 void TestAccessibility::names_data()
@@ -407,6 +409,35 @@ void TestAccessibility::flaskDescribed()
     // A new calculation empties the flask.
     w.mCalculationPH->trigger();
     QCOMPARE(Told(shapes, QAccessible::Description), u"Empty"_s);
+}
+
+void TestAccessibility::runningFlaskTellsOnlyChanges()
+{
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    // 25 ml of 0.1 M HCl by 0.1 M NaOH, the equivalence typed: 250 ticks of 0.1 ml.
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationUVol->trigger();
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edVol2, u"25"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    w.btAction->click();
+    QWidget *shapes = t.control(u"shapes"_s);
+    QString told = Told(shapes, QAccessible::Description);
+    int changes = 0;
+    int ticks = 0;
+    for (; ticks < 300 && w.tiTitration->isActive(); ++ticks) {
+        w.tiTitrationTimer();
+        const QString now = Told(shapes, QAccessible::Description);
+        changes += now != told ? 1 : 0;
+        told = now;
+    }
+    QCOMPARE(ticks, 250);
+    // About one change a millilitre (a drop), and a few for the colour:
+    // not one every tick.
+    QVERIFY2(changes >= 25 && changes <= 30, qPrintable(QString::number(changes)));
+    QCOMPARE(told, u"Holds 50 ml; magenta: neutral"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

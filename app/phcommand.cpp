@@ -144,4 +144,5 @@ void TfTitration::PHCommand()
     iLiquidColour = chemistry::ResultLiquidColour(rPH);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
+    AnnounceResults();
 }

@@ -10,13 +10,18 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +76,31 @@ void Collect(QAccessibleInterface *iface, QSet<QObject *> &reached, int depth = 
         Collect(iface->child(i), reached, depth + 1);
 }
 
+// How often each object is met going down the tree from an interface.
+void Count(QAccessibleInterface *iface, QHash<QObject *, int> &met, int depth = 0)
+{
+    if (!iface || depth > 10)
+        return;
+    ++met[iface->object()];
+    for (int i = 0; i < iface->childCount(); ++i)
+        Count(iface->child(i), met, depth + 1);
+}
+
+// The client area's children as a screen reader goes through them.
+QList<QObject *> TreeOrder(QWidget *client)
+{
+    QList<QObject *> order;
+    QAccessibleInterface *iface = Interface(client);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        order << (iface->child(i) ? iface->child(i)->object() : nullptr);
+    return order;
+}
+
+QWidget *ClientArea(const TfTitration &w)
+{
+    return w.edVol1->parentWidget();
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -89,6 +119,12 @@ private Q_SLOTS:
     void flaskDescribed_data();
     void flaskDescribed();
     void runningFlaskTellsOnlyChanges();
+    void resultsAnnounced_data();
+    void resultsAnnounced();
+    void treeFollowsReadingOrder_data();
+    void treeFollowsReadingOrder();
+    void clientAreaOnceInTheTree_data();
+    void clientAreaOnceInTheTree();
 };
 
 void TestAccessibility::names_data()
@@ -438,6 +474,189 @@ void TestAccessibility::runningFlaskTellsOnlyChanges()
     // not one every tick.
     QVERIFY2(changes >= 25 && changes <= 30, qPrintable(QString::number(changes)));
     QCOMPARE(told, u"Holds 50 ml; magenta: neutral"_s);
+}
+
+void TestAccessibility::resultsAnnounced_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("announced");
+    const QString pH = u"mCalculationPH"_s;
+    const QString simulation = u"mCalculationSimul"_s;
+    QTest::newRow("pH, acidic") << pH << u"mOptionsSimulationRandom"_s << false
+                                << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s}
+                                << u"pH 1.95. All OH\u207B ions combine with H\u207A ions to give H\u2082O. There are "
+                                   u"0.0005 Mol of H\u207A ions "
+                                   u"left. The solution is acidic."_s;
+    QTest::newRow("pH, neutral") << pH << u"mOptionsSimulationRandom"_s << true
+                                 << QStringList{u"20"_s, u"0.1"_s, u"20"_s, u"0.1"_s}
+                                 << u"pH 7. All H\u207A ions combine with OH\u207B ions to give H\u2082O. There are "
+                                    u"neither H\u207A, nor OH\u207B "
+                                    u"ions left. The solution is neutral."_s;
+    QTest::newRow("a data error: nothing")
+        << pH << u"mOptionsSimulationRandom"_s << false << QStringList{u"25"_s, u""_s, u"20"_s, u"0.1"_s} << QString();
+    // A run stops at the equivalence point and shows the concentration it hid.
+    QTest::newRow("run, equivalence volume typed")
+        << simulation << u"mOptionsSimulationUVol"_s << false << QStringList{u"25"_s, {}, u"25"_s, u"0.1"_s}
+        << u"Equivalence point reached at 25 ml of titrant. Concentration of the solution in the flask: 0.1 M"_s;
+    QTest::newRow("run, base by acid")
+        << simulation << u"mOptionsSimulationUVol"_s << true << QStringList{u"20"_s, {}, u"10"_s, u"0.2"_s}
+        << u"Equivalence point reached at 10 ml of titrant. Concentration of the solution in the flask: 0.1 M"_s;
+    QTest::newRow("run, concentration typed: nothing hidden")
+        << simulation << u"mOptionsSimulationUConc"_s << false << QStringList{u"25"_s, u"0.1"_s, {}, u"0.1"_s}
+        << u"Equivalence point reached at 25 ml of titrant"_s;
+    // The flask full ends a run with a message box, which the reader speaks.
+    QTest::newRow("run, flask full: nothing") << simulation << u"mOptionsSimulationUVol"_s << false
+                                              << QStringList{u"200"_s, {}, u"200"_s, u"0.1"_s} << QString();
+}
+
+void TestAccessibility::resultsAnnounced()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, option);
+    QFETCH(bool, baseByAcid);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, announced);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.findChild<QAction *>(option)->trigger();
+    w.findChild<QAction *>(mode)->trigger();
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    TEdit *fields[] = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
+    for (int i = 0; i < 4; ++i)
+        if (!inputs[i].isNull())
+            t.type(fields[i], inputs[i]);
+    QVERIFY(!w.findChild<QWidget *>(u"announcement"_s));
+    t.press();
+    for (int ticks = 0; ticks < 3000 && w.tiTitration->isActive(); ++ticks)
+        w.tiTitrationTimer();
+    QWidget *announcement = w.findChild<QWidget *>(u"announcement"_s);
+    if (announced.isEmpty()) {
+        QVERIFY(!announcement || announcement->isHidden());
+        return;
+    }
+    QVERIFY(announcement);
+    // A notification that appears is what Orca speaks; it draws nothing.
+    QAccessibleInterface *iface = Interface(announcement);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), announced);
+    QVERIFY(announcement->isVisible());
+    QVERIFY(announcement->geometry().isEmpty());
+    QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+    // The focus stays where the design puts it.
+    QCOMPARE(QApplication::focusWidget(), w.edVol1);
+    QSet<QObject *> reached;
+    Collect(Interface(&w), reached);
+    QVERIFY(reached.contains(announcement));
+
+    // Said again, it appears again.
+    announcement->hide();
+    if (mode == u"mCalculationPH"_s) {
+        t.press();
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(iface->text(QAccessible::Name), announced);
+    }
+}
+
+void TestAccessibility::treeFollowsReadingOrder_data()
+{
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("acid by base") << false << 1.0;
+    QTest::newRow("base by acid") << true << 1.0;
+    QTest::newRow("scaled") << false << 1.5;
+    QTest::newRow("scaled, base by acid") << true << 0.75;
+}
+
+void TestAccessibility::treeFollowsReadingOrder()
+{
+    QFETCH(bool, baseByAcid);
+    QFETCH(double, scale);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    w.SetScale(scale);
+    QWidget *client = ClientArea(w);
+    const QList<QObject *> order = TreeOrder(client);
+    QAccessibleInterface *clientIface = Interface(client);
+    // Every child once, each knowing its place and its parent.
+    QCOMPARE(QSet<QObject *>(order.begin(), order.end()).size(), order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        QAccessibleInterface *child = Interface(order[i]);
+        QVERIFY(child);
+        QCOMPARE(clientIface->indexOfChild(child), i);
+        QCOMPARE(child->parent(), clientIface);
+    }
+    auto at = [&order](QObject *object) { return order.indexOf(object); };
+    // The tab order first: each tab stop after the one before it.
+    QList<QWidget *> tabStops;
+    for (QWidget *each = w.edVol1; tabStops.size() < 5; each = each->nextInFocusChain())
+        if (each->focusPolicy() & Qt::TabFocus && each->parentWidget() == client)
+            tabStops << each;
+    QCOMPARE(tabStops.last(), static_cast<QWidget *>(w.btAction));
+    for (int i = 1; i < tabStops.size(); ++i)
+        QVERIFY2(at(tabStops[i - 1]) < at(tabStops[i]), qPrintable(tabStops[i]->objectName()));
+    // Each list with its column's heading, before the column's fields.
+    QCOMPARE(at(w.cobAcids), at(w.laAcid) + 1);
+    QCOMPARE(at(w.cobBases), at(w.laBase) + 1);
+    QCOMPARE(at(baseByAcid ? w.cobBases : w.cobAcids) < at(w.edVol1), true);
+    QCOMPARE(at(baseByAcid ? w.cobAcids : w.cobBases) < at(w.edVol2), true);
+    QVERIFY(at(w.edVol1) > at(w.imTitration));
+    // Then the results, top to bottom and left to right on a row, after the button.
+    QList<QWidget *> results = {w.edDetails};
+    for (const TfTitration::TLabelledField &each : w.ResultFields())
+        results << each.Field;
+    std::sort(results.begin(), results.end(), [](const QWidget *a, const QWidget *b) {
+        // Fields of one row stand a pixel or two apart.
+        if (std::abs(a->y() - b->y()) > 5)
+            return a->y() < b->y();
+        return a->x() < b->x();
+    });
+    QVERIFY(at(results.first()) > at(w.btAction));
+    for (int i = 1; i < results.size(); ++i)
+        QVERIFY2(at(results[i - 1]) < at(results[i]), qPrintable(results[i]->objectName()));
+    // A field comes after its label; the curve after its title, after the results.
+    for (const TfTitration::TLabelledField &each : w.ResultFields())
+        QCOMPARE(at(each.Label) + 1, at(each.Field));
+    QVERIFY(at(w.imCurve) > at(results.last()));
+    QCOMPARE(at(w.laTitration) + 1, at(w.imCurve));
+}
+
+void TestAccessibility::clientAreaOnceInTheTree_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("plain") << 1.0;
+    QTest::newRow("scaled") << 1.5;
+    QTest::newRow("scaled down") << 0.5;
+}
+
+void TestAccessibility::clientAreaOnceInTheTree()
+{
+    QFETCH(double, scale);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.SetScale(scale);
+    QApplication::processEvents();
+    QWidget *client = ClientArea(w);
+    QHash<QObject *, int> met;
+    Count(Interface(qApp), met);
+    QCOMPARE(met.value(client), 1);
+    QCOMPARE(met.value(w.btAction), 1);
+    QCOMPARE(met.value(&w), 1);
+    // And it is inside the window, its parent leading back up.
+    QAccessibleInterface *iface = Interface(client);
+    QAccessibleInterface *up = iface;
+    while (up && up->object() != &w)
+        up = up->parent();
+    QVERIFY(up);
 }
 
 QTEST_MAIN(TestAccessibility)

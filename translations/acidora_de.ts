@@ -363,6 +363,21 @@
         <source>Cannot print to %1.</source>
         <translation>Drucken auf %1 ist nicht möglich.</translation>
     </message>
+    <message>
+        <source>pH %1. %2</source>
+        <extracomment>Spoken by a screen reader after the pH command: %1 the pH as its field shows it, %2 the explanation.</extracomment>
+        <translation>pH %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant</source>
+        <extracomment>Spoken by a screen reader when a run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M</source>
+        <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
+        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Konzentration der Lösung im Kolben: %2 M</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -363,6 +363,21 @@
         <source>Cannot print to %1.</source>
         <translation>No se puede imprimir en %1.</translation>
     </message>
+    <message>
+        <source>pH %1. %2</source>
+        <extracomment>Spoken by a screen reader after the pH command: %1 the pH as its field shows it, %2 the explanation.</extracomment>
+        <translation>pH %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant</source>
+        <extracomment>Spoken by a screen reader when a run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Punto de equivalencia alcanzado con %1 ml de valorante</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M</source>
+        <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
+        <translation>Punto de equivalencia alcanzado con %1 ml de valorante. Concentración de la disolución en el matraz: %2 M</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -244,6 +244,9 @@ void TfTitration::DescribeCurve(double equivalenceVolume)
 void TfTitration::DescribeBlankCurve()
 {
     SetDescription(imCurve, {});
+    // The results it spoke are cleared with the curve.
+    if (m_announcement)
+        m_announcement->hide();
     UpdateAccessibleNames();
 }
 

@@ -554,9 +554,11 @@ void TestAccessibility::resultsAnnounced()
     Collect(Interface(&w), reached);
     QVERIFY(reached.contains(announcement));
 
-    // Said again, it appears again.
-    announcement->hide();
+    // Gone with the results when an input changes; said again, it appears again.
+    t.type(w.edVol1, u"30"_s);
+    QVERIFY(announcement->isHidden());
     if (mode == u"mCalculationPH"_s) {
+        t.type(w.edVol1, inputs[0]);
         t.press();
         QVERIFY(announcement->isVisible());
         QCOMPARE(iface->text(QAccessible::Name), announced);

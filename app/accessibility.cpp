@@ -43,6 +43,8 @@ void SetDescription(QWidget *widget, const QString &description)
 }
 
 const QString kClientName = u"client"_s;
+// Volumes as the result fields write them.
+constexpr int kVolumeDecimals = 2;
 const QString kAnnouncementName = u"announcement"_s;
 
 // The window that the client area belongs to, shown plainly or in the scaled view.
@@ -260,7 +262,7 @@ void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t co
     NameFlask(flaskVol);
     // A running simulation adds 0.1 ml a tick: told in whole millilitres, the
     // flask tells a change about once a drop, as the result fields do.
-    const int decimals = tiTitration->isActive() ? 0 : 2;
+    const int decimals = tiTitration->isActive() ? 0 : kVolumeDecimals;
     SetDescription(m_shapes,
                    simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal, decimals));
 }
@@ -277,14 +279,13 @@ QList<QWidget *> TfTitration::ReadingOrder() const
     order << left << laVol1 << edVol1 << laUVol1 << laConc1 << edConc1 << laUConc1;
     order << right << laVol2 << edVol2 << laUVol2 << laConc2 << edConc2 << laUConc2;
     order << btAction << Label1;
-    const std::array<TLabelledField, 11> results = ResultFields();
     // Top to bottom, the details after the amounts; pH and pOH last.
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].Field == edTitConcH)
+    for (const TLabelledField &each : ResultFields()) {
+        if (each.Field == edTitConcH)
             order << edDetails;
-        order << results[i].Label << results[i].Field;
-        if (results[i].Unit)
-            order << results[i].Unit;
+        order << each.Label << each.Field;
+        if (each.Unit)
+            order << each.Unit;
     }
     order << laEndPoint << laTitration << imCurve;
     if (m_announcement)
@@ -319,7 +320,7 @@ void TfTitration::AnnounceEquivalence()
     // Stopped, the flask is told exactly again.
     DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
     const double titrant = sTitration == texts::kAB ? rVol2 : rVol1;
-    const QString volume = chemistry::FormatReal(titrant, 2, chemistry::Regional().decimal);
+    const QString volume = chemistry::FormatReal(titrant, kVolumeDecimals, chemistry::Regional().decimal);
     if (mOptionsSimulationUConc->isChecked())
         //: Spoken by a screen reader when a run stops: %1 the titrant's volume in ml.
         Announce(tr("Equivalence point reached at %1 ml of titrant").arg(volume));

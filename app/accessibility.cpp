@@ -2,16 +2,27 @@
 #include "app/imagebox.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "common/fieldname.h"
 #include "common/texts.h"
 #include "curve/curvedescription.h"
 #include "simulation/flaskdescription.h"
 
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QWindow>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +42,133 @@ void SetDescription(QWidget *widget, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
+const QString kClientName = u"client"_s;
+// Volumes as the result fields write them.
+constexpr int kVolumeDecimals = 2;
+const QString kAnnouncementName = u"announcement"_s;
+
+// The window that the client area belongs to, shown plainly or in the scaled view.
+const TfTitration *Owner(const QWidget *client)
+{
+    if (const QGraphicsProxyWidget *proxy = client->graphicsProxyWidget())
+        if (const QGraphicsScene *scene = proxy->scene(); scene && !scene->views().isEmpty())
+            return qobject_cast<const TfTitration *>(scene->views().constFirst()->window());
+    return qobject_cast<const TfTitration *>(client->parentWidget());
+}
+
+// The client area's children in reading order, then any others in the order
+// of their creation, as Qt would list them.
+QList<QWidget *> Children(const QWidget *client)
+{
+    QList<QWidget *> ordered;
+    if (const TfTitration *window = Owner(client))
+        ordered = window->ReadingOrder();
+    ordered.removeIf([client](const QWidget *each) { return !each || each->parentWidget() != client; });
+    for (QObject *child : client->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && !ordered.contains(widget))
+            ordered.append(widget);
+    }
+    return ordered;
+}
+
+// The client area, its children in reading order. In the scaled view it is a
+// window of its own inside the scene: it leads back up to the view.
+class TClientAccessible final : public QAccessibleWidget
+{
+public:
+    explicit TClientAccessible(QWidget *client) : QAccessibleWidget(client) {}
+    QAccessibleInterface *parent() const override
+    {
+        if (const QGraphicsProxyWidget *proxy = widget()->graphicsProxyWidget())
+            if (const QGraphicsScene *scene = proxy->scene(); scene && !scene->views().isEmpty())
+                return QAccessible::queryAccessibleInterface(scene->views().constFirst());
+        return QAccessibleWidget::parent();
+    }
+    int childCount() const override { return static_cast<int>(Children(widget()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = Children(widget());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(Children(widget()).indexOf(static_cast<QWidget *>(child->object())));
+    }
+};
+
+// A client area in the scaled view is a window inside the scene, not one of
+// the application's own: it is reached through the main window only.
+bool InsideScene(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->graphicsProxyWidget();
+}
+
+class TApplicationAccessible final : public QAccessibleApplication
+{
+public:
+    int childCount() const override { return static_cast<int>(Windows().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QObjectList windows = Windows();
+        return index >= 0 && index < windows.size() ? QAccessible::queryAccessibleInterface(windows.at(index))
+                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? static_cast<int>(Windows().indexOf(child->object())) : -1;
+    }
+
+private:
+    // As Qt lists the top-level windows, less those shown inside the scene.
+    static QObjectList Windows()
+    {
+        QObjectList windows;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->type() == Qt::Popup || window->type() == Qt::Desktop)
+                continue;
+            if (QAccessibleInterface *root = window->accessibleRoot())
+                if (root->object() && !InsideScene(root->object()))
+                    windows.append(root->object());
+        }
+        return windows;
+    }
+};
+
+QAccessibleInterface *AcidoraAccessible(const QString &className, QObject *object)
+{
+    if (object == qApp && className == u"QApplication"_s)
+        return new TApplicationAccessible;
+    if (className != u"QWidget"_s || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->objectName() == kAnnouncementName)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (widget->objectName() == kClientName && Owner(widget))
+        return new TClientAccessible(widget);
+    return nullptr;
+}
+
+// Interfaces made before the factory was there are Qt's own: made again.
+void InstallAccessibility(QWidget *client)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(AcidoraAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QAccessibleInterface *app = QAccessible::queryAccessibleInterface(qApp);
+    if (app && !dynamic_cast<TApplicationAccessible *>(app))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(app));
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(client);
+    if (area && !dynamic_cast<TClientAccessible *>(area))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(area));
+}
+
 QString ActionDescription(const QString &calculation)
 {
     if (calculation == texts::kPH)
@@ -44,6 +182,7 @@ QString ActionDescription(const QString &calculation)
 
 void TfTitration::UpdateAccessibleNames()
 {
+    InstallAccessibility(m_shapes->parentWidget());
     // The substance headings change columns with the direction; the fields stay.
     const bool acidLeft = laAcid->x() < laBase->x();
     QLabel *leftHeading = acidLeft ? laAcid : laBase;
@@ -74,7 +213,10 @@ void TfTitration::UpdateAccessibleNames()
         SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
     const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
     for (const TLabelledField &each : ResultFields()) {
-        SetName(each.Field, name({each.Field, nullptr, each.Label, each.Unit}));
+        // The labels of pH and pOH name the solution already.
+        const bool ofSolution = each.Field == edPH || each.Field == edPOH;
+        SetName(each.Field, texts::ResultName(ofSolution ? QString() : Label1->text(), each.Label->text(),
+                                              each.Unit ? each.Unit->text() : QString()));
         SetDescription(each.Field, atEquivalence);
     }
 
@@ -104,6 +246,9 @@ void TfTitration::DescribeCurve(double equivalenceVolume)
 void TfTitration::DescribeBlankCurve()
 {
     SetDescription(imCurve, {});
+    // The results it spoke are cleared with the curve.
+    if (m_announcement)
+        m_announcement->hide();
     UpdateAccessibleNames();
 }
 
@@ -115,5 +260,73 @@ void TfTitration::NameFlask(double flaskVol)
 void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t colour)
 {
     NameFlask(flaskVol);
-    SetDescription(m_shapes, simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal));
+    // A running simulation adds 0.1 ml a tick: told in whole millilitres, the
+    // flask tells a change about once a drop, as the result fields do.
+    const int decimals = tiTitration->isActive() ? 0 : kVolumeDecimals;
+    SetDescription(m_shapes,
+                   simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal, decimals));
+}
+
+QList<QWidget *> TfTitration::ReadingOrder() const
+{
+    // The headings and lists change columns with the direction; the fields stay.
+    const bool acidLeft = laAcid->x() < laBase->x();
+    QList<QWidget *> left = {laAcid, cobAcids};
+    QList<QWidget *> right = {laBase, cobBases};
+    if (!acidLeft)
+        std::swap(left, right);
+    QList<QWidget *> order = {stTitle, imTitration, m_shapes};
+    order << left << laVol1 << edVol1 << laUVol1 << laConc1 << edConc1 << laUConc1;
+    order << right << laVol2 << edVol2 << laUVol2 << laConc2 << edConc2 << laUConc2;
+    order << btAction << Label1;
+    // Top to bottom, the details after the amounts; pH and pOH last.
+    for (const TLabelledField &each : ResultFields()) {
+        if (each.Field == edTitConcH)
+            order << edDetails;
+        order << each.Label << each.Field;
+        if (each.Unit)
+            order << each.Unit;
+    }
+    order << laEndPoint << laTitration << imCurve;
+    if (m_announcement)
+        order << m_announcement;
+    return order;
+}
+
+void TfTitration::Announce(const QString &text)
+{
+    if (!m_announcement) {
+        // Draws nothing: it is there to be spoken when it shows.
+        m_announcement = new QWidget(m_shapes->parentWidget());
+        m_announcement->setObjectName(kAnnouncementName);
+        m_announcement->setGeometry(0, 0, 0, 0);
+        m_announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // A notification is spoken when it appears.
+    m_announcement->hide();
+    m_announcement->setAccessibleName(text);
+    m_announcement->show();
+}
+
+void TfTitration::AnnounceResults()
+{
+    const QString details = edDetails->toPlainText().replace(u'\n', u' ').trimmed();
+    //: Spoken by a screen reader after the pH command: %1 the pH as its field shows it, %2 the explanation.
+    Announce(tr("pH %1. %2").arg(edPH->text(), details).trimmed());
+}
+
+void TfTitration::AnnounceEquivalence()
+{
+    // Stopped, the flask is told exactly again.
+    DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
+    const double titrant = sTitration == texts::kAB ? rVol2 : rVol1;
+    const QString volume = chemistry::FormatReal(titrant, kVolumeDecimals, chemistry::Regional().decimal);
+    if (mOptionsSimulationUConc->isChecked())
+        //: Spoken by a screen reader when a run stops: %1 the titrant's volume in ml.
+        Announce(tr("Equivalence point reached at %1 ml of titrant").arg(volume));
+    else
+        //: Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant's volume in ml, %2
+        //: the concentration as its field shows it.
+        Announce(tr("Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M")
+                     .arg(volume, edConc1->text()));
 }

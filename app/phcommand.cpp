@@ -151,4 +151,5 @@ void TfTitration::PHCommand()
     iLiquidColour = chemistry::ResultLiquidColour(rPH);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
+    AnnounceResults();
 }

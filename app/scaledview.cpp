@@ -50,9 +50,8 @@ bool HasScreenToFit()
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 
 // For a screen reader the view holds one child, the client area, which is a
-// window of its own inside the scene; the client area leads back up to the
-// view while it is there. Without these the controls cannot be reached from
-// the main window.
+// window of its own inside the scene (accessibility.cpp leads it back up to
+// the view). Without these the controls cannot be reached from the main window.
 class TViewAccessible final : public QAccessibleWidget
 {
 public:
@@ -76,42 +75,20 @@ private:
     QWidget *Client() const { return static_cast<TScaledView *>(widget())->Client(); }
 };
 
-const char *const kInViewProperty = "acidoraInScaledView";
-
-class TClientAccessible final : public QAccessibleWidget
-{
-public:
-    explicit TClientAccessible(QWidget *client) : QAccessibleWidget(client) {}
-    QAccessibleInterface *parent() const override
-    {
-        if (const QGraphicsProxyWidget *proxy = widget()->graphicsProxyWidget())
-            if (const QGraphicsScene *scene = proxy->scene(); scene && !scene->views().isEmpty())
-                return QAccessible::queryAccessibleInterface(scene->views().constFirst());
-        return QAccessibleWidget::parent();
-    }
-};
-
 QAccessibleInterface *ScaledViewAccessible(const QString &, QObject *object)
 {
     if (auto *view = qobject_cast<TScaledView *>(object))
         return new TViewAccessible(view);
-    if (object && object->isWidgetType() && object->property(kInViewProperty).toBool())
-        return new TClientAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
-// The client area's interface from before it went into a view knows no view.
-void AccessibleInView(QWidget *client)
+void AccessibleView()
 {
     static const bool installed = [] {
         QAccessible::installFactory(ScaledViewAccessible);
         return true;
     }();
     Q_UNUSED(installed);
-    client->setProperty(kInViewProperty, true);
-    QAccessibleInterface *before = QAccessible::queryAccessibleInterface(client);
-    if (before && !dynamic_cast<TClientAccessible *>(before))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
 }
 
 } // namespace
@@ -227,7 +204,7 @@ TScaledView::TScaledView(QWidget *client, QWidget *parent) : QGraphicsView(paren
     m_scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_clientSize)));
     // Pop-ups of the controls become windows of their own, not scene items.
     client->setWindowFlag(Qt::BypassGraphicsProxyWidget, true);
-    AccessibleInView(client);
+    AccessibleView();
     m_proxy = new TClientProxy;
     m_proxy->setWidget(client);
     // No window frame of the scene's own around it.

@@ -184,6 +184,7 @@ void TfTitration::StopAtEquivalence(bool lastStep)
     }
     btAction->setText(texts::ActionCaption(texts::kStart));
     edVol1->setFocus();
+    AnnounceEquivalence();
 }
 
 void TfTitration::NextDrop()

@@ -293,7 +293,21 @@ public:
     void DescribeBlankCurve();
     void NameFlask(double flaskVol);
     void DescribeFlask(double flaskVol, double content, std::int32_t colour);
+    // What a screen reader speaks when results appear in fields that never
+    // take the focus: after the pH command, and when a run stops at the
+    // equivalence point (and shows a hidden concentration).
+    void AnnounceResults();
+    void AnnounceEquivalence();
+    void Announce(const QString &text);
+    // The client area's controls as a screen reader goes through them: the
+    // title and the set-up, the inputs column by column, the button, then
+    // the results from top to bottom and the curve.
+    QList<QWidget *> ReadingOrder() const;
 
+private:
+    QWidget *m_announcement = nullptr;
+
+public:
     // Fitting to the screen, zoom and resizing: only the view scales; the
     // controls, rows, drop and curve image keep their design pixels, and at
     // scale 1 in the designed window size the client area is the central

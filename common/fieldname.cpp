@@ -42,23 +42,36 @@ QString AfterSubstance(const QString &label)
 // The substance, then the label. English writes the label in small letters
 // after the substance ("Acid volume"); a language that orders or writes them
 // otherwise translates the pattern ("%1: %2"), and the label stays as shown.
-QString SubstanceAndLabel(const QString &substance, const QString &label)
+bool English()
 {
     //: %1 the substance of a column ("Acid"), %2 a field's label ("Volume").
-    const QString pattern = Tr::tr("%1 %2");
-    const bool english = pattern == u"%1 %2"_s;
-    return pattern.arg(substance, english ? AfterSubstance(label) : label);
+    return Tr::tr("%1 %2") == u"%1 %2"_s;
+}
+
+QString SubstanceAndLabel(const QString &substance, const QString &label)
+{
+    return Tr::tr("%1 %2").arg(substance, English() ? AfterSubstance(label) : label);
+}
+
+QString Heading(const QString &heading)
+{
+    QString substance = heading.trimmed();
+    if (substance.endsWith(u':'))
+        substance.chop(1);
+    // French sets a blank before the colon.
+    return substance.trimmed();
+}
+
+QString WithUnit(const QString &name, const QString &unit)
+{
+    return unit.trimmed().isEmpty() ? name : name + u", "_s + unit.trimmed();
 }
 
 } // namespace
 
 QString FieldName(const QString &heading, const QString &label, const QString &unit)
 {
-    QString substance = heading.trimmed();
-    if (substance.endsWith(u':'))
-        substance.chop(1);
-    // French sets a blank before the colon.
-    substance = substance.trimmed();
+    const QString substance = Heading(heading);
     const QString spoken = Spoken(label);
     QString name;
     if (substance.isEmpty())
@@ -67,9 +80,19 @@ QString FieldName(const QString &heading, const QString &label, const QString &u
         name = substance;
     else
         name = SubstanceAndLabel(substance, spoken);
-    if (!unit.trimmed().isEmpty())
-        name += u", "_s + unit.trimmed();
-    return name;
+    return WithUnit(name, unit);
+}
+
+QString ResultName(const QString &heading, const QString &label, const QString &unit)
+{
+    const QString results = Heading(heading);
+    const QString spoken = Spoken(label);
+    if (results.isEmpty() || spoken.isEmpty())
+        return FieldName(heading, label, unit);
+    //: A result field as a screen reader names it: %1 the heading of the results ("Solution"), %2 the result's label
+    //: ("Acid volume").
+    const QString pattern = Tr::tr("%1: %2", "result");
+    return WithUnit(pattern.arg(results, English() ? AfterSubstance(spoken) : spoken), unit);
 }
 
 } // namespace texts

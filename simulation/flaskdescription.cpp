@@ -10,7 +10,7 @@ namespace simulation {
 
 namespace {
 
-// Volumes as the result fields write them.
+// The flask's size as the result fields write volumes.
 constexpr int kDecimals = 2;
 
 QString ColourMeaning(std::int32_t colour)
@@ -36,7 +36,7 @@ QString FlaskName(double flaskVolume, QChar separator)
     return Tr::tr("Flask, %1 ml").arg(chemistry::FormatReal(flaskVolume, kDecimals, separator));
 }
 
-QString FlaskDescription(double flaskVolume, double content, std::int32_t colour, QChar separator)
+QString FlaskDescription(double flaskVolume, double content, std::int32_t colour, QChar separator, int decimals)
 {
     // All digits for a content just over the flask: rounded, it could read as the flask's own volume.
     if (content > flaskVolume)
@@ -45,7 +45,7 @@ QString FlaskDescription(double flaskVolume, double content, std::int32_t colour
     if (!(content > 0))
         return Tr::tr("Empty");
     const QString meaning = ColourMeaning(colour);
-    return Tr::tr("Holds %1 ml").arg(chemistry::FormatReal(content, kDecimals, separator)) +
+    return Tr::tr("Holds %1 ml").arg(chemistry::FormatReal(content, decimals, separator)) +
            (meaning.isEmpty() ? QString() : u"; "_s + meaning);
 }
 

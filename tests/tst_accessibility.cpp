@@ -4,17 +4,24 @@
 #include "app/editfield.h"
 #include "app/imagebox.h"
 #include "app/tftitration.h"
+#include "app/translations.h"
 #include "chemistry/numconv.h"
 #include "testsupport.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +76,31 @@ void Collect(QAccessibleInterface *iface, QSet<QObject *> &reached, int depth = 
         Collect(iface->child(i), reached, depth + 1);
 }
 
+// How often each object is met going down the tree from an interface.
+void Count(QAccessibleInterface *iface, QHash<QObject *, int> &met, int depth = 0)
+{
+    if (!iface || depth > 10)
+        return;
+    ++met[iface->object()];
+    for (int i = 0; i < iface->childCount(); ++i)
+        Count(iface->child(i), met, depth + 1);
+}
+
+// The client area's children as a screen reader goes through them.
+QList<QObject *> TreeOrder(QWidget *client)
+{
+    QList<QObject *> order;
+    QAccessibleInterface *iface = Interface(client);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        order << (iface->child(i) ? iface->child(i)->object() : nullptr);
+    return order;
+}
+
+QWidget *ClientArea(const TfTitration &w)
+{
+    return w.edVol1->parentWidget();
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -78,12 +110,21 @@ private Q_SLOTS:
     void init() { chemistry::SetRegional({u'.', u','}); }
     void names_data();
     void names();
+    void resultsNamedApartFromInputs_data();
+    void resultsNamedApartFromInputs();
     void listsTellTheChosenFormula();
     void everyControlIsReachedAndNamed();
     void curveDescribed_data();
     void curveDescribed();
     void flaskDescribed_data();
     void flaskDescribed();
+    void runningFlaskTellsOnlyChanges();
+    void resultsAnnounced_data();
+    void resultsAnnounced();
+    void treeFollowsReadingOrder_data();
+    void treeFollowsReadingOrder();
+    void clientAreaOnceInTheTree_data();
+    void clientAreaOnceInTheTree();
 };
 
 void TestAccessibility::names_data()
@@ -127,23 +168,26 @@ void TestAccessibility::names_data()
         << u"Hidden: the simulation shows it at the equivalence point"_s;
     QTest::newRow("concentration typed in the simulation") << false << simulation << u"mOptionsSimulationUConc"_s << 0
                                                            << u"edConc1"_s << u"Acid concentration, M"_s << flask;
-    // Result fields: label and unit, the unit following Mol and mMol.
-    QTest::newRow("acid volume result") << false << pH << random << 0 << u"edTitVolAcid"_s << u"Acid volume, ml"_s
-                                        << QString();
-    QTest::newRow("total volume, ba") << true << pH << random << 0 << u"edTitVolTotal"_s << u"Total volume, ml"_s
-                                      << QString();
-    QTest::newRow("acid amount in Mol") << false << pH << random << 0 << u"edTitQtyAcid"_s << u"Acid amount, Mol"_s
-                                        << QString();
-    QTest::newRow("acid amount in mMol") << false << pH << random << 1 << u"edTitQtyAcid"_s << u"Acid amount, mMol"_s
-                                         << QString();
+    // Result fields: named as the solution's, so that none shares its name
+    // with an input field; the unit follows Mol and mMol.
+    QTest::newRow("acid volume result") << false << pH << random << 0 << u"edTitVolAcid"_s
+                                        << u"Solution: acid volume, ml"_s << QString();
+    QTest::newRow("base volume result, ba")
+        << true << pH << random << 0 << u"edTitVolBase"_s << u"Solution: base volume, ml"_s << QString();
+    QTest::newRow("total volume, ba") << true << pH << random << 0 << u"edTitVolTotal"_s
+                                      << u"Solution: total volume, ml"_s << QString();
+    QTest::newRow("acid amount in Mol") << false << pH << random << 0 << u"edTitQtyAcid"_s
+                                        << u"Solution: acid amount, Mol"_s << QString();
+    QTest::newRow("acid amount in mMol") << false << pH << random << 1 << u"edTitQtyAcid"_s
+                                         << u"Solution: acid amount, mMol"_s << QString();
     QTest::newRow("base amount, mMol and back")
-        << false << curve << random << 2 << u"edTitQtyBase"_s << u"Base amount, Mol"_s << QString();
+        << false << curve << random << 2 << u"edTitQtyBase"_s << u"Solution: base amount, Mol"_s << QString();
     QTest::newRow("H+ amount in mMol") << false << pH << random << 1 << u"edTitQtyH"_s
-                                       << u"Total H\u207A amount, mMol"_s << QString();
+                                       << u"Solution: total H\u207A amount, mMol"_s << QString();
     QTest::newRow("OH- concentration in mMol")
-        << true << pH << random << 1 << u"edTitConcOH"_s << u"OH\u207B concentration, mMol/L"_s << QString();
+        << true << pH << random << 1 << u"edTitConcOH"_s << u"Solution: OH\u207B concentration, mMol/L"_s << QString();
     QTest::newRow("H+ concentration in Mol")
-        << false << pH << random << 0 << u"edTitConcH"_s << u"H\u207A concentration, Mol/L"_s << QString();
+        << false << pH << random << 0 << u"edTitConcH"_s << u"Solution: H\u207A concentration, Mol/L"_s << QString();
     QTest::newRow("pH") << false << pH << random << 0 << u"edPH"_s << u"Solution pH"_s << QString();
     QTest::newRow("pOH") << false << pH << random << 1 << u"edPOH"_s << u"Solution pOH"_s << QString();
     // Lists, button, curve, flask, explanation.
@@ -196,6 +240,41 @@ void TestAccessibility::names()
     QCOMPARE(Told(widget, QAccessible::Description), description);
 }
 
+void TestAccessibility::resultsNamedApartFromInputs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("acidVolume");
+    QTest::addColumn<QString>("acidVolumeResult");
+    QTest::newRow("en") << u"en"_s << u"Acid volume, ml"_s << u"Solution: acid volume, ml"_s;
+    QTest::newRow("de") << u"de"_s << u"S\u00E4ure: Volumen, ml"_s << u"L\u00F6sung: S\u00E4urevolumen, ml"_s;
+    QTest::newRow("fr") << u"fr"_s << u"Acide\u00A0: Volume, ml"_s << u"Solution\u00A0: Volume d'acide, ml"_s;
+    QTest::newRow("es") << u"es"_s << u"\u00C1cido: Volumen, ml"_s << u"Disoluci\u00F3n: Volumen de \u00E1cido, ml"_s;
+}
+
+void TestAccessibility::resultsNamedApartFromInputs()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, acidVolume);
+    QFETCH(QString, acidVolumeResult);
+    const TTranslations translations(language);
+    QCOMPARE(translations.Installed(), language != u"en"_s);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QCOMPARE(Told(w.edVol1, QAccessible::Name), acidVolume);
+    QCOMPARE(Told(w.edTitVolAcid, QAccessible::Name), acidVolumeResult);
+    // In either direction no result is named as an input.
+    for (bool baseByAcid : {false, true}) {
+        (baseByAcid ? w.mOptionsTitrationBA : w.mOptionsTitrationAB)->trigger();
+        QSet<QString> inputs;
+        for (TEdit *input : {w.edVol1, w.edConc1, w.edVol2, w.edConc2})
+            inputs.insert(Told(input, QAccessible::Name));
+        QCOMPARE(inputs.size(), 4);
+        for (const TfTitration::TLabelledField &each : w.ResultFields())
+            QVERIFY2(!inputs.contains(Told(each.Field, QAccessible::Name)), qPrintable(each.Field->objectName()));
+    }
+}
+
 void TestAccessibility::listsTellTheChosenFormula()
 {
     TAccessWindow t;
@@ -231,7 +310,17 @@ void TestAccessibility::everyControlIsReachedAndNamed()
         QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
         QVERIFY2(!Told(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
     }
-    // No two controls that take input or show a result share a name and description.
+    // No two controls that take input or show a result share a name: a
+    // listener who hears one cannot tell which of the two it is.
+    QSet<QString> names;
+    for (QWidget *control : controls) {
+        const QString name = Told(control, QAccessible::Name);
+        if (qobject_cast<QLineEdit *>(control)) {
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+    }
+    // Nor do any two controls share a name and description.
     QSet<QString> told;
     for (QWidget *control : controls) {
         const QString both = Told(control, QAccessible::Name) + u'|' + Told(control, QAccessible::Description) + u'|' +
@@ -298,7 +387,7 @@ void TestAccessibility::curveDescribed()
     // The unit changes the names, not what the curve shows.
     w.mOptionsMMol->trigger();
     QCOMPARE(Told(w.imCurve, QAccessible::Description), description);
-    QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Name), u"Acid amount, mMol"_s);
+    QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Name), u"Solution: acid amount, mMol"_s);
     QCOMPARE(Told(w.edTitQtyAcid, QAccessible::Description), u"Value at the titration equivalence point"_s);
 
     // A changed input resets the displays: no curve, no equivalence point;
@@ -356,6 +445,220 @@ void TestAccessibility::flaskDescribed()
     // A new calculation empties the flask.
     w.mCalculationPH->trigger();
     QCOMPARE(Told(shapes, QAccessible::Description), u"Empty"_s);
+}
+
+void TestAccessibility::runningFlaskTellsOnlyChanges()
+{
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    // 25 ml of 0.1 M HCl by 0.1 M NaOH, the equivalence typed: 250 ticks of 0.1 ml.
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationUVol->trigger();
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edVol2, u"25"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    w.btAction->click();
+    QWidget *shapes = t.control(u"shapes"_s);
+    QString told = Told(shapes, QAccessible::Description);
+    int changes = 0;
+    int ticks = 0;
+    for (; ticks < 300 && w.tiTitration->isActive(); ++ticks) {
+        w.tiTitrationTimer();
+        const QString now = Told(shapes, QAccessible::Description);
+        changes += now != told ? 1 : 0;
+        told = now;
+    }
+    QCOMPARE(ticks, 250);
+    // About one change a millilitre (a drop), and a few for the colour:
+    // not one every tick.
+    QVERIFY2(changes >= 25 && changes <= 30, qPrintable(QString::number(changes)));
+    QCOMPARE(told, u"Holds 50 ml; magenta: neutral"_s);
+}
+
+void TestAccessibility::resultsAnnounced_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("announced");
+    const QString pH = u"mCalculationPH"_s;
+    const QString simulation = u"mCalculationSimul"_s;
+    QTest::newRow("pH, acidic") << pH << u"mOptionsSimulationRandom"_s << false
+                                << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s}
+                                << u"pH 1.95. All OH\u207B ions combine with H\u207A ions to give H\u2082O. There are "
+                                   u"0.0005 Mol of H\u207A ions "
+                                   u"left. The solution is acidic."_s;
+    QTest::newRow("pH, neutral") << pH << u"mOptionsSimulationRandom"_s << true
+                                 << QStringList{u"20"_s, u"0.1"_s, u"20"_s, u"0.1"_s}
+                                 << u"pH 7. All H\u207A ions combine with OH\u207B ions to give H\u2082O. There are "
+                                    u"neither H\u207A, nor OH\u207B "
+                                    u"ions left. The solution is neutral."_s;
+    QTest::newRow("a data error: nothing")
+        << pH << u"mOptionsSimulationRandom"_s << false << QStringList{u"25"_s, u""_s, u"20"_s, u"0.1"_s} << QString();
+    // A run stops at the equivalence point and shows the concentration it hid.
+    QTest::newRow("run, equivalence volume typed")
+        << simulation << u"mOptionsSimulationUVol"_s << false << QStringList{u"25"_s, {}, u"25"_s, u"0.1"_s}
+        << u"Equivalence point reached at 25 ml of titrant. Concentration of the solution in the flask: 0.1 M"_s;
+    QTest::newRow("run, base by acid")
+        << simulation << u"mOptionsSimulationUVol"_s << true << QStringList{u"20"_s, {}, u"10"_s, u"0.2"_s}
+        << u"Equivalence point reached at 10 ml of titrant. Concentration of the solution in the flask: 0.1 M"_s;
+    QTest::newRow("run, concentration typed: nothing hidden")
+        << simulation << u"mOptionsSimulationUConc"_s << false << QStringList{u"25"_s, u"0.1"_s, {}, u"0.1"_s}
+        << u"Equivalence point reached at 25 ml of titrant"_s;
+    // The flask full ends a run with a message box, which the reader speaks.
+    QTest::newRow("run, flask full: nothing") << simulation << u"mOptionsSimulationUVol"_s << false
+                                              << QStringList{u"200"_s, {}, u"200"_s, u"0.1"_s} << QString();
+}
+
+void TestAccessibility::resultsAnnounced()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, option);
+    QFETCH(bool, baseByAcid);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, announced);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.findChild<QAction *>(option)->trigger();
+    w.findChild<QAction *>(mode)->trigger();
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    TEdit *fields[] = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
+    for (int i = 0; i < 4; ++i)
+        if (!inputs[i].isNull())
+            t.type(fields[i], inputs[i]);
+    QVERIFY(!w.findChild<QWidget *>(u"announcement"_s));
+    t.press();
+    for (int ticks = 0; ticks < 3000 && w.tiTitration->isActive(); ++ticks)
+        w.tiTitrationTimer();
+    QWidget *announcement = w.findChild<QWidget *>(u"announcement"_s);
+    if (announced.isEmpty()) {
+        QVERIFY(!announcement || announcement->isHidden());
+        return;
+    }
+    QVERIFY(announcement);
+    // A notification that appears is what Orca speaks; it draws nothing.
+    QAccessibleInterface *iface = Interface(announcement);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), announced);
+    QVERIFY(announcement->isVisible());
+    QVERIFY(announcement->geometry().isEmpty());
+    QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+    // The focus stays where the design puts it.
+    QCOMPARE(QApplication::focusWidget(), w.edVol1);
+    QSet<QObject *> reached;
+    Collect(Interface(&w), reached);
+    QVERIFY(reached.contains(announcement));
+
+    // Gone with the results when an input changes; said again, it appears again.
+    t.type(w.edVol1, u"30"_s);
+    QVERIFY(announcement->isHidden());
+    if (mode == u"mCalculationPH"_s) {
+        t.type(w.edVol1, inputs[0]);
+        t.press();
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(iface->text(QAccessible::Name), announced);
+    }
+}
+
+void TestAccessibility::treeFollowsReadingOrder_data()
+{
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("acid by base") << false << 1.0;
+    QTest::newRow("base by acid") << true << 1.0;
+    QTest::newRow("scaled") << false << 1.5;
+    QTest::newRow("scaled, base by acid") << true << 0.75;
+}
+
+void TestAccessibility::treeFollowsReadingOrder()
+{
+    QFETCH(bool, baseByAcid);
+    QFETCH(double, scale);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    w.SetScale(scale);
+    QWidget *client = ClientArea(w);
+    const QList<QObject *> order = TreeOrder(client);
+    QAccessibleInterface *clientIface = Interface(client);
+    // Every child once, each knowing its place and its parent.
+    QCOMPARE(QSet<QObject *>(order.begin(), order.end()).size(), order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        QAccessibleInterface *child = Interface(order[i]);
+        QVERIFY(child);
+        QCOMPARE(clientIface->indexOfChild(child), i);
+        QCOMPARE(child->parent(), clientIface);
+    }
+    auto at = [&order](QObject *object) { return order.indexOf(object); };
+    // The tab order first: each tab stop after the one before it.
+    QList<QWidget *> tabStops;
+    for (QWidget *each = w.edVol1; tabStops.size() < 5; each = each->nextInFocusChain())
+        if (each->focusPolicy() & Qt::TabFocus && each->parentWidget() == client)
+            tabStops << each;
+    QCOMPARE(tabStops.last(), static_cast<QWidget *>(w.btAction));
+    for (int i = 1; i < tabStops.size(); ++i)
+        QVERIFY2(at(tabStops[i - 1]) < at(tabStops[i]), qPrintable(tabStops[i]->objectName()));
+    // Each list with its column's heading, before the column's fields.
+    QCOMPARE(at(w.cobAcids), at(w.laAcid) + 1);
+    QCOMPARE(at(w.cobBases), at(w.laBase) + 1);
+    QCOMPARE(at(baseByAcid ? w.cobBases : w.cobAcids) < at(w.edVol1), true);
+    QCOMPARE(at(baseByAcid ? w.cobAcids : w.cobBases) < at(w.edVol2), true);
+    QVERIFY(at(w.edVol1) > at(w.imTitration));
+    // Then the results, top to bottom and left to right on a row, after the button.
+    QList<QWidget *> results = {w.edDetails};
+    for (const TfTitration::TLabelledField &each : w.ResultFields())
+        results << each.Field;
+    std::sort(results.begin(), results.end(), [](const QWidget *a, const QWidget *b) {
+        // Fields of one row stand a pixel or two apart.
+        if (std::abs(a->y() - b->y()) > 5)
+            return a->y() < b->y();
+        return a->x() < b->x();
+    });
+    QVERIFY(at(results.first()) > at(w.btAction));
+    for (int i = 1; i < results.size(); ++i)
+        QVERIFY2(at(results[i - 1]) < at(results[i]), qPrintable(results[i]->objectName()));
+    // A field comes after its label; the curve after its title, after the results.
+    for (const TfTitration::TLabelledField &each : w.ResultFields())
+        QCOMPARE(at(each.Label) + 1, at(each.Field));
+    QVERIFY(at(w.imCurve) > at(results.last()));
+    QCOMPARE(at(w.laTitration) + 1, at(w.imCurve));
+}
+
+void TestAccessibility::clientAreaOnceInTheTree_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("plain") << 1.0;
+    QTest::newRow("scaled") << 1.5;
+    QTest::newRow("scaled down") << 0.5;
+}
+
+void TestAccessibility::clientAreaOnceInTheTree()
+{
+    QFETCH(double, scale);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.SetScale(scale);
+    QApplication::processEvents();
+    QWidget *client = ClientArea(w);
+    QHash<QObject *, int> met;
+    Count(Interface(qApp), met);
+    QCOMPARE(met.value(client), 1);
+    QCOMPARE(met.value(w.btAction), 1);
+    QCOMPARE(met.value(&w), 1);
+    // And it is inside the window, its parent leading back up.
+    QAccessibleInterface *iface = Interface(client);
+    QAccessibleInterface *up = iface;
+    while (up && up->object() != &w)
+        up = up->parent();
+    QVERIFY(up);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -18,6 +18,8 @@ class TestAccessibleTexts : public QObject
 private Q_SLOTS:
     void fieldName_data();
     void fieldName();
+    void resultName_data();
+    void resultName();
     void curveDescription_data();
     void curveDescription();
     void computedCurveDescription_data();
@@ -59,6 +61,31 @@ void TestAccessibleTexts::fieldName()
     QFETCH(QString, unit);
     QFETCH(QString, name);
     QCOMPARE(texts::FieldName(heading, label, unit), name);
+}
+
+void TestAccessibleTexts::resultName_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("volume") << u"Solution:"_s << u"Acid volume"_s << u"ml"_s << u"Solution: acid volume, ml"_s;
+    QTest::newRow("blanks around") << u" Solution : "_s << u"Base volume"_s << u" ml "_s
+                                   << u"Solution: base volume, ml"_s;
+    QTest::newRow("an ion keeps its capital")
+        << u"Solution:"_s << u"H\u207A concentration"_s << u"mMol/L"_s << u"Solution: H\u207A concentration, mMol/L"_s;
+    QTest::newRow("no unit") << u"Solution:"_s << u"Total volume"_s << QString() << u"Solution: total volume"_s;
+    QTest::newRow("no heading: the label alone") << QString() << u"Solution pH"_s << QString() << u"Solution pH"_s;
+    QTest::newRow("a blank heading") << u" : "_s << u"Solution pOH"_s << QString() << u"Solution pOH"_s;
+}
+
+void TestAccessibleTexts::resultName()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, label);
+    QFETCH(QString, unit);
+    QFETCH(QString, name);
+    QCOMPARE(texts::ResultName(heading, label, unit), name);
 }
 
 void TestAccessibleTexts::curveDescription_data()
@@ -149,26 +176,33 @@ void TestAccessibleTexts::flaskDescription_data()
     QTest::addColumn<double>("content");
     QTest::addColumn<int>("colour");
     QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("description");
     const QChar point = u'.';
-    QTest::newRow("neutral") << 250.0 << 50.0 << colour::kMagenta << point << u"Holds 50 ml; magenta: neutral"_s;
-    QTest::newRow("acidic") << 250.0 << 45.0 << colour::kRed << point << u"Holds 45 ml; red: acidic"_s;
+    QTest::newRow("neutral") << 250.0 << 50.0 << colour::kMagenta << point << 2 << u"Holds 50 ml; magenta: neutral"_s;
+    QTest::newRow("acidic") << 250.0 << 45.0 << colour::kRed << point << 2 << u"Holds 45 ml; red: acidic"_s;
     QTest::newRow("basic, decimal comma")
-        << 250.0 << 37.5 << colour::kBlue << QChar(u',') << u"Holds 37,5 ml; blue: basic"_s;
-    QTest::newRow("no pH yet") << 100.0 << 30.0 << colour::kGreen << point << u"Holds 30 ml; green: pH not yet known"_s;
-    QTest::newRow("a colour without a meaning") << 100.0 << 30.0 << 0x123456 << point << u"Holds 30 ml"_s;
-    QTest::newRow("two decimals") << 250.0 << 13.333333 << colour::kMagenta << point
+        << 250.0 << 37.5 << colour::kBlue << QChar(u',') << 2 << u"Holds 37,5 ml; blue: basic"_s;
+    QTest::newRow("no pH yet") << 100.0 << 30.0 << colour::kGreen << point << 2
+                               << u"Holds 30 ml; green: pH not yet known"_s;
+    QTest::newRow("a colour without a meaning") << 100.0 << 30.0 << 0x123456 << point << 2 << u"Holds 30 ml"_s;
+    QTest::newRow("two decimals") << 250.0 << 13.333333 << colour::kMagenta << point << 2
                                   << u"Holds 13.33 ml; magenta: neutral"_s;
     // The flask's own volume fits; the least bit more does not.
-    QTest::newRow("exactly full") << 250.0 << 250.0 << colour::kRed << point << u"Holds 250 ml; red: acidic"_s;
+    QTest::newRow("exactly full") << 250.0 << 250.0 << colour::kRed << point << 2 << u"Holds 250 ml; red: acidic"_s;
     QTest::newRow("just over, all digits")
-        << 250.0 << 250.001 << colour::kRed << point << u"Too small for 250.001 ml of solution, shown empty"_s;
-    QTest::newRow("over, decimal comma") << 100.0 << 150.5 << colour::kRed << QChar(u',')
+        << 250.0 << 250.001 << colour::kRed << point << 2 << u"Too small for 250.001 ml of solution, shown empty"_s;
+    QTest::newRow("over, decimal comma") << 100.0 << 150.5 << colour::kRed << QChar(u',') << 2
                                          << u"Too small for 150,5 ml of solution, shown empty"_s;
-    QTest::newRow("nothing") << 250.0 << 0.0 << colour::kRed << point << u"Empty"_s;
-    QTest::newRow("one drop of titrant") << 250.0 << 0.1 << colour::kRed << point << u"Holds 0.1 ml; red: acidic"_s;
-    QTest::newRow("negative") << 250.0 << -5.0 << colour::kBlue << point << u"Empty"_s;
-    QTest::newRow("not a number") << 250.0 << std::nan("") << colour::kBlue << point << u"Empty"_s;
+    QTest::newRow("nothing") << 250.0 << 0.0 << colour::kRed << point << 2 << u"Empty"_s;
+    QTest::newRow("one drop of titrant") << 250.0 << 0.1 << colour::kRed << point << 2
+                                         << u"Holds 0.1 ml; red: acidic"_s;
+    // Whole millilitres while a run adds a drop's tenth a tick; exact halves away from zero.
+    QTest::newRow("whole millilitres") << 250.0 << 26.4 << colour::kRed << point << 0 << u"Holds 26 ml; red: acidic"_s;
+    QTest::newRow("whole millilitres, a half")
+        << 250.0 << 26.5 << colour::kRed << point << 0 << u"Holds 27 ml; red: acidic"_s;
+    QTest::newRow("negative") << 250.0 << -5.0 << colour::kBlue << point << 2 << u"Empty"_s;
+    QTest::newRow("not a number") << 250.0 << std::nan("") << colour::kBlue << point << 2 << u"Empty"_s;
 }
 
 void TestAccessibleTexts::flaskDescription()
@@ -177,8 +211,9 @@ void TestAccessibleTexts::flaskDescription()
     QFETCH(double, content);
     QFETCH(int, colour);
     QFETCH(QChar, separator);
+    QFETCH(int, decimals);
     QFETCH(QString, description);
-    QCOMPARE(simulation::FlaskDescription(flask, content, colour, separator), description);
+    QCOMPARE(simulation::FlaskDescription(flask, content, colour, separator, decimals), description);
 }
 
 void TestAccessibleTexts::flaskName_data()

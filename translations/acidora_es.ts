@@ -395,6 +395,21 @@
         <translation>Ningún programa pudo abrir la página de ayuda. Ábrala usted mismo en un navegador web:
 %1</translation>
     </message>
+    <message>
+        <source>pH %1. %2</source>
+        <extracomment>Spoken by a screen reader after the pH command: %1 the pH as its field shows it, %2 the explanation.</extracomment>
+        <translation>pH %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant</source>
+        <extracomment>Spoken by a screen reader when a run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Punto de equivalencia alcanzado con %1 ml de valorante</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M</source>
+        <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
+        <translation>Punto de equivalencia alcanzado con %1 ml de valorante. Concentración de la disolución en el matraz: %2 M</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -704,6 +719,12 @@
     <message>
         <source>%1 %2</source>
         <extracomment>%1 the substance of a column (&quot;Acid&quot;), %2 a field&apos;s label (&quot;Volume&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>result</comment>
+        <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>

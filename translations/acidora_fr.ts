@@ -395,6 +395,21 @@
         <translation>Aucun programme n&apos;a pu ouvrir la page d&apos;aide. Ouvrez-la vous-même dans un navigateur web&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>pH %1. %2</source>
+        <extracomment>Spoken by a screen reader after the pH command: %1 the pH as its field shows it, %2 the explanation.</extracomment>
+        <translation>pH %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant</source>
+        <extracomment>Spoken by a screen reader when a run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Équivalence atteinte après %1&#xa0;ml de solution titrante</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M</source>
+        <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
+        <translation>Équivalence atteinte après %1&#xa0;ml de solution titrante. Concentration de la solution dans l&apos;erlenmeyer&#xa0;: %2&#xa0;M</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -704,6 +719,12 @@
     <message>
         <source>%1 %2</source>
         <extracomment>%1 the substance of a column (&quot;Acid&quot;), %2 a field&apos;s label (&quot;Volume&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>result</comment>
+        <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
 </context>

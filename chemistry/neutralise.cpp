@@ -38,6 +38,20 @@ int HydroxideCount(const QString &base)
     return base.endsWith(u"(OH)2") ? 2 : 1;
 }
 
+double ValenceFactor(const QString &acid, const QString &base)
+{
+    return static_cast<double>(ProtonCount(acid)) / static_cast<double>(HydroxideCount(base));
+}
+
+// Dividing by a factor of 2 or 0.5 is the exact multiplication by its inverse.
+double EquivalenceVolume(bool acidInFlask, double volAcid, double volBase, double concAcid, double concBase,
+                         double factor)
+{
+    if (acidInFlask)
+        return concAcid / concBase * volAcid * factor;
+    return concBase / concAcid * volBase * (1.0 / factor);
+}
+
 TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, double volAcid, double volBase,
                                       double concAcid, double concBase)
 {

@@ -16,6 +16,15 @@ inline constexpr double kNeutralWindow = 0.000001;
 int ProtonCount(const QString &acid);
 // OH- per formula unit: two for a base written "...(OH)2", one otherwise.
 int HydroxideCount(const QString &base);
+// H+ per acid unit over OH- per base unit: 2, 0.5 or 1.
+double ValenceFactor(const QString &acid, const QString &base);
+
+// The titrant volume, ml, that exactly neutralises the flask's solution, with
+// the valence factor of ValenceFactor. Worked left to right (the quotient,
+// then the flask's volume, then the factor) so that the curve and the
+// simulation settle on the same last bit.
+double EquivalenceVolume(bool acidInFlask, double volAcid, double volBase, double concAcid, double concBase,
+                         double factor);
 
 // Everything one neutralisation computes. Volumes in ml, amounts in mol,
 // concentrations in mol/L; at most one of ConcH and ConcOH is non-zero.

@@ -56,22 +56,8 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
 double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
                          double volBase, double concAcid, double concBase)
 {
-    const bool diprotic = chemistry::ProtonCount(acid) == 2;
-    const bool dibasic = chemistry::HydroxideCount(base) == 2;
-    // Only one of the two with two ions changes the ratio; both or neither cancel.
-    double factor = 1.0;
-    if (titration == texts::kAB) {
-        if (diprotic && !dibasic)
-            factor = 2.0;
-        else if (dibasic && !diprotic)
-            factor = 0.5;
-        return concAcid / concBase * volAcid * factor;
-    }
-    if (dibasic && !diprotic)
-        factor = 2.0;
-    else if (diprotic && !dibasic)
-        factor = 0.5;
-    return concBase / concAcid * volBase * factor;
+    return chemistry::EquivalenceVolume(titration == texts::kAB, volAcid, volBase, concAcid, concBase,
+                                        chemistry::ValenceFactor(acid, base));
 }
 
 } // namespace curve

@@ -22,11 +22,6 @@ double FlaskSolutionVolume(const TMixture &m, bool acidInFlask)
 
 } // namespace
 
-double ValenceFactor(const QString &acid, const QString &base)
-{
-    return static_cast<double>(chemistry::ProtonCount(acid)) / static_cast<double>(chemistry::HydroxideCount(base));
-}
-
 double ContentAfterAdditions(double solution, double titrant, double flaskVol)
 {
     const double content = solution + titrant;
@@ -42,10 +37,8 @@ double ContentAfterAdditions(double solution, double titrant, double flaskVol)
 TSettled SettleFromConcentration(const TMixture &m, bool acidInFlask, double factor)
 {
     TMixture settled = m;
-    if (acidInFlask)
-        settled.VolBase = m.ConcAcid / m.ConcBase * m.VolAcid * factor;
-    else
-        settled.VolAcid = m.ConcBase / m.ConcAcid * m.VolBase * (1.0 / factor);
+    TitrantVolume(settled, acidInFlask) =
+        chemistry::EquivalenceVolume(acidInFlask, m.VolAcid, m.VolBase, m.ConcAcid, m.ConcBase, factor);
     return {TitrantVolume(settled, acidInFlask), settled.VolAcid + settled.VolBase,
             acidInFlask ? m.ConcAcid : m.ConcBase, 0};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chemistry/neutralise.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -44,8 +46,7 @@ struct TSettled
     int Attempts = 0;
 };
 
-// H+ per acid unit over OH- per base unit: 2, 0.5 or 1.
-double ValenceFactor(const QString &acid, const QString &base);
+using chemistry::ValenceFactor;
 
 // The user typed the flask solution's concentration: the equivalence volume follows.
 TSettled SettleFromConcentration(const TMixture &mixture, bool acidInFlask, double factor);

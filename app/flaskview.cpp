@@ -7,18 +7,17 @@ using namespace Qt::StringLiterals;
 
 void TfTitration::CreateFlaskLevels()
 {
-    iFlaskArea = 0;
     for (int i = 0; i < geometry::kFlaskRowCount; ++i) {
         const simulation::TFlaskRow &row = aFlaskRows[static_cast<std::size_t>(i)];
         TShape *level = m_shapes->AddShape(u"shLevels%1"_s.arg(i));
         level->SetKind(TShape::TKind::Rectangle);
         level->SetBounds(row.Left, geometry::FlaskRowTop(i), row.Width, 1);
-        iFlaskArea += level->Width();
         level->SetBrushColour(iLiquidColour);
         level->SetPenColour(iLiquidColour);
         level->Hide();
         shLevels[static_cast<std::size_t>(i)] = level;
     }
+    iFlaskArea = simulation::FlaskArea(aFlaskRows);
 }
 
 void TfTitration::HideFlaskLevel(double &volume)

@@ -174,7 +174,9 @@ int TWindowTest::visibleRows() const
 
 int TWindowTest::rowsFor(double content) const
 {
-    return simulation::FlaskRowsShown(w->aFlaskRows, simulation::FlaskLevel(w->iFlaskArea, content, w->rFlaskVol));
+    // The rows' own area, not the window's, so a window that sums them wrongly is seen.
+    const std::int32_t area = simulation::FlaskArea(w->aFlaskRows);
+    return simulation::FlaskRowsShown(w->aFlaskRows, simulation::FlaskLevel(area, content, w->rFlaskVol));
 }
 
 bool TWindowTest::flaskShows(double content, std::int32_t colour) const

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void rowsShown_data();
     void rowsShown();
     void neverPastTheLastRow();
+    void shippedFlask_data();
+    void shippedFlask();
 };
 
 void TestFlask::readsFixedColumns_data()
@@ -338,6 +340,33 @@ void TestFlask::neverPastTheLastRow()
     TFlaskRows rows = Uniform(10);
     rows[0].Width = 0;
     QCOMPARE(FlaskRowsShown(rows, 0), 1);
+}
+
+// Counted by hand from data/volsh.dat: its widths add up to 29181, and the
+// rows are taken from the bottom while their running sum stays within the level.
+void TestFlask::shippedFlask_data()
+{
+    QTest::addColumn<double>("content");
+    QTest::addColumn<double>("flask");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("45 of 250 ml") << 45.0 << 250.0 << 5253 << 27;
+    QTest::newRow("50 of 100 ml") << 50.0 << 100.0 << 14590 << 87;
+    QTest::newRow("99 of 100 ml") << 99.0 << 100.0 << 28889 << 293;
+    QTest::newRow("full") << 100.0 << 100.0 << 29181 << 301;
+}
+
+void TestFlask::shippedFlask()
+{
+    QFETCH(double, content);
+    QFETCH(double, flask);
+    QFETCH(int, level);
+    QFETCH(int, shown);
+    TFlaskRows rows;
+    ReadFlaskRows(rows, QStringLiteral(ACIDORA_DATA_DIR "/volsh.dat"));
+    QCOMPARE(FlaskArea(rows), 29181);
+    QCOMPARE(FlaskLevel(FlaskArea(rows), content, flask), level);
+    QCOMPARE(FlaskRowsShown(rows, level), shown);
 }
 
 QTEST_GUILESS_MAIN(TestFlask)

@@ -147,11 +147,15 @@ void TestPHWindow::flask_data()
     QTest::addColumn<double>("content");
     QTest::addColumn<std::int32_t>("colour");
     QTest::addColumn<QString>("pH");
+    // Counted by hand from the shipped volsh.dat (widths 29181 in all) for the
+    // 250 ml flask, not by the program's formula.
+    QTest::addColumn<int>("rows");
 
-    QTest::newRow("neutral: magenta at 50 ml") << u"25"_s << true << 50.0 << colour::kMagenta << u"7"_s;
-    QTest::newRow("acidic: red at 45 ml") << u"20"_s << true << 45.0 << colour::kRed << u"1.95"_s;
-    QTest::newRow("basic: blue at 55 ml") << u"30"_s << true << 55.0 << colour::kBlue << u"11.96"_s;
-    QTest::newRow("texts set by the program: empty flask") << u"25"_s << false << 0.0 << colour::kMagenta << u"7"_s;
+    QTest::newRow("neutral: magenta at 50 ml") << u"25"_s << true << 50.0 << colour::kMagenta << u"7"_s << 31;
+    QTest::newRow("acidic: red at 45 ml") << u"20"_s << true << 45.0 << colour::kRed << u"1.95"_s << 27;
+    QTest::newRow("basic: blue at 55 ml") << u"30"_s << true << 55.0 << colour::kBlue << u"11.96"_s << 34;
+    QTest::newRow("texts set by the program: empty flask")
+        << u"25"_s << false << 0.0 << colour::kMagenta << u"7"_s << 0;
 }
 
 void TestPHWindow::flask()
@@ -161,6 +165,7 @@ void TestPHWindow::flask()
     QFETCH(double, content);
     QFETCH(std::int32_t, colour);
     QFETCH(QString, pH);
+    QFETCH(int, rows);
 
     TPHWindow f;
     QVERIFY(f.open());
@@ -181,6 +186,7 @@ void TestPHWindow::flask()
     } else {
         QCOMPARE(f.visibleRows(), 0);
     }
+    QCOMPARE(f.visibleRows(), rows);
     QVERIFY(f.platform.boxes.isEmpty());
 }
 

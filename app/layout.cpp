@@ -23,7 +23,6 @@ namespace {
 
 using namespace geometry;
 
-constexpr int kFontHeight = 17;
 constexpr int kTitleFontHeight = 20;
 constexpr int kTimerInterval = 100;
 constexpr int kListItemHeight = 23;
@@ -36,7 +35,7 @@ QFont WindowFont()
 {
     QFont font;
     font.setFamilies(texts::kFontFamilies);
-    font.setPixelSize(kFontHeight);
+    font.setPixelSize(texts::kFontPixelSize);
     return font;
 }
 

@@ -19,5 +19,8 @@ inline const QString kUnknown = QStringLiteral("?");
 // Arial-like metrics first: the window's label widths were laid out for such a face.
 inline const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                           QStringLiteral("Sans Serif")};
+// The character height of every text in the window, and of the graph's title
+// where a saved or printed picture repeats it.
+inline constexpr int kFontPixelSize = 17;
 
 } // namespace texts

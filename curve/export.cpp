@@ -1,6 +1,7 @@
 #include "curve/export.h"
 
 #include "chemistry/formatreal.h"
+#include "common/texts.h"
 #include "common/tr.h"
 #include "curve/canvas.h"
 
@@ -16,13 +17,12 @@ namespace curve {
 namespace {
 
 // The title as the window's graph label shows it, bold.
-constexpr int kTitlePixelSize = 17;
 constexpr qreal kTitleMargin = 8;
 
 QFont TitleFont(const TCanvas &canvas)
 {
     QFont font = canvas.Font();
-    font.setPixelSize(kTitlePixelSize);
+    font.setPixelSize(texts::kFontPixelSize);
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;

@@ -6,7 +6,9 @@
 namespace chemistry {
 
 // The user's regional number format: the decimal separator, the digit
-// grouping character, and whether numbers in sentences are grouped with it.
+// grouping character, and whether FormatInText groups the numbers in
+// sentences with it. StrToFloat needs no grouping character: it refuses every
+// character but the decimal separator, the digits, the signs and the exponent.
 // The window reads it from the system once; tests set it.
 struct RegionalFormat
 {

@@ -29,10 +29,7 @@ public:
     int Width() const { return m_bounds.width(); }
     int Height() const { return m_bounds.height(); }
     void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
     std::int32_t PenColour() const { return m_penColour; }
     void SetPenColour(std::int32_t bgr);
     std::int32_t BrushColour() const { return m_brushColour; }

@@ -1,5 +1,5 @@
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"

@@ -1,7 +1,7 @@
 #include "app/scaledview.h"
 
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "common/geometry.h"

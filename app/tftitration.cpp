@@ -1,7 +1,7 @@
 #include "app/tftitration.h"
 
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/platform.h"
 #include "common/colour.h"
 #include "common/errors.h"

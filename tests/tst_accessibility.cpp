@@ -2,7 +2,7 @@
 // descriptions of the controls through Qt's accessibility interfaces, as
 // they follow the mode, the direction, the unit, a curve and the flask.
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/numconv.h"

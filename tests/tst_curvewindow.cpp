@@ -1,7 +1,7 @@
 // The titration curve in the window: typed input, the Curve button, the plot,
 // the equivalence point's values and the flask.
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"

@@ -2,7 +2,7 @@
 // menus and shortcuts, the clipboard, saved pictures and data, failed writes,
 // printing, and result fields that keep their results when clicked.
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"

@@ -3,7 +3,7 @@
 // focus and editing done behave as at scale 1.
 
 #include "app/editfield.h"
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "app/scaledview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"

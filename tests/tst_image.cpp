@@ -5,7 +5,7 @@
 #include "coresupport.h"
 #include "testsupport.h"
 
-#include "app/imagebox.h"
+#include "app/image.h"
 #include "common/geometry.h"
 
 #include <QApplication>
@@ -118,7 +118,7 @@ bool Write(const QString &fileName, const QByteArray &data)
 
 Q_DECLARE_METATYPE(TPictureFile)
 
-class TstImageBox : public QObject
+class TstImage : public QObject
 {
     Q_OBJECT
 
@@ -137,13 +137,13 @@ private Q_SLOTS:
     void damagedOrMissizedTwinsAreNotUsed();
 };
 
-void TstImageBox::initTestCase()
+void TstImage::initTestCase()
 {
     TImage image;
     QCOMPARE(image.devicePixelRatioF(), kScreenRatio);
 }
 
-void TstImageBox::loadsThePairBesideTheFile_data()
+void TstImage::loadsThePairBesideTheFile_data()
 {
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("pair");
@@ -159,7 +159,7 @@ void TstImageBox::loadsThePairBesideTheFile_data()
     QTest::newRow("dot in the folder, none in the name") << u"v1.0/pic"_s << u"v1.0/pic@2x"_s << 2 << true << false;
 }
 
-void TstImageBox::loadsThePairBesideTheFile()
+void TstImage::loadsThePairBesideTheFile()
 {
     QFETCH(QString, loaded);
     QFETCH(QString, pair);
@@ -202,7 +202,7 @@ void TstImageBox::loadsThePairBesideTheFile()
         QCOMPARE(platform.boxes[0].text, u"Cannot load the picture "_s + pair);
 }
 
-void TstImageBox::pairFollowsTheCanvasPicture()
+void TstImage::pairFollowsTheCanvasPicture()
 {
     const TDataDir dir;
     const QImage single = Solid(kSingleSize, kSingleColour);
@@ -246,7 +246,7 @@ void TstImageBox::pairFollowsTheCanvasPicture()
     QVERIFY(Difference(Shot(image), kPictureAt, Doubled(Solid(kSingleSize, kOtherColour))).isEmpty());
 }
 
-void TstImageBox::setUpPicturesShowOneToOne_data()
+void TstImage::setUpPicturesShowOneToOne_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("pH calculation") << u"titration.jpg"_s;
@@ -254,7 +254,7 @@ void TstImageBox::setUpPicturesShowOneToOne_data()
     QTest::newRow("base by acid") << u"titration_ba.jpg"_s;
 }
 
-void TstImageBox::setUpPicturesShowOneToOne()
+void TstImage::setUpPicturesShowOneToOne()
 {
     QFETCH(QString, name);
     const TDataDir dir;
@@ -271,7 +271,7 @@ void TstImageBox::setUpPicturesShowOneToOne()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void TstImageBox::oddFilesAreNotWaitedOn_data()
+void TstImage::oddFilesAreNotWaitedOn_data()
 {
     QTest::addColumn<TOddKind>("kind");
     QTest::addColumn<bool>("twin");
@@ -283,7 +283,7 @@ void TstImageBox::oddFilesAreNotWaitedOn_data()
     QTest::newRow("/dev/zero twin") << TOddKind::DeviceLink << true;
 }
 
-void TstImageBox::oddFilesAreNotWaitedOn()
+void TstImage::oddFilesAreNotWaitedOn()
 {
     QFETCH(TOddKind, kind);
     QFETCH(bool, twin);
@@ -322,7 +322,7 @@ void TstImageBox::oddFilesAreNotWaitedOn()
     }
 }
 
-void TstImageBox::damagedOrMissizedPicturesAreRefused_data()
+void TstImage::damagedOrMissizedPicturesAreRefused_data()
 {
     QTest::addColumn<TPictureFile>("kind");
     QTest::addColumn<bool>("loaded");
@@ -332,7 +332,7 @@ void TstImageBox::damagedOrMissizedPicturesAreRefused_data()
     QTest::newRow("cut short") << TPictureFile::Truncated << false;
 }
 
-void TstImageBox::damagedOrMissizedPicturesAreRefused()
+void TstImage::damagedOrMissizedPicturesAreRefused()
 {
     QFETCH(TPictureFile, kind);
     QFETCH(bool, loaded);
@@ -352,7 +352,7 @@ void TstImageBox::damagedOrMissizedPicturesAreRefused()
     QVERIFY(platform.boxes.isEmpty());
 }
 
-void TstImageBox::damagedOrMissizedTwinsAreNotUsed_data()
+void TstImage::damagedOrMissizedTwinsAreNotUsed_data()
 {
     QTest::addColumn<TPictureFile>("kind");
     QTest::addColumn<bool>("used");
@@ -362,7 +362,7 @@ void TstImageBox::damagedOrMissizedTwinsAreNotUsed_data()
     QTest::newRow("cut short") << TPictureFile::Truncated << false;
 }
 
-void TstImageBox::damagedOrMissizedTwinsAreNotUsed()
+void TstImage::damagedOrMissizedTwinsAreNotUsed()
 {
     QFETCH(TPictureFile, kind);
     QFETCH(bool, used);
@@ -400,8 +400,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(kScreenRatio));
     QApplication app(argc, argv);
-    TstImageBox test;
+    TstImage test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_imagebox.moc"
+#include "tst_image.moc"

@@ -1,4 +1,4 @@
-#include "app/imagebox.h"
+#include "app/image.h"
 
 #include "app/platform.h"
 #include "common/datafile.h"

@@ -1,9 +1,14 @@
 #include "app/editfield.h"
 
+#include "app/panelcache.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setStyle(PanelCacheStyle());
+}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {

@@ -45,6 +45,7 @@ private:
     struct TLook
     {
         QSize size;
+        int scale;
         State state;
         qint64 palette;
         QRgb beneath;
@@ -64,21 +65,29 @@ private:
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         const QTransform device = painter->deviceTransform();
         const std::optional<QRgb> beneath = ColourBeneath(widget);
-        // Only onto whole device pixels, one for one, as plain painting does.
-        if (!frame || !beneath || device.type() > QTransform::TxTranslate || painter->opacity() != 1.0 ||
-            painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-            device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()))
+        // Only where each pixel falls on a whole number of whole device pixels,
+        // as at scale 1 and 2: there the copy is what direct drawing makes.
+        const qreal scale = device.m11();
+        const QPointF origin = device.map(QPointF(option->rect.topLeft()));
+        const QPoint at(static_cast<int>(std::round(origin.x())), static_cast<int>(std::round(origin.y())));
+        if (!frame || !beneath || device.type() > QTransform::TxScale || device.m22() != scale || scale < 1.0 ||
+            scale != std::round(scale) || origin != QPointF(at) || painter->opacity() != 1.0 ||
+            painter->compositionMode() != QPainter::CompositionMode_SourceOver)
             return false;
         const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
         const QImage::Format format = target && target->devType() == QInternal::Image
                                           ? static_cast<const QImage *>(target)->format()
                                           : QImage::Format_ARGB32_Premultiplied;
-        const TLook look{option->rect.size(), option->state, option->palette.cacheKey(), *beneath, frame->lineWidth,
-                         frame->midLineWidth, format};
+        const TLook look{
+            option->rect.size(), static_cast<int>(scale), option->state, option->palette.cacheKey(), *beneath,
+            frame->lineWidth,    frame->midLineWidth,     format};
         const QImage &copy = Copy(look, *frame, widget);
         if (copy.isNull())
             return false;
-        painter->drawImage(option->rect.topLeft(), copy);
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * device.inverted() * world);
+        painter->drawImage(QPoint(0, 0), copy);
+        painter->setWorldTransform(world);
         return true;
     }
 
@@ -90,19 +99,20 @@ private:
         // A handful of looks in use at a time: fields, focused or not, read-only or not.
         if (m_copies.size() >= kMaxCopies)
             m_copies.erase(m_copies.begin());
-        QImage image(look.size, look.format);
+        QImage image(look.size * look.scale, look.format);
         if (!image.isNull()) {
             image.fill(look.beneath);
             QStyleOptionFrame at(frame);
             at.rect = QRect(QPoint(0, 0), look.size);
             QPainter painter(&image);
+            painter.scale(look.scale, look.scale);
             QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &painter, widget);
         }
         m_copies.push_back({look, image});
         return m_copies.back().image;
     }
 
-    static constexpr std::size_t kMaxCopies = 16;
+    static constexpr std::size_t kMaxCopies = 32;
     mutable std::vector<TCopy> m_copies;
 };
 

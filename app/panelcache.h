@@ -8,6 +8,6 @@ class QStyle;
 // the text inside it, and a result field repaints whole whenever its value
 // changes during a run. The copy is made by the application's style itself on
 // the colour that lies beneath, so its pixels are those drawn directly; where
-// that cannot be known (a scaled painter, a patterned background) the style
-// draws directly.
+// that cannot be known (a painter at a fractional scale, a patterned
+// background) the style draws directly.
 QStyle *PanelCacheStyle();

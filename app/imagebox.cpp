@@ -1,5 +1,6 @@
 #include "app/imagebox.h"
 
+#include "app/devicepixels.h"
 #include "app/platform.h"
 #include "common/datafile.h"
 #include "common/texts.h"
@@ -74,10 +75,7 @@ bool DrawPixelForPixel(QPainter &painter, const QPoint &at, const QImage &pictur
     // The same pixels at ratio 1, shared, not copied.
     const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
                         picture.format());
-    const QTransform world = painter.worldTransform();
-    painter.setWorldTransform(QTransform::fromTranslate(whole.x(), whole.y()) * device.inverted() * world);
-    painter.drawImage(QPoint(0, 0), pixels);
-    painter.setWorldTransform(world);
+    DrawOnDevicePixels(painter, whole, pixels);
     return true;
 }
 

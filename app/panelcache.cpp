@@ -1,5 +1,7 @@
 #include "app/panelcache.h"
 
+#include "app/devicepixels.h"
+
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -84,10 +86,7 @@ private:
         const QImage &copy = Copy(look, *frame, widget);
         if (copy.isNull())
             return false;
-        const QTransform world = painter->worldTransform();
-        painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * device.inverted() * world);
-        painter->drawImage(QPoint(0, 0), copy);
-        painter->setWorldTransform(world);
+        DrawOnDevicePixels(*painter, at, copy);
         return true;
     }
 

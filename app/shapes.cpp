@@ -1,5 +1,6 @@
 #include "app/shapes.h"
 
+#include "app/devicepixels.h"
 #include "common/colour.h"
 
 #include <QPaintEngine>
@@ -132,13 +133,8 @@ void TShapeLayer::DrawCircle(QPainter &painter, const TShape &shape)
     for (const TDrawnCircle &drawn : m_drawnCircles) {
         if (drawn.device == pixels && drawn.origin == origin && drawn.scale == scale &&
             drawn.pen == shape.PenColour() && drawn.brush == shape.BrushColour() && drawn.beneath == beneath) {
-            // Pixel for pixel, within the painter's clip like the drawing.
-            const QTransform world = painter.worldTransform();
-            painter.setWorldTransform(QTransform::fromTranslate(pixels.x(), pixels.y()) * transform.inverted() * world);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(0, 0), drawn.drawn);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setWorldTransform(world);
+            // Within the painter's clip, like the drawing.
+            DrawOnDevicePixels(painter, pixels.topLeft(), drawn.drawn, QPainter::CompositionMode_Source);
             return;
         }
     }

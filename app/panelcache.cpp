@@ -53,6 +53,7 @@ private:
         QRgb beneath;
         int lineWidth;
         int midLineWidth;
+        int features;
         QImage::Format format;
         bool operator==(const TLook &) const = default;
     };
@@ -80,9 +81,15 @@ private:
         const QImage::Format format = target && target->devType() == QInternal::Image
                                           ? static_cast<const QImage *>(target)->format()
                                           : QImage::Format_ARGB32_Premultiplied;
-        const TLook look{
-            option->rect.size(), static_cast<int>(scale), option->state, option->palette.cacheKey(), *beneath,
-            frame->lineWidth,    frame->midLineWidth,     format};
+        const TLook look{option->rect.size(),
+                         static_cast<int>(scale),
+                         option->state,
+                         option->palette.cacheKey(),
+                         *beneath,
+                         frame->lineWidth,
+                         frame->midLineWidth,
+                         static_cast<int>(frame->features),
+                         format};
         const QImage &copy = Copy(look, *frame, widget);
         if (copy.isNull())
             return false;

@@ -129,7 +129,13 @@ void TShapeLayer::DrawCircle(QPainter &painter, const TShape &shape)
         return;
     const QPointF origin = transform.map(QPointF(shape.Bounds().topLeft())) - QPointF(pixels.topLeft());
     const QTransform scale = QTransform::fromScale(transform.m11(), transform.m22());
-    const QImage beneath = target.copy(pixels);
+    // Device pixels, whatever the ratio of the screen's buffer.
+    const auto devicePixels = [&target, &pixels] {
+        QImage copy = target.copy(pixels);
+        copy.setDevicePixelRatio(1.0);
+        return copy;
+    };
+    const QImage beneath = devicePixels();
     for (const TDrawnCircle &drawn : m_drawnCircles) {
         if (drawn.device == pixels && drawn.origin == origin && drawn.scale == scale &&
             drawn.pen == shape.PenColour() && drawn.brush == shape.BrushColour() && drawn.beneath == beneath) {
@@ -151,6 +157,5 @@ void TShapeLayer::DrawCircle(QPainter &painter, const TShape &shape)
     constexpr std::size_t kKept = 32;
     if (m_drawnCircles.size() >= kKept)
         m_drawnCircles.erase(m_drawnCircles.begin());
-    m_drawnCircles.push_back(
-        {pixels, origin, scale, shape.PenColour(), shape.BrushColour(), beneath, target.copy(pixels)});
+    m_drawnCircles.push_back({pixels, origin, scale, shape.PenColour(), shape.BrushColour(), beneath, devicePixels()});
 }

@@ -1,11 +1,16 @@
 #include "app/editfield.h"
 
+#include "app/panelcache.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <utility>
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setStyle(PanelCacheStyle());
+}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {

@@ -1,5 +1,6 @@
 #include "app/image.h"
 
+#include "app/devicepixels.h"
 #include "app/platform.h"
 #include "common/datafile.h"
 #include "common/texts.h"
@@ -108,6 +109,27 @@ int DrawingDensity(qreal shown)
     return std::clamp(static_cast<int>(std::ceil(shown - 1e-6)), 1, 3);
 }
 
+// Draws a picture whose pixels fall one on one onto whole device pixels
+// untransformed, as a copy: the scaled path gives the same pixels, but
+// interpolates each and spreads even the few rows of a tick over threads.
+// False, and nothing drawn, where they do not fall so.
+bool DrawPixelForPixel(QPainter &painter, const QPoint &at, const QImage &picture)
+{
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = picture.devicePixelRatio();
+    if (device.type() != QTransform::TxScale || device.m11() != ratio || device.m22() != ratio)
+        return false;
+    const QPointF origin = device.map(QPointF(at));
+    const QPoint whole(static_cast<int>(std::round(origin.x())), static_cast<int>(std::round(origin.y())));
+    if (origin != QPointF(whole))
+        return false;
+    // The same pixels at ratio 1, shared, not copied.
+    const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                        picture.format());
+    DrawOnDevicePixels(painter, whole, pixels);
+    return true;
+}
+
 } // namespace
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -207,7 +229,8 @@ void TImage::Paint(QPainter &painter)
     // What was drawn on the canvas is drawn again, sharp, at the density shown.
     m_canvas.SetDisplayDensity(!m_canvas.HasDrawing() ? 1.0 : density > 1.0 ? DrawingDensity(density) : density);
     if (m_canvas.DisplayDensity() > 1.0) {
-        painter.drawImage(at, m_canvas.DisplayImage());
+        if (!DrawPixelForPixel(painter, at, m_canvas.DisplayImage()))
+            painter.drawImage(at, m_canvas.DisplayImage());
         return;
     }
     if (m_canvas.DisplayDensity() < 1.0) {
@@ -220,5 +243,7 @@ void TImage::Paint(QPainter &painter)
         return;
     }
     // The display picture has the canvas picture's size in logical pixels.
-    painter.drawImage(at, ShownPicture(density));
+    const QImage &shown = ShownPicture(density);
+    if (!DrawPixelForPixel(painter, at, shown))
+        painter.drawImage(at, shown);
 }

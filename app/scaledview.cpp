@@ -1,5 +1,6 @@
 #include "app/scaledview.h"
 
+#include "app/backingstore.h"
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/tftitration.h"
@@ -557,8 +558,11 @@ void TfTitration::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // Any other size than the designed one shows the client area scaled.
-    if (!m_view && size() != DesignedWindowSize())
-        ShowInView();
+    if (size() != DesignedWindowSize()) {
+        ReserveBackingStore(this);
+        if (!m_view)
+            ShowInView();
+    }
 }
 
 bool TfTitration::eventFilter(QObject *watched, QEvent *event)

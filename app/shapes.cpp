@@ -1,7 +1,9 @@
 #include "app/shapes.h"
 
+#include "app/devicepixels.h"
 #include "common/colour.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -97,11 +99,63 @@ void TShapeLayer::paintEvent(QPaintEvent *event)
                 painter.drawRect(r.adjusted(0, 0, -1, -1));
             }
         } else {
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(colour::ToColor(shape->PenColour()));
-            painter.setBrush(colour::ToColor(shape->BrushColour()));
-            painter.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-            painter.setRenderHint(QPainter::Antialiasing, false);
+            DrawCircle(painter, *shape);
         }
     }
+}
+
+void TShapeLayer::DrawCircle(QPainter &painter, const TShape &shape)
+{
+    const auto draw = [&painter, &shape] {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(colour::ToColor(shape.PenColour()));
+        painter.setBrush(colour::ToColor(shape.BrushColour()));
+        painter.drawEllipse(QRectF(shape.Bounds()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    };
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || transform.type() > QTransform::TxScale ||
+        painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        draw();
+        return;
+    }
+    auto &target = *static_cast<QImage *>(device);
+    // Every device pixel that the pen's antialiased edge may touch.
+    const QRect pixels =
+        transform.mapRect(QRectF(shape.Bounds()).adjusted(-1, -1, 1, 1)).toAlignedRect() & target.rect();
+    if (pixels.isEmpty())
+        return;
+    const QPointF origin = transform.map(QPointF(shape.Bounds().topLeft())) - QPointF(pixels.topLeft());
+    const QTransform scale = QTransform::fromScale(transform.m11(), transform.m22());
+    // Device pixels, whatever the ratio of the screen's buffer.
+    const auto devicePixels = [&target, &pixels] {
+        QImage copy = target.copy(pixels);
+        copy.setDevicePixelRatio(1.0);
+        return copy;
+    };
+    const QImage beneath = devicePixels();
+    for (const TDrawnCircle &drawn : m_drawnCircles) {
+        if (drawn.device == pixels && drawn.origin == origin && drawn.scale == scale &&
+            drawn.pen == shape.PenColour() && drawn.brush == shape.BrushColour() && drawn.beneath == beneath) {
+            // Within the painter's clip, like the drawing.
+            DrawOnDevicePixels(painter, pixels.topLeft(), drawn.drawn, QPainter::CompositionMode_Source);
+            return;
+        }
+    }
+    draw();
+    // Kept only when every pixel of it was drawn, none left out by the clip.
+    QRegion clip = engine->systemClip();
+    if (clip.isEmpty())
+        clip = target.rect();
+    if (painter.hasClipping())
+        clip &= transform.map(painter.clipRegion());
+    if (!QRegion(pixels).subtracted(clip).isEmpty())
+        return;
+    // The drop's few places, in its colours at one scale.
+    constexpr std::size_t kKept = 32;
+    if (m_drawnCircles.size() >= kKept)
+        m_drawnCircles.erase(m_drawnCircles.begin());
+    m_drawnCircles.push_back({pixels, origin, scale, shape.PenColour(), shape.BrushColour(), beneath, devicePixels()});
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QPointF>
 #include <QRect>
+#include <QTransform>
 #include <QWidget>
 
 #include <cstdint>
@@ -67,5 +70,22 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A circle as drawn on the device pixels beneath it: the same circle on
+    // the same pixels is copied, not drawn again. The drop falls past the same
+    // few places on every tick, and an antialiased circle costs more than the
+    // rest of the tick's repaint.
+    struct TDrawnCircle
+    {
+        QRect device;
+        QPointF origin;
+        QTransform scale;
+        std::int32_t pen;
+        std::int32_t brush;
+        QImage beneath;
+        QImage drawn;
+    };
+    void DrawCircle(QPainter &painter, const TShape &shape);
+
     std::vector<TShape *> m_shapes;
+    std::vector<TDrawnCircle> m_drawnCircles;
 };

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,16 @@
 #define QCOMPARE_EXACT(actual, expected)                                                                               \
     QVERIFY2((actual) == (expected),                                                                                   \
              qPrintable(QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+
+// The processor time that this thread has spent, in milliseconds. A limit on
+// work is held against it, not against the clock on the wall, which also runs
+// while a busy machine serves other programs.
+inline double ThreadCpuMs()
+{
+    timespec spent{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
 
 // A data file as an unlucky or hostile user leaves it in place of a real one.
 enum class TOddKind {

@@ -54,7 +54,7 @@ bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)
 void CatchNextBox(TShownBox &box)
 {
     auto *poll = new QTimer(qApp);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, &box] {
         auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!shown && std::chrono::steady_clock::now() < deadline)
@@ -91,7 +91,7 @@ TOwnLines ReadOwnLines(QProcess &program, qsizetype count)
     waited.start();
     // Only complete lines count: a line is in once its newline is.
     auto complete = [&result] { return OwnLines(result.written.left(result.written.lastIndexOf(u'\n') + 1)); };
-    while (complete().size() < count && program.state() == QProcess::Running && waited.elapsed() < 30000) {
+    while (complete().size() < count && program.state() == QProcess::Running && waited.elapsed() < kPatienceMs) {
         program.waitForReadyRead(100);
         result.written += QString::fromLocal8Bit(program.readAllStandardError());
     }
@@ -139,7 +139,7 @@ bool TWindowTest::open()
     w = std::make_unique<TfTitration>();
     w->show();
     QApplication::setActiveWindow(w.get());
-    return QTest::qWaitForWindowActive(w.get());
+    return QTest::qWaitForWindowActive(w.get(), kPatienceMs);
 }
 
 void TWindowTest::type(TEdit *field, const QString &text)

@@ -63,6 +63,10 @@ public:
     std::function<void()> whileOpen;
 };
 
+// How long a test waits for something that a busy machine only delays (a
+// window, a box, a started program's lines); it goes on at once when it comes.
+inline constexpr int kPatienceMs = 120000;
+
 // What a real message box showed: it is caught when it opens and closed at once.
 struct TShownBox
 {
@@ -72,8 +76,8 @@ struct TShownBox
     Qt::TextFormat format = Qt::AutoText;
 };
 
-// Watches for the next real (modal) message box for a few seconds, notes what
-// it shows and closes it with OK.
+// Watches for the next real (modal) message box for up to kPatienceMs, notes
+// what it shows and closes it with OK.
 void CatchNextBox(TShownBox &box);
 
 // The lines of a text that the program wrote in its own name.

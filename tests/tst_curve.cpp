@@ -3,7 +3,8 @@
 #include "curve/curvecalc.h"
 #include "curve/plot.h"
 
-#include <QElapsedTimer>
+#include "coresupport.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QTest>
@@ -226,11 +227,11 @@ void TestCurve::passBound()
     QFETCH(double, concBase);
 
     const bool ab = titration == u"ab"_s;
-    QElapsedTimer clock;
-    clock.start();
+    const double start = ThreadCpuMs();
     const TCurveResult curve =
         ComputeTitrationCurve(titration, acid, base, ab ? 25 : 0, ab ? 0 : 25, concAcid, concBase);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const double spent = ThreadCpuMs() - start;
+    QVERIFY2(spent < 1000, qPrintable(u"%1 ms"_s.arg(spent)));
     QCOMPARE(curve.Outcome, TCurveOutcome::NoCrossing);
     QVERIFY(curve.Points.empty());
     QCOMPARE(curve.Passes, kMaxPassesToCrossing);

@@ -6,13 +6,13 @@
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "common/colour.h"
+#include "coresupport.h"
 #include "curve/curvecalc.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -235,10 +235,10 @@ void TestCurveWindow::tooDiluteTitrant()
     QCOMPARE(int(w.aCurve.size()), 40);
 
     t.type(w.edConc2, u"0.0000001"_s);
-    QElapsedTimer clock;
-    clock.start();
+    const double start = ThreadCpuMs();
     t.press();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const double spent = ThreadCpuMs() - start;
+    QVERIFY2(spent < 1000, qPrintable(u"%1 ms"_s.arg(spent)));
 
     QCOMPARE(t.platform.boxes.size(), 1);
     QCOMPARE(t.platform.boxes[0].caption, u"Acidora"_s);

@@ -132,7 +132,9 @@ void TstDrawSetup::initTestCase()
     QVERIFY(m_out.isValid());
     QProcess generator;
     generator.start(QStringLiteral(ACIDORA_DRAWSETUP), {m_out.path()});
-    QVERIFY(generator.waitForFinished(120000));
+    // Seconds alone, minutes beside many other programs under the sanitizers:
+    // no deadline of its own, the test's time limit ends a generator that hangs.
+    QVERIFY(generator.waitForFinished(-1));
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
     m_rows = ParseRows(ReadAll(DataFile(u"volsh.dat"_s)));

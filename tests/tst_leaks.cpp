@@ -28,7 +28,7 @@ void TestLeaks::startUpCurveAndSimulation()
     for (int round = 0; round < 2; ++round) {
         TfTitration w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatienceMs));
         w.mCalculationCurve->trigger();
         w.edVol1->setText(u"25"_s);
         w.edConc1->setText(u"0.1"_s);

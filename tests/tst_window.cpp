@@ -871,7 +871,7 @@ void TestWindow::boxesShowTypedTextLiterally()
     TfTitration w;
     w.show();
     QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w, kPatienceMs));
     TShownBox box;
     CatchNextBox(box);
     w.edVol1->setFocus(Qt::MouseFocusReason);

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 void TfTitration::ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                                std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
 {
-    const QString action = texts::ActionState(btAction->text());
+    const QString action = ButtonAction();
     if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
         return;
     if (clearInputs) {
@@ -129,7 +129,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     const bool loaded = imTitration->LoadFromFile(picture, &loadError);
     SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? tr("Equ. pt. volome")
                                                                                            : tr("Volume"));
-    btAction->setText(texts::ActionCaption(calculation));
+    SetButtonAction(calculation);
     UpdateAccessibleNames();
     if (!loaded)
         throw EDataFileError(loadError);

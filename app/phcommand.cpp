@@ -56,7 +56,7 @@ void ShowReport(TfTitration &w, const chemistry::TNeutralisationReport &report)
     w.edTitConcH->setText(report.ConcH);
     w.edTitConcOH->setText(report.ConcOH);
     w.edPH->setText(report.PH);
-    if (w.laTitUQtyAcid->text() == TfTitration::tr("mMol"))
+    if (w.mOptionsMMol->isChecked())
         w.ChangeAmountUnit(kMol, kMMol);
     if (report.ShowPOH)
         w.edPOH->setText(report.POH);
@@ -147,7 +147,7 @@ void TfTitration::PHCommand()
 {
     if (!ResetAndReadData())
         return;
-    Neutralise(texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
+    Neutralise(ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     iLiquidColour = chemistry::ResultLiquidColour(rPH);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();

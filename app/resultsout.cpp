@@ -183,7 +183,7 @@ curve::TReport TfTitration::ShownReport() const
     curve::TReport report;
     report.Heading = stTitle->text();
     // The flask's substance stands in the left column, the titrant in the right one.
-    const bool acidLeft = laAcid->x() < laBase->x();
+    const bool acidLeft = sTitration == texts::kAB;
     auto substance = [](QLabel *label, QComboBox *list) {
         return curve::TResultLine{label->text(), list->currentText(), {}};
     };

@@ -92,8 +92,7 @@ void TfTitration::FormCreate()
 
 void TfTitration::btActionClick()
 {
-    // The caption is shown in the user's language; its state is not.
-    const QString action = texts::ActionState(btAction->text());
+    const QString action = ButtonAction();
     if (action == texts::kPH)
         PHCommand();
     else if (action == texts::kCurve)
@@ -104,6 +103,19 @@ void TfTitration::btActionClick()
         SimulationPause();
     else
         SimulationResume();
+}
+
+QString TfTitration::ButtonAction() const
+{
+    const QString caption = btAction->text();
+    return caption == m_buttonCaption ? m_buttonAction : caption;
+}
+
+void TfTitration::SetButtonAction(const QString &action)
+{
+    m_buttonAction = action;
+    m_buttonCaption = texts::ActionCaption(action);
+    btAction->setText(m_buttonCaption);
 }
 
 bool TfTitration::ResetAndReadData()

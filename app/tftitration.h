@@ -166,8 +166,15 @@ public:
     // Construction, start-up, the action button and the error guard
     // (tftitration.cpp).
     void FormCreate();
-    // Dispatches on the button's caption.
+    // Dispatches on the action that the button stands for.
     void btActionClick();
+    // The action that the button stands for: "pH", "Curve", "Start", "Pause"
+    // or "Resume", whatever language its caption is in. A caption that the
+    // program did not give it stands for itself, as in the designed form,
+    // where the caption is the state.
+    QString ButtonAction() const;
+    // Gives the button its action and the caption for it.
+    void SetButtonAction(const QString &action);
     // The front half of every calculation: the displays reset (inputs kept),
     // then the input read and checked; false when ReadData reported an error.
     bool ResetAndReadData();
@@ -178,6 +185,8 @@ public:
 private:
     void ConnectEvents();
     void ReportError(const QString &message);
+    QString m_buttonAction;
+    QString m_buttonCaption;
 
     // Layout: the controls and the menu (layout.cpp).
     void BuildLayout();

@@ -118,14 +118,6 @@ void TfTitration::SetButtonAction(const QString &action)
     btAction->setText(m_buttonCaption);
 }
 
-bool TfTitration::ResetAndReadData()
-{
-    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
-    QString error;
-    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
-    return error.isEmpty();
-}
-
 void TfTitration::ConnectEvents()
 {
     using Handler = void (TfTitration::*)();

@@ -175,9 +175,6 @@ public:
     QString ButtonAction() const;
     // Gives the button its action and the caption for it.
     void SetButtonAction(const QString &action);
-    // The front half of every calculation: the displays reset (inputs kept),
-    // then the input read and checked; false when ReadData reported an error.
-    bool ResetAndReadData();
     // Runs an event handler so that no exception leaves it: a program error
     // ends the handler and is shown in an error box; the window stays open.
     template <class F> void Guarded(F &&handler);
@@ -241,7 +238,12 @@ public:
     // The page exists, but no program could open it: where it lies, to open by hand.
     void HelpNotOpened(const QString &path);
 
-    // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
+    // What the pH, curve and simulation commands share: the input read and
+    // checked, and the neutralisation, shown when the mode is "pH"
+    // (readneutralise.cpp).
+    // The front half of every calculation: the displays reset (inputs kept),
+    // then the input read and checked; false when ReadData reported an error.
+    bool ResetAndReadData();
     void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
                   const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
                   double &volBase, double &concBase, QString &error);
@@ -250,12 +252,16 @@ public:
     bool ReportInputCheck(const chemistry::TInputCheck &check);
     void Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid, double volBase,
                     double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH);
+
+    // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
     void ChangeAmountUnit(const QString &from, const QString &to);
+    // The amounts just shown in Mol, converted where mMol is chosen.
+    void ShowAmountsInChosenUnit();
     void mOptionsMMolClick();
     void PHCommand();
 
-    // The curve command and the plot on an image of the window; DrawAxes
-    // also sets laTitration (curvecommand.cpp).
+    // The curve command and the plot on an image of the window; DrawAxes and
+    // PlotTitrationCurve give laTitration the plot's title (curvecommand.cpp).
     void CurveCommand();
     void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
                   const QString &yLabel);

@@ -12,9 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <type_traits>
 
 class QAction;
+class QKeySequence;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -26,6 +29,7 @@ class QTimer;
 class TEdit;
 class TImage;
 class TShape;
+class TResultsOut;
 class TShapeLayer;
 class TScaledView;
 namespace chemistry {
@@ -178,6 +182,14 @@ public:
     // Runs an event handler so that no exception leaves it: a program error
     // ends the handler and is shown in an error box; the window stays open.
     template <class F> void Guarded(F &&handler);
+    // Connects a signal to a handler that runs inside the guard: a member
+    // function of the window, or anything callable.
+    template <class Sender, class Signal, class Handler>
+    void ConnectGuarded(Sender *sender, Signal signal, Handler handler);
+    // A window action under its object name: its shortcuts act anywhere in
+    // the window, and triggered it runs the handler inside the guard.
+    QAction *AddNamedAction(const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                            const std::function<void()> &handler);
 
 private:
     void ConnectEvents();
@@ -370,7 +382,8 @@ private:
 
 public:
     // Getting results out: copy, save and print the plot, its points and the
-    // results (resultsout.cpp).
+    // results. TResultsOut does it and fills in the actions and the menu
+    // (resultsout.h); what it reads of the window is here (resultsout.cpp).
     // The points that the plot shows, cleared with it: the computed curve's,
     // or those of the live curve so far.
     curve::TPlotRecord aPlotted;
@@ -386,30 +399,9 @@ public:
     // What the window shows, for the clipboard and the printed page.
     curve::TReport ShownReport() const;
     curve::TReportPage ShownPage() const;
-    // The name of what is to be saved or printed, e.g. "titration-HCl-by-NaOH".
-    QString ExportName() const;
-    void CopyPictureClick();
-    void SavePictureClick();
-    void SaveDataClick();
-    void PrintClick();
-    void CopyResultsClick();
-    // The page on a printer set up by the print dialog (or a test); a failure
-    // is reported.
-    bool PrintPage(QPrinter &printer);
 
 private:
-    void BuildResultsOut();
-    void ShowCurveMenu(const QPoint &globalPos);
-    void ShowResultsMenu(QWidget *field, const QPoint &pos);
-    // Disabled only while a menu shows them: a shortcut on nothing does nothing.
-    void EnableResultsOut(bool onlyWhatActs);
-    // Asks for a file name in the documents folder; the name and the type that
-    // are written, the name empty when cancelled.
-    curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
-    // Writes the whole file or nothing, and reports a failure: `failure`
-    // takes the file's name and the reason.
-    bool SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure);
-    bool SaveAtomically(const QString &fileName, const QByteArray &content);
+    TResultsOut *m_resultsOut = nullptr;
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.
@@ -432,4 +424,17 @@ template <class F> void TfTitration::Guarded(F &&handler)
     } catch (const std::exception &error) {
         ReportError(QString::fromStdString(error.what()));
     }
+}
+
+template <class Sender, class Signal, class Handler>
+void TfTitration::ConnectGuarded(Sender *sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] {
+        Guarded([this, &handler] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (this->*handler)();
+            else
+                handler();
+        });
+    });
 }

@@ -239,6 +239,9 @@ public:
     void edConc2EditingDone();
 
 private:
+    // A mode or a direction chosen: the flask emptied, the display built anew.
+    void ChangeMode(const QString &calculation, const QString &titration);
+    void SetDirection(QAction *item, const QString &titration);
     void SetSimulationSource(QAction *item);
     void SetFlaskSize(QAction *item, double volume);
     void InputEditingDone();

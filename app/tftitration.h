@@ -17,19 +17,18 @@
 #include <type_traits>
 
 class QAction;
-class QKeySequence;
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QTimer;
 class TEdit;
 class TImage;
-class TShape;
 class TResultsOut;
+class TShape;
 class TShapeLayer;
 class TScaledView;
 namespace chemistry {

@@ -91,7 +91,14 @@ private:
 
 TResultsOut::TResultsOut(TfTitration &window) : QObject(&window), m_window(window)
 {
-    TfTitration &w = window;
+    CreateActions();
+    CreateCurveMenu();
+    OfferResultsMenus();
+}
+
+void TResultsOut::CreateActions()
+{
+    TfTitration &w = m_window;
     auto action = [&w, this](const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
                              void (TResultsOut::*handler)()) {
         return w.AddNamedAction(name, caption, shortcuts, [this, handler] { (this->*handler)(); });
@@ -105,7 +112,11 @@ TResultsOut::TResultsOut(TfTitration &window) : QObject(&window), m_window(windo
     w.acPrint = action("acPrint", TfTitration::tr("Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                        &TResultsOut::PrintClick);
     w.acCopyResults = action("acCopyResults", TfTitration::tr("Copy results"), {}, &TResultsOut::CopyResultsClick);
+}
 
+void TResultsOut::CreateCurveMenu()
+{
+    TfTitration &w = m_window;
     w.mCurveMenu = new QMenu(&w);
     w.mCurveMenu->setObjectName(u"mCurveMenu"_s);
     w.mCurveMenu->addActions({w.acCopyPicture, w.acSavePicture, w.acSaveData, w.acPrint});
@@ -124,7 +135,11 @@ TResultsOut::TResultsOut(TfTitration &window) : QObject(&window), m_window(windo
     w.acCurveMenu =
         w.AddNamedAction("acCurveMenu", {}, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
                          [this, plot] { ShowCurveMenu(plot->mapToGlobal(plot->rect().center())); });
+}
 
+void TResultsOut::OfferResultsMenus()
+{
+    TfTitration &w = m_window;
     QList<QWidget *> resultWidgets{w.edDetails};
     for (const TfTitration::TLabelledField &each : w.ResultFields())
         resultWidgets.append(each.Field);

@@ -40,6 +40,12 @@ public:
     bool PrintPage(QPrinter &printer);
 
 private:
+    // The actions, in the order of the plot's menu, with their shortcuts.
+    void CreateActions();
+    // The plot's menu, its tooltip, and the keys that open the menu.
+    void CreateCurveMenu();
+    // The result fields' own menus, each with "Copy results" added.
+    void OfferResultsMenus();
     void ShowCurveMenu(const QPoint &globalPos);
     void ShowResultsMenu(QWidget *field, const QPoint &pos);
     // Disabled only while a menu shows them: a shortcut on nothing does nothing.

@@ -184,7 +184,7 @@ void TfTitration::UpdateAccessibleNames()
 {
     InstallAccessibility(m_shapes->parentWidget());
     // The substance headings change columns with the direction; the fields stay.
-    const bool acidLeft = laAcid->x() < laBase->x();
+    const bool acidLeft = sTitration == texts::kAB;
     QLabel *leftHeading = acidLeft ? laAcid : laBase;
     QLabel *rightHeading = acidLeft ? laBase : laAcid;
     const QString inFlask = tr("Solution in the flask");
@@ -270,7 +270,7 @@ void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t co
 QList<QWidget *> TfTitration::ReadingOrder() const
 {
     // The headings and lists change columns with the direction; the fields stay.
-    const bool acidLeft = laAcid->x() < laBase->x();
+    const bool acidLeft = sTitration == texts::kAB;
     QList<QWidget *> left = {laAcid, cobAcids};
     QList<QWidget *> right = {laBase, cobBases};
     if (!acidLeft)

@@ -47,7 +47,7 @@ void TfTitration::SetUpKeyboard()
     auto shortcut = [this](const char *name, QKeyCombination keys, auto action) {
         auto *key = new QShortcut(QKeySequence(keys), this);
         key->setObjectName(QLatin1String(name));
-        connect(key, &QShortcut::activated, this, [this, action] { Guarded(action); });
+        ConnectGuarded(key, &QShortcut::activated, action);
     };
     auto openMenu = [this](QMenu *menu) { return [this, menu] { mMenu->setActiveAction(menu->menuAction()); }; };
     // As a click on the list does: the list takes the focus, which ends the

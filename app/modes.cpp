@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 void TfTitration::ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                                std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
 {
-    const QString action = texts::ActionState(btAction->text());
+    const QString action = ButtonAction();
     if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
         return;
     if (clearInputs) {
@@ -129,7 +129,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     const bool loaded = imTitration->LoadFromFile(picture, &loadError);
     SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? tr("Equ. pt. volome")
                                                                                            : tr("Volume"));
-    btAction->setText(texts::ActionCaption(calculation));
+    SetButtonAction(calculation);
     UpdateAccessibleNames();
     if (!loaded)
         throw EDataFileError(loadError);
@@ -137,23 +137,17 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
 
 void TfTitration::mCalculationPHClick()
 {
-    sCalculation = texts::kPH;
-    rFlaskContent = 0;
-    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+    ChangeMode(texts::kPH, sTitration);
 }
 
 void TfTitration::mCalculationCurveClick()
 {
-    sCalculation = texts::kCurve;
-    rFlaskContent = 0;
-    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+    ChangeMode(texts::kCurve, sTitration);
 }
 
 void TfTitration::mCalculationSimulClick()
 {
-    sCalculation = texts::kStart;
-    rFlaskContent = 0;
-    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+    ChangeMode(texts::kStart, sTitration);
 }
 
 void TfTitration::mCalculationExitClick()
@@ -163,20 +157,12 @@ void TfTitration::mCalculationExitClick()
 
 void TfTitration::mOptionsTitrationABClick()
 {
-    mOptionsTitrationAB->setChecked(true);
-    mOptionsTitrationBA->setChecked(false);
-    sTitration = texts::kAB;
-    rFlaskContent = 0;
-    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+    SetDirection(mOptionsTitrationAB, texts::kAB);
 }
 
 void TfTitration::mOptionsTitrationBAClick()
 {
-    mOptionsTitrationAB->setChecked(false);
-    mOptionsTitrationBA->setChecked(true);
-    sTitration = texts::kBA;
-    rFlaskContent = 0;
-    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+    SetDirection(mOptionsTitrationBA, texts::kBA);
 }
 
 void TfTitration::mOptionsSimulationUConcClick()
@@ -235,6 +221,21 @@ void TfTitration::edVol2EditingDone()
 void TfTitration::edConc2EditingDone()
 {
     InputEditingDone();
+}
+
+void TfTitration::ChangeMode(const QString &calculation, const QString &titration)
+{
+    sCalculation = calculation;
+    sTitration = titration;
+    rFlaskContent = 0;
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::SetDirection(QAction *item, const QString &titration)
+{
+    for (QAction *each : {mOptionsTitrationAB, mOptionsTitrationBA})
+        each->setChecked(each == item);
+    ChangeMode(sCalculation, titration);
 }
 
 void TfTitration::SetSimulationSource(QAction *item)

@@ -1,19 +1,11 @@
 #include "app/editfield.h"
-#include "app/platform.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
-#include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
-#include "chemistry/readdata.h"
-#include "common/language.h"
-#include "common/texts.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -24,91 +16,7 @@ const QString kMMol = u"mMol"_s;
 const QString kPerLitre = u"/L"_s;
 constexpr double kMMolPerMol = 1000.0;
 
-TEdit *InputField(const TfTitration &w, chemistry::TInputField field)
-{
-    switch (field) {
-    case chemistry::TInputField::Vol1:
-        return w.edVol1;
-    case chemistry::TInputField::Conc1:
-        return w.edConc1;
-    case chemistry::TInputField::Vol2:
-        return w.edVol2;
-    case chemistry::TInputField::Conc2:
-        return w.edConc2;
-    case chemistry::TInputField::None:
-        break;
-    }
-    return nullptr;
-}
-
-// Writes a computed report into the result fields, in the order in which the
-// window shows them; amounts go in as Mol and are converted afterwards.
-void ShowReport(TfTitration &w, const chemistry::TNeutralisationReport &report)
-{
-    w.edTitVolAcid->setText(report.VolAcid);
-    w.edTitVolBase->setText(report.VolBase);
-    w.edTitVolTotal->setText(report.VolTotal);
-    w.edTitQtyAcid->setText(report.QtyAcid);
-    w.edTitQtyBase->setText(report.QtyBase);
-    w.edTitQtyH->setText(report.QtyH);
-    w.edTitQtyOH->setText(report.QtyOH);
-    w.edDetails->clear();
-    w.edTitConcH->setText(report.ConcH);
-    w.edTitConcOH->setText(report.ConcOH);
-    w.edPH->setText(report.PH);
-    if (w.laTitUQtyAcid->text() == TfTitration::tr("mMol"))
-        w.ChangeAmountUnit(kMol, kMMol);
-    if (report.ShowPOH)
-        w.edPOH->setText(report.POH);
-    w.laPOH->setVisible(report.ShowPOH);
-    w.edPOH->setVisible(report.ShowPOH);
-    w.edDetails->clear();
-    // The text's CR LF is the break between the widget's two lines.
-    QString details = report.Details;
-    w.edDetails->appendPlainText(details.replace(u"\r\n"_s, u"\n"_s));
-}
-
 } // namespace
-
-void TfTitration::ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
-                           const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
-                           double &volBase, double &concBase, QString &error)
-{
-    error.clear();
-    acid = acids.value(cobAcids->currentIndex());
-    base = bases.value(cobBases->currentIndex());
-    const chemistry::TInputTexts texts{edVol1->text(), edConc1->text(), edVol2->text(), edConc2->text(),
-                                       edVol2->isEnabled()};
-    // A text that does not convert ends the action here, the values half read.
-    chemistry::ReadInputValues(texts, titration, volAcid, concAcid, volBase, concBase);
-    const chemistry::TInputCheck check = chemistry::CheckInputValues(
-        {calculation, titration, mOptionsSimulationUVol->isChecked(), mOptionsSimulationUConc->isChecked()}, volAcid,
-        concAcid, volBase, concBase);
-    ReportInputCheck(check);
-    error = check.Error;
-}
-
-bool TfTitration::ReportInputCheck(const chemistry::TInputCheck &check)
-{
-    if (TEdit *field = InputField(*this, check.Focus))
-        field->setFocus();
-    if (check.Error.isEmpty())
-        return true;
-    Platform().MessageBox(this, tr("Data error"), check.Error + u'!', TMsgIcon::Error);
-    return false;
-}
-
-void TfTitration::Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid,
-                             double volBase, double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH)
-{
-    const chemistry::TNeutralisation result =
-        chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
-    qtyH = result.QtyH;
-    qtyOH = result.QtyOH;
-    pH = result.PH;
-    if (mode == texts::kPH)
-        ShowReport(*this, chemistry::ReportNeutralisation(result, chemistry::Regional().decimal));
-}
 
 void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
 {
@@ -132,6 +40,12 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
     UpdateAccessibleNames();
 }
 
+void TfTitration::ShowAmountsInChosenUnit()
+{
+    if (mOptionsMMol->isChecked())
+        ChangeAmountUnit(kMol, kMMol);
+}
+
 void TfTitration::mOptionsMMolClick()
 {
     if (mOptionsMMol->isChecked()) {
@@ -147,7 +61,7 @@ void TfTitration::PHCommand()
 {
     if (!ResetAndReadData())
         return;
-    Neutralise(texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
+    Neutralise(ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     iLiquidColour = chemistry::ResultLiquidColour(rPH);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();

@@ -1,3 +1,4 @@
+#include "app/resultsout.h"
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/platform.h"
@@ -88,50 +89,59 @@ private:
 
 } // namespace
 
-void TfTitration::BuildResultsOut()
+TResultsOut::TResultsOut(TfTitration &window) : QObject(&window), m_window(window)
 {
-    auto action = [this](QAction *&field, const char *name, const QString &caption, const QKeySequence &shortcut,
-                         void (TfTitration::*handler)()) {
-        field = new QAction(caption, this);
-        field->setObjectName(QLatin1String(name));
-        field->setShortcut(shortcut);
-        // Shortcuts act anywhere in the window, also where the menu is not open.
-        addAction(field);
-        connect(field, &QAction::triggered, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    CreateActions();
+    CreateCurveMenu();
+    OfferResultsMenus();
+}
+
+void TResultsOut::CreateActions()
+{
+    TfTitration &w = m_window;
+    auto action = [&w, this](const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                             void (TResultsOut::*handler)()) {
+        return w.AddNamedAction(name, caption, shortcuts, [this, handler] { (this->*handler)(); });
     };
-    action(acCopyPicture, "acCopyPicture", tr("Copy picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-           &TfTitration::CopyPictureClick);
-    action(acSavePicture, "acSavePicture", tr("Save picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S),
-           &TfTitration::SavePictureClick);
-    action(acSaveData, "acSaveData", tr("Save data\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-           &TfTitration::SaveDataClick);
-    action(acPrint, "acPrint", tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &TfTitration::PrintClick);
-    action(acCopyResults, "acCopyResults", tr("Copy results"), QKeySequence(), &TfTitration::CopyResultsClick);
+    w.acCopyPicture = action("acCopyPicture", TfTitration::tr("Copy picture"),
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, &TResultsOut::CopyPictureClick);
+    w.acSavePicture = action("acSavePicture", TfTitration::tr("Save picture\u2026"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TResultsOut::SavePictureClick);
+    w.acSaveData = action("acSaveData", TfTitration::tr("Save data\u2026"),
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &TResultsOut::SaveDataClick);
+    w.acPrint = action("acPrint", TfTitration::tr("Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                       &TResultsOut::PrintClick);
+    w.acCopyResults = action("acCopyResults", TfTitration::tr("Copy results"), {}, &TResultsOut::CopyResultsClick);
+}
 
-    mCurveMenu = new QMenu(this);
-    mCurveMenu->setObjectName(u"mCurveMenu"_s);
-    mCurveMenu->addActions({acCopyPicture, acSavePicture, acSaveData, acPrint});
-    mCurveMenu->addSeparator();
+void TResultsOut::CreateCurveMenu()
+{
+    TfTitration &w = m_window;
+    w.mCurveMenu = new QMenu(&w);
+    w.mCurveMenu->setObjectName(u"mCurveMenu"_s);
+    w.mCurveMenu->addActions({w.acCopyPicture, w.acSavePicture, w.acSaveData, w.acPrint});
+    w.mCurveMenu->addSeparator();
     // Where the keyboard opens the menu, the result fields cannot be reached.
-    mCurveMenu->addAction(acCopyResults);
-    connect(mCurveMenu, &QMenu::aboutToShow, this, [this] { EnableResultsOut(true); });
-    connect(mCurveMenu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
+    w.mCurveMenu->addAction(w.acCopyResults);
+    connect(w.mCurveMenu, &QMenu::aboutToShow, this, [this] { EnableResultsOut(true); });
+    connect(w.mCurveMenu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
 
-    new TCurveTip(imCurve, tr("Right-click (or press the menu key) to copy, save or print the curve and its data"));
-    imCurve->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(imCurve, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { ShowCurveMenu(imCurve->mapToGlobal(pos)); });
+    TImage *plot = w.imCurve;
+    new TCurveTip(plot,
+                  TfTitration::tr("Right-click (or press the menu key) to copy, save or print the curve and its data"));
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot, &QWidget::customContextMenuRequested, this,
+            [this, plot](const QPoint &pos) { ShowCurveMenu(plot->mapToGlobal(pos)); });
+    w.acCurveMenu =
+        w.AddNamedAction("acCurveMenu", {}, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+                         [this, plot] { ShowCurveMenu(plot->mapToGlobal(plot->rect().center())); });
+}
 
-    acCurveMenu = new QAction(this);
-    acCurveMenu->setObjectName(u"acCurveMenu"_s);
-    acCurveMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    addAction(acCurveMenu);
-    connect(acCurveMenu, &QAction::triggered, this,
-            [this] { ShowCurveMenu(imCurve->mapToGlobal(imCurve->rect().center())); });
-
-    QList<QWidget *> resultWidgets{edDetails};
-    for (const TLabelledField &each : ResultFields())
+void TResultsOut::OfferResultsMenus()
+{
+    TfTitration &w = m_window;
+    QList<QWidget *> resultWidgets{w.edDetails};
+    for (const TfTitration::TLabelledField &each : w.ResultFields())
         resultWidgets.append(each.Field);
     for (QWidget *field : resultWidgets) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -140,12 +150,12 @@ void TfTitration::BuildResultsOut()
     }
 }
 
-void TfTitration::ShowCurveMenu(const QPoint &globalPos)
+void TResultsOut::ShowCurveMenu(const QPoint &globalPos)
 {
-    mCurveMenu->popup(globalPos);
+    m_window.mCurveMenu->popup(globalPos);
 }
 
-void TfTitration::ShowResultsMenu(QWidget *field, const QPoint &pos)
+void TResultsOut::ShowResultsMenu(QWidget *field, const QPoint &pos)
 {
     // The field's own Copy and Select All, then the whole report.
     QMenu *menu = nullptr;
@@ -161,21 +171,22 @@ void TfTitration::ShowResultsMenu(QWidget *field, const QPoint &pos)
     menu->setObjectName(u"mResultsMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    menu->addAction(acCopyResults);
+    menu->addAction(m_window.acCopyResults);
     EnableResultsOut(true);
     connect(menu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
     menu->popup(globalPos);
 }
 
-void TfTitration::EnableResultsOut(bool onlyWhatActs)
+void TResultsOut::EnableResultsOut(bool onlyWhatActs)
 {
-    const bool drawn = !imCurve->Canvas().Blank();
-    const bool results = curve::HasResults(ShownReport());
-    acCopyPicture->setEnabled(!onlyWhatActs || drawn);
-    acSavePicture->setEnabled(!onlyWhatActs || drawn);
-    acSaveData->setEnabled(!onlyWhatActs || !aPlotted.Points.empty());
-    acPrint->setEnabled(!onlyWhatActs || drawn || results);
-    acCopyResults->setEnabled(!onlyWhatActs || results);
+    TfTitration &w = m_window;
+    const bool drawn = !w.imCurve->Canvas().Blank();
+    const bool results = curve::HasResults(w.ShownReport());
+    w.acCopyPicture->setEnabled(!onlyWhatActs || drawn);
+    w.acSavePicture->setEnabled(!onlyWhatActs || drawn);
+    w.acSaveData->setEnabled(!onlyWhatActs || !w.aPlotted.Points.empty());
+    w.acPrint->setEnabled(!onlyWhatActs || drawn || results);
+    w.acCopyResults->setEnabled(!onlyWhatActs || results);
 }
 
 curve::TReport TfTitration::ShownReport() const
@@ -183,7 +194,7 @@ curve::TReport TfTitration::ShownReport() const
     curve::TReport report;
     report.Heading = stTitle->text();
     // The flask's substance stands in the left column, the titrant in the right one.
-    const bool acidLeft = laAcid->x() < laBase->x();
+    const bool acidLeft = sTitration == texts::kAB;
     auto substance = [](QLabel *label, QComboBox *list) {
         return curve::TResultLine{label->text(), list->currentText(), {}};
     };
@@ -217,107 +228,111 @@ curve::TReportPage TfTitration::ShownPage() const
     return page;
 }
 
-QString TfTitration::ExportName() const
+QString TResultsOut::ExportName() const
 {
-    if (!aPlotted.Titrant.isEmpty())
-        return curve::ExportBaseName(aPlotted.Analyte, aPlotted.Titrant);
-    if (sAcid.isEmpty() || sBase.isEmpty())
+    if (!m_window.aPlotted.Titrant.isEmpty())
+        return curve::ExportBaseName(m_window.aPlotted.Analyte, m_window.aPlotted.Titrant);
+    if (m_window.sAcid.isEmpty() || m_window.sBase.isEmpty())
         return u"titration"_s;
-    return sTitration == texts::kAB ? curve::ExportBaseName(sAcid, sBase) : curve::ExportBaseName(sBase, sAcid);
+    return m_window.sTitration == texts::kAB ? curve::ExportBaseName(m_window.sAcid, m_window.sBase)
+                                             : curve::ExportBaseName(m_window.sBase, m_window.sAcid);
 }
 
-curve::TSaveTarget TfTitration::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
+curve::TSaveTarget TResultsOut::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
 {
     // Without a documents folder the dialog would start where the program runs.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(ExportName() + u'.' + types.first().Suffix);
-    const TPlatform::TSaveChoice choice = Platform().SaveFileName(this, caption, suggested, types);
+    const TPlatform::TSaveChoice choice = Platform().SaveFileName(&m_window, caption, suggested, types);
     if (choice.FileName.isEmpty())
         return {};
     return curve::SaveTarget(choice.FileName, Suffixes(types), choice.Type);
 }
 
-bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure)
+bool TResultsOut::SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure)
 {
     const QString reason =
-        content.isEmpty() ? tr("The content could not be made.") : savefile::Write(fileName, content);
+        content.isEmpty() ? TfTitration::tr("The content could not be made.") : savefile::Write(fileName, content);
     if (reason.isEmpty())
         return true;
-    Platform().MessageBox(this, texts::kAppName, failure.arg(QDir::toNativeSeparators(fileName), reason),
+    Platform().MessageBox(&m_window, texts::kAppName, failure.arg(QDir::toNativeSeparators(fileName), reason),
                           TMsgIcon::Error);
     return false;
 }
 
-bool TfTitration::SaveAtomically(const QString &fileName, const QByteArray &content)
+bool TResultsOut::SaveAtomically(const QString &fileName, const QByteArray &content)
 {
-    return SaveAtomically(fileName, content, tr("Cannot save the file %1:\n%2"));
+    return SaveAtomically(fileName, content, TfTitration::tr("Cannot save the file %1:\n%2"));
 }
 
-void TfTitration::CopyPictureClick()
+void TResultsOut::CopyPictureClick()
 {
-    if (imCurve->Canvas().Blank())
+    if (m_window.imCurve->Canvas().Blank())
         return;
-    Platform().CopyImage(curve::CurvePictureImage(imCurve->Canvas(), laTitration->text()));
+    Platform().CopyImage(curve::CurvePictureImage(m_window.imCurve->Canvas(), m_window.laTitration->text()));
 }
 
-void TfTitration::SavePictureClick()
+void TResultsOut::SavePictureClick()
 {
-    if (imCurve->Canvas().Blank())
+    if (m_window.imCurve->Canvas().Blank())
         return;
-    const QList<TPlatform::TFileType> types{{tr("PNG picture"), kPng}, {tr("SVG picture"), kSvg}};
-    const curve::TSaveTarget target = AskSaveName(tr("Save picture"), types);
+    const QList<TPlatform::TFileType> types{{TfTitration::tr("PNG picture"), kPng},
+                                            {TfTitration::tr("SVG picture"), kSvg}};
+    const curve::TSaveTarget target = AskSaveName(TfTitration::tr("Save picture"), types);
     if (target.FileName.isEmpty())
         return;
-    const curve::TCanvas &canvas = imCurve->Canvas();
-    const QString title = laTitration->text();
+    const curve::TCanvas &canvas = m_window.imCurve->Canvas();
+    const QString title = m_window.laTitration->text();
     SaveAtomically(target.FileName, types[target.Type].Suffix == kSvg ? SvgPicture(canvas, title)
                                                                       : EncodedPicture(canvas, title, "png"));
 }
 
-void TfTitration::SaveDataClick()
+void TResultsOut::SaveDataClick()
 {
-    if (aPlotted.Points.empty())
+    if (m_window.aPlotted.Points.empty())
         return;
-    const curve::TSaveTarget target = AskSaveName(tr("Save data"), {{tr("CSV table"), u"csv"_s}});
+    const curve::TSaveTarget target =
+        AskSaveName(TfTitration::tr("Save data"), {{TfTitration::tr("CSV table"), u"csv"_s}});
     if (target.FileName.isEmpty())
         return;
-    const QByteArray text = curve::CsvText(aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
+    const QByteArray text =
+        curve::CsvText(m_window.aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
     SaveAtomically(target.FileName, text);
 }
 
-void TfTitration::PrintClick()
+void TResultsOut::PrintClick()
 {
-    if (imCurve->Canvas().Blank() && !curve::HasResults(ShownReport()))
+    if (m_window.imCurve->Canvas().Blank() && !curve::HasResults(m_window.ShownReport()))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ExportName());
-    if (!Platform().PrintDialog(this, printer))
+    if (!Platform().PrintDialog(&m_window, printer))
         return;
     PrintPage(printer);
 }
 
-bool TfTitration::PrintPage(QPrinter &printer)
+bool TResultsOut::PrintPage(QPrinter &printer)
 {
     // A PDF file is made in memory and written as the other files are: the
     // PDF writer reports no failed write of its own.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QByteArray pdf =
-            curve::ReportPdf(ShownPage(), printer.pageLayout(), printer.resolution(), printer.docName());
-        return SaveAtomically(printer.outputFileName(), pdf, tr("Cannot print to %1:\n%2"));
+            curve::ReportPdf(m_window.ShownPage(), printer.pageLayout(), printer.resolution(), printer.docName());
+        return SaveAtomically(printer.outputFileName(), pdf, TfTitration::tr("Cannot print to %1:\n%2"));
     }
-    if (curve::PrintReportPage(printer, ShownPage()))
+    if (curve::PrintReportPage(printer, m_window.ShownPage()))
         return true;
-    Platform().MessageBox(this, texts::kAppName,
-                          tr("Cannot print to %1.").arg(QDir::toNativeSeparators(printer.printerName())),
+    Platform().MessageBox(&m_window, texts::kAppName,
+                          TfTitration::tr("Cannot print to %1.").arg(QDir::toNativeSeparators(printer.printerName())),
                           TMsgIcon::Error);
     return false;
 }
 
-void TfTitration::CopyResultsClick()
+void TResultsOut::CopyResultsClick()
 {
-    const curve::TReport report = ShownReport();
+    const curve::TReport report = m_window.ShownReport();
     if (!curve::HasResults(report))
         return;
     Platform().CopyText(curve::ResultsText(report));

@@ -62,7 +62,7 @@ void TfTitration::SimulationStart()
     iDropStep = 1;
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
-    btAction->setText(texts::ActionCaption(texts::kPause));
+    SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();
 }
@@ -70,7 +70,7 @@ void TfTitration::SimulationStart()
 void TfTitration::SimulationPause()
 {
     tiTitration->stop();
-    btAction->setText(texts::ActionCaption(texts::kResume));
+    SetButtonAction(texts::kResume);
     btAction->setFocus();
 }
 
@@ -79,7 +79,7 @@ void TfTitration::SimulationResume()
     // The drop starts again from the top; the next tick moves it on to its step.
     shDrop->SetTop(geometry::kDropFirstTop);
     tiTitration->start();
-    btAction->setText(texts::ActionCaption(texts::kPause));
+    SetButtonAction(texts::kPause);
     btAction->setFocus();
 }
 
@@ -115,8 +115,7 @@ double TfTitration::AddTitrant()
 
 void TfTitration::NeutraliseMixture(bool lastStep)
 {
-    Neutralise(lastStep ? texts::kPH : texts::ActionState(btAction->text()), sAcid, sBase, rVol1, rVol2, rConc1, rConc2,
-               rQtyH, rQtyOH, rPH);
+    Neutralise(lastStep ? texts::kPH : ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     const bool acidInFlask = sTitration == texts::kAB;
     rFlaskContent =
         simulation::ContentAfterAdditions(acidInFlask ? rVol1 : rVol2, acidInFlask ? rVol2 : rVol1, rFlaskVol);
@@ -130,7 +129,7 @@ bool TfTitration::StopWhenFlaskFull()
     tiTitration->stop();
     Platform().MessageBox(this, texts::kAppName, tr("Flask full - Simulation terminated!"), TMsgIcon::Error);
     shDrop->Hide();
-    btAction->setText(texts::ActionCaption(texts::kStart));
+    SetButtonAction(texts::kStart);
     edVol1->setFocus();
     return true;
 }
@@ -182,7 +181,7 @@ void TfTitration::StopAtEquivalence(bool lastStep)
         edConc1->setText(chemistry::FormatReal(sTitration == texts::kAB ? rConc1 : rConc2, -1));
         edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    btAction->setText(texts::ActionCaption(texts::kStart));
+    SetButtonAction(texts::kStart);
     edVol1->setFocus();
     AnnounceEquivalence();
 }

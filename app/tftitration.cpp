@@ -3,6 +3,7 @@
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/platform.h"
+#include "app/resultsout.h"
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/geometry.h"
@@ -39,7 +40,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();
-    BuildResultsOut();
+    m_resultsOut = new TResultsOut(*this);
     FormCreate();
 }
 
@@ -92,8 +93,7 @@ void TfTitration::FormCreate()
 
 void TfTitration::btActionClick()
 {
-    // The caption is shown in the user's language; its state is not.
-    const QString action = texts::ActionState(btAction->text());
+    const QString action = ButtonAction();
     if (action == texts::kPH)
         PHCommand();
     else if (action == texts::kCurve)
@@ -106,23 +106,28 @@ void TfTitration::btActionClick()
         SimulationResume();
 }
 
-bool TfTitration::ResetAndReadData()
+QString TfTitration::ButtonAction() const
 {
-    ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
-    QString error;
-    ReadData(sCalculation, sTitration, aAcids, aBases, sAcid, sBase, rVol1, rConc1, rVol2, rConc2, error);
-    return error.isEmpty();
+    const QString caption = btAction->text();
+    return caption == m_buttonCaption ? m_buttonAction : caption;
+}
+
+void TfTitration::SetButtonAction(const QString &action)
+{
+    m_buttonAction = action;
+    m_buttonCaption = texts::ActionCaption(action);
+    btAction->setText(m_buttonCaption);
 }
 
 void TfTitration::ConnectEvents()
 {
     using Handler = void (TfTitration::*)();
     auto onMenu = [this](QAction *action, Handler handler) {
-        connect(action, &QAction::triggered, this, [this, action, handler] {
+        ConnectGuarded(action, &QAction::triggered, [this, action, handler] {
             // Marks are the handlers' business: undo the toggle Qt has just made.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
-            Guarded([this, handler] { (this->*handler)(); });
+            (this->*handler)();
         });
     };
     onMenu(mCalculationPH, &TfTitration::mCalculationPHClick);
@@ -142,17 +147,26 @@ void TfTitration::ConnectEvents()
     onMenu(mHelpHelp, &TfTitration::mHelpHelpClick);
     onMenu(mHelpAbout, &TfTitration::mHelpAboutClick);
 
-    auto on = [this](auto *sender, auto signal, Handler handler) {
-        connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(edVol1, &TEdit::EditingDone, &TfTitration::edVol1EditingDone);
-    on(edConc1, &TEdit::EditingDone, &TfTitration::edConc1EditingDone);
-    on(edVol2, &TEdit::EditingDone, &TfTitration::edVol2EditingDone);
-    on(edConc2, &TEdit::EditingDone, &TfTitration::edConc2EditingDone);
-    on(cobAcids, &QComboBox::currentIndexChanged, &TfTitration::cobAcidsChange);
-    on(cobBases, &QComboBox::currentIndexChanged, &TfTitration::cobBasesChange);
-    on(btAction, &QPushButton::clicked, &TfTitration::btActionClick);
-    on(tiTitration, &QTimer::timeout, &TfTitration::tiTitrationTimer);
+    ConnectGuarded(edVol1, &TEdit::EditingDone, &TfTitration::edVol1EditingDone);
+    ConnectGuarded(edConc1, &TEdit::EditingDone, &TfTitration::edConc1EditingDone);
+    ConnectGuarded(edVol2, &TEdit::EditingDone, &TfTitration::edVol2EditingDone);
+    ConnectGuarded(edConc2, &TEdit::EditingDone, &TfTitration::edConc2EditingDone);
+    ConnectGuarded(cobAcids, &QComboBox::currentIndexChanged, &TfTitration::cobAcidsChange);
+    ConnectGuarded(cobBases, &QComboBox::currentIndexChanged, &TfTitration::cobBasesChange);
+    ConnectGuarded(btAction, &QPushButton::clicked, &TfTitration::btActionClick);
+    ConnectGuarded(tiTitration, &QTimer::timeout, &TfTitration::tiTitrationTimer);
+}
+
+QAction *TfTitration::AddNamedAction(const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                                     const std::function<void()> &handler)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(shortcuts);
+    // Shortcuts act anywhere in the window, also where no menu shows the action.
+    addAction(action);
+    ConnectGuarded(action, &QAction::triggered, handler);
+    return action;
 }
 
 void TfTitration::ReportError(const QString &message)

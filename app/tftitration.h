@@ -12,19 +12,22 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <type_traits>
 
 class QAction;
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QTimer;
 class TEdit;
 class TImage;
+class TResultsOut;
 class TShape;
 class TShapeLayer;
 class TScaledView;
@@ -166,18 +169,32 @@ public:
     // Construction, start-up, the action button and the error guard
     // (tftitration.cpp).
     void FormCreate();
-    // Dispatches on the button's caption.
+    // Dispatches on the action that the button stands for.
     void btActionClick();
-    // The front half of every calculation: the displays reset (inputs kept),
-    // then the input read and checked; false when ReadData reported an error.
-    bool ResetAndReadData();
+    // The action that the button stands for: "pH", "Curve", "Start", "Pause"
+    // or "Resume", whatever language its caption is in. A caption that the
+    // program did not give it stands for itself, as in the designed form,
+    // where the caption is the state.
+    QString ButtonAction() const;
+    // Gives the button its action and the caption for it.
+    void SetButtonAction(const QString &action);
     // Runs an event handler so that no exception leaves it: a program error
     // ends the handler and is shown in an error box; the window stays open.
     template <class F> void Guarded(F &&handler);
+    // Connects a signal to a handler that runs inside the guard: a member
+    // function of the window, or anything callable.
+    template <class Sender, class Signal, class Handler>
+    void ConnectGuarded(Sender *sender, Signal signal, Handler handler);
+    // A window action under its object name: its shortcuts act anywhere in
+    // the window, and triggered it runs the handler inside the guard.
+    QAction *AddNamedAction(const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                            const std::function<void()> &handler);
 
 private:
     void ConnectEvents();
     void ReportError(const QString &message);
+    QString m_buttonAction;
+    QString m_buttonCaption;
 
     // Layout: the controls and the menu (layout.cpp).
     void BuildLayout();
@@ -221,6 +238,9 @@ public:
     void edConc2EditingDone();
 
 private:
+    // A mode or a direction chosen: the flask emptied, the display built anew.
+    void ChangeMode(const QString &calculation, const QString &titration);
+    void SetDirection(QAction *item, const QString &titration);
     void SetSimulationSource(QAction *item);
     void SetFlaskSize(QAction *item, double volume);
     void InputEditingDone();
@@ -232,7 +252,12 @@ public:
     // The page exists, but no program could open it: where it lies, to open by hand.
     void HelpNotOpened(const QString &path);
 
-    // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
+    // What the pH, curve and simulation commands share: the input read and
+    // checked, and the neutralisation, shown when the mode is "pH"
+    // (readneutralise.cpp).
+    // The front half of every calculation: the displays reset (inputs kept),
+    // then the input read and checked; false when ReadData reported an error.
+    bool ResetAndReadData();
     void ReadData(const QString &calculation, const QString &titration, const QStringList &acids,
                   const QStringList &bases, QString &acid, QString &base, double &volAcid, double &concAcid,
                   double &volBase, double &concBase, QString &error);
@@ -241,12 +266,16 @@ public:
     bool ReportInputCheck(const chemistry::TInputCheck &check);
     void Neutralise(const QString &mode, const QString &acid, const QString &base, double volAcid, double volBase,
                     double concAcid, double concBase, double &qtyH, double &qtyOH, double &pH);
+
+    // The pH command, and the amounts in Mol or mMol (phcommand.cpp).
     void ChangeAmountUnit(const QString &from, const QString &to);
+    // The amounts just shown in Mol, converted where mMol is chosen.
+    void ShowAmountsInChosenUnit();
     void mOptionsMMolClick();
     void PHCommand();
 
-    // The curve command and the plot on an image of the window; DrawAxes
-    // also sets laTitration (curvecommand.cpp).
+    // The curve command and the plot on an image of the window; DrawAxes and
+    // PlotTitrationCurve give laTitration the plot's title (curvecommand.cpp).
     void CurveCommand();
     void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
                   const QString &yLabel);
@@ -355,7 +384,8 @@ private:
 
 public:
     // Getting results out: copy, save and print the plot, its points and the
-    // results (resultsout.cpp).
+    // results. TResultsOut does it and fills in the actions and the menu
+    // (resultsout.h); what it reads of the window is here (resultsout.cpp).
     // The points that the plot shows, cleared with it: the computed curve's,
     // or those of the live curve so far.
     curve::TPlotRecord aPlotted;
@@ -371,30 +401,9 @@ public:
     // What the window shows, for the clipboard and the printed page.
     curve::TReport ShownReport() const;
     curve::TReportPage ShownPage() const;
-    // The name of what is to be saved or printed, e.g. "titration-HCl-by-NaOH".
-    QString ExportName() const;
-    void CopyPictureClick();
-    void SavePictureClick();
-    void SaveDataClick();
-    void PrintClick();
-    void CopyResultsClick();
-    // The page on a printer set up by the print dialog (or a test); a failure
-    // is reported.
-    bool PrintPage(QPrinter &printer);
 
 private:
-    void BuildResultsOut();
-    void ShowCurveMenu(const QPoint &globalPos);
-    void ShowResultsMenu(QWidget *field, const QPoint &pos);
-    // Disabled only while a menu shows them: a shortcut on nothing does nothing.
-    void EnableResultsOut(bool onlyWhatActs);
-    // Asks for a file name in the documents folder; the name and the type that
-    // are written, the name empty when cancelled.
-    curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
-    // Writes the whole file or nothing, and reports a failure: `failure`
-    // takes the file's name and the reason.
-    bool SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure);
-    bool SaveAtomically(const QString &fileName, const QByteArray &content);
+    TResultsOut *m_resultsOut = nullptr;
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.
@@ -417,4 +426,17 @@ template <class F> void TfTitration::Guarded(F &&handler)
     } catch (const std::exception &error) {
         ReportError(QString::fromStdString(error.what()));
     }
+}
+
+template <class Sender, class Signal, class Handler>
+void TfTitration::ConnectGuarded(Sender *sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] {
+        Guarded([this, &handler] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (this->*handler)();
+            else
+                handler();
+        });
+    });
 }

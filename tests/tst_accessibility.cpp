@@ -113,6 +113,8 @@ private Q_SLOTS:
     void resultsNamedApartFromInputs_data();
     void resultsNamedApartFromInputs();
     void listsTellTheChosenFormula();
+    void headingsFollowTheDirection_data();
+    void headingsFollowTheDirection();
     void everyControlIsReachedAndNamed();
     void curveDescribed_data();
     void curveDescribed();
@@ -273,6 +275,38 @@ void TestAccessibility::resultsNamedApartFromInputs()
         for (const TfTitration::TLabelledField &each : w.ResultFields())
             QVERIFY2(!inputs.contains(Told(each.Field, QAccessible::Name)), qPrintable(each.Field->objectName()));
     }
+}
+
+void TestAccessibility::headingsFollowTheDirection_data()
+{
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::newRow("acid by base") << false;
+    QTest::newRow("base by acid") << true;
+}
+
+// The names and the reading order follow the direction chosen, not where the
+// headings stand.
+void TestAccessibility::headingsFollowTheDirection()
+{
+    QFETCH(bool, baseByAcid);
+    TAccessWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (baseByAcid)
+        w.mOptionsTitrationBA->trigger();
+    const QPoint acidAt = w.laAcid->pos();
+    w.laAcid->move(w.laBase->pos());
+    w.laBase->move(acidAt);
+    w.UpdateAccessibleNames();
+    QCOMPARE(Told(w.edVol1, QAccessible::Name), baseByAcid ? u"Base volume, ml"_s : u"Acid volume, ml"_s);
+    QCOMPARE(Told(w.edConc2, QAccessible::Name), baseByAcid ? u"Acid concentration, M"_s : u"Base concentration, M"_s);
+    QCOMPARE(Told(w.cobAcids, QAccessible::Description), baseByAcid ? u"In the burette"_s : u"In the flask"_s);
+    const QList<QWidget *> order = w.ReadingOrder();
+    QLabel *flaskHeading = baseByAcid ? w.laBase : w.laAcid;
+    QLabel *titrantHeading = baseByAcid ? w.laAcid : w.laBase;
+    QVERIFY(order.indexOf(flaskHeading) < order.indexOf(w.edVol1));
+    QVERIFY(order.indexOf(w.edVol1) < order.indexOf(titrantHeading));
+    QVERIFY(order.indexOf(titrantHeading) < order.indexOf(w.edVol2));
 }
 
 void TestAccessibility::listsTellTheChosenFormula()

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -102,6 +103,26 @@ const QList<std::pair<const char *, TState>> &States()
     };
     return states;
 }
+
+// A translation in which two captions, or the two units, are written alike.
+class TAlikeTexts : public QTranslator
+{
+public:
+    TAlikeTexts(const char *context, QStringList sources, const QString &shown)
+        : m_context(context), m_sources(std::move(sources)), m_shown(shown)
+    {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const bool alike = m_context == context && m_sources.contains(QLatin1String(source));
+        return alike ? m_shown : QString();
+    }
+
+private:
+    QByteArray m_context;
+    QStringList m_sources;
+    QString m_shown;
+};
 
 TState StateNamed(const QString &name)
 {
@@ -213,6 +234,8 @@ private Q_SLOTS:
     void dispatchOnTranslatedCaptions();
     void amountUnits_data();
     void amountUnits();
+    void captionsWrittenAlike();
+    void unitsWrittenAlike();
     void everyTextTranslated_data();
     void everyTextTranslated();
     void labelsFit_data();
@@ -514,6 +537,53 @@ void TestLanguageWindow::amountUnits()
     w.mOptionsMMol->trigger();
     QCOMPARE(units(), inMol);
     QCOMPARE(w.edTitQtyAcid->text(), u"0.0025"_s);
+}
+
+// The button's action and the amount unit are state: a language that writes
+// two of them alike still tells them apart.
+void TestLanguageWindow::captionsWrittenAlike()
+{
+    TAlikeTexts alike("texts", {u"Start"_s, u"Resume"_s}, u"Go"_s);
+    QCoreApplication::installTranslator(&alike);
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    w.findChild<QAction *>(u"mOptionsSimulationUConc"_s)->trigger();
+    t.typeAll(u"25"_s, u"0.1"_s, {}, u"0.1"_s);
+    QCOMPARE(w.btAction->text(), u"Go"_s);
+    t.press();
+    for (int tick = 0; tick < 10; ++tick)
+        w.tiTitrationTimer();
+    QCOMPARE(w.edTitVolBase->text(), u"1"_s);
+    t.press();
+    QCOMPARE(w.btAction->text(), u"Go"_s);
+    QVERIFY(!w.tiTitration->isActive());
+    // Resumed, not started again: the titrant added so far stays.
+    t.press();
+    QVERIFY(w.tiTitration->isActive());
+    QCOMPARE(w.btAction->text(), u"Pause"_s);
+    QCOMPARE(w.edTitVolBase->text(), u"1"_s);
+    QVERIFY(w.rVol2 > 0.95);
+    w.tiTitration->stop();
+}
+
+void TestLanguageWindow::unitsWrittenAlike()
+{
+    TAlikeTexts alike("TfTitration", {u"Mol"_s, u"mMol"_s}, u"mol"_s);
+    QCoreApplication::installTranslator(&alike);
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QCOMPARE(w.laTitUQtyAcid->text(), u"mol"_s);
+    t.typeAll(u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s);
+    t.press();
+    QCOMPARE(w.edTitQtyAcid->text(), u"0.0025"_s);
+    w.mOptionsMMol->trigger();
+    QCOMPARE(w.edTitQtyAcid->text(), u"2.5"_s);
+    t.press();
+    QCOMPARE(w.edTitQtyAcid->text(), u"2.5"_s);
+    QCOMPARE(w.laTitUQtyAcid->text(), u"mol"_s);
 }
 
 void TestLanguageWindow::everyTextTranslated_data()

@@ -283,6 +283,8 @@ private Q_SLOTS:
     void init() { SetRegional({u'.', u','}); }
     void copyResults_data();
     void copyResults();
+    void acidColumnFromTheDirection_data();
+    void acidColumnFromTheDirection();
     void hiddenConcentrationIsNotCopied();
     void hiddenPOHIsNotCopied();
     void clickedResultFieldKeepsResults_data();
@@ -355,6 +357,35 @@ void TestResultsOut::copyResults()
     QVERIFY(menu);
     QVERIFY(TOut::choose(menu, u"Copy results"_s));
     QCOMPARE(f.platform.copiedTexts, QStringList{text});
+}
+
+void TestResultsOut::acidColumnFromTheDirection_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("leftColumn");
+    QTest::addColumn<QString>("rightColumn");
+    QTest::newRow("acid by base") << u"ab"_s << u"Acid\tHCl"_s << u"Base\tNaOH"_s;
+    QTest::newRow("base by acid") << u"ba"_s << u"Base\tNaOH"_s << u"Acid\tHCl"_s;
+}
+
+// The copied inputs follow the direction chosen, not where the headings stand.
+void TestResultsOut::acidColumnFromTheDirection()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, leftColumn);
+    QFETCH(QString, rightColumn);
+    TOut f;
+    QVERIFY(f.open());
+    (direction == u"ab"_s ? f.w->mOptionsTitrationAB : f.w->mOptionsTitrationBA)->trigger();
+    f.firstRow();
+    const QPoint acidAt = f.w->laAcid->pos();
+    f.w->laAcid->move(f.w->laBase->pos());
+    f.w->laBase->move(acidAt);
+    f.w->acCopyResults->trigger();
+    QCOMPARE(f.platform.copiedTexts.size(), 1);
+    const QStringList lines = f.platform.copiedTexts.first().split(u'\n');
+    QCOMPARE(lines.value(1), leftColumn);
+    QCOMPARE(lines.value(4), rightColumn);
 }
 
 void TestResultsOut::hiddenConcentrationIsNotCopied()

@@ -1,5 +1,6 @@
 #include "app/editfield.h"
 #include "app/imagebox.h"
+#include "app/scaledview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -169,6 +170,39 @@ void InstallAccessibility(QWidget *client)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(area));
 }
 
+// For a screen reader the view holds one child, the client area, which is a
+// window of its own inside the scene (TClientAccessible leads it back up to
+// the view). Without these the controls cannot be reached from the main window.
+class TViewAccessible final : public QAccessibleWidget
+{
+public:
+    explicit TViewAccessible(TScaledView *view) : QAccessibleWidget(view, QAccessible::Pane) {}
+    int childCount() const override { return Client() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && Client() ? QAccessible::queryAccessibleInterface(Client()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && Client() && child->object() == Client() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAccessibleInterface *client = child(0);
+        return client && client->rect().contains(x, y) ? client : nullptr;
+    }
+
+private:
+    QWidget *Client() const { return static_cast<TScaledView *>(widget())->Client(); }
+};
+
+QAccessibleInterface *ScaledViewAccessible(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<TScaledView *>(object))
+        return new TViewAccessible(view);
+    return nullptr;
+}
+
 QString ActionDescription(const QString &calculation)
 {
     if (calculation == texts::kPH)
@@ -179,6 +213,15 @@ QString ActionDescription(const QString &calculation)
 }
 
 } // namespace
+
+void InstallViewAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ScaledViewAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void TfTitration::UpdateAccessibleNames()
 {

@@ -312,6 +312,7 @@ public:
     // (windowscaler.cpp): only the view scales; the controls, rows, drop and
     // curve image keep their design pixels, and at scale 1 in the designed
     // window size the client area is the central widget itself.
+
     // The client area, plain or in the scaled view; centralWidget() is the
     // view while the window is scaled.
     QWidget *Client() const;

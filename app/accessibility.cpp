@@ -225,7 +225,7 @@ void InstallViewAccessibility()
 
 void TfTitration::UpdateAccessibleNames()
 {
-    InstallAccessibility(m_shapes->parentWidget());
+    InstallAccessibility(Client());
     // The substance headings change columns with the direction; the fields stay.
     const bool acidLeft = laAcid->x() < laBase->x();
     QLabel *leftHeading = acidLeft ? laAcid : laBase;
@@ -340,7 +340,7 @@ void TfTitration::Announce(const QString &text)
 {
     if (!m_announcement) {
         // Draws nothing: it is there to be spoken when it shows.
-        m_announcement = new QWidget(m_shapes->parentWidget());
+        m_announcement = new QWidget(Client());
         m_announcement->setObjectName(kAnnouncementName);
         m_announcement->setGeometry(0, 0, 0, 0);
         m_announcement->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/scaledview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -169,6 +170,39 @@ void InstallAccessibility(QWidget *client)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(area));
 }
 
+// For a screen reader the view holds one child, the client area, which is a
+// window of its own inside the scene (TClientAccessible leads it back up to
+// the view). Without these the controls cannot be reached from the main window.
+class TViewAccessible final : public QAccessibleWidget
+{
+public:
+    explicit TViewAccessible(TScaledView *view) : QAccessibleWidget(view, QAccessible::Pane) {}
+    int childCount() const override { return Client() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && Client() ? QAccessible::queryAccessibleInterface(Client()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && Client() && child->object() == Client() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAccessibleInterface *client = child(0);
+        return client && client->rect().contains(x, y) ? client : nullptr;
+    }
+
+private:
+    QWidget *Client() const { return static_cast<TScaledView *>(widget())->Client(); }
+};
+
+QAccessibleInterface *ScaledViewAccessible(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<TScaledView *>(object))
+        return new TViewAccessible(view);
+    return nullptr;
+}
+
 QString ActionDescription(const QString &calculation)
 {
     if (calculation == texts::kPH)
@@ -180,9 +214,18 @@ QString ActionDescription(const QString &calculation)
 
 } // namespace
 
+void InstallViewAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ScaledViewAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 void TfTitration::UpdateAccessibleNames()
 {
-    InstallAccessibility(m_shapes->parentWidget());
+    InstallAccessibility(Client());
     // The substance headings change columns with the direction; the fields stay.
     const bool acidLeft = sTitration == texts::kAB;
     QLabel *leftHeading = acidLeft ? laAcid : laBase;
@@ -297,7 +340,7 @@ void TfTitration::Announce(const QString &text)
 {
     if (!m_announcement) {
         // Draws nothing: it is there to be spoken when it shows.
-        m_announcement = new QWidget(m_shapes->parentWidget());
+        m_announcement = new QWidget(Client());
         m_announcement->setObjectName(kAnnouncementName);
         m_announcement->setGeometry(0, 0, 0, 0);
         m_announcement->setAttribute(Qt::WA_TransparentForMouseEvents);

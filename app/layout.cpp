@@ -62,7 +62,7 @@ void TfTitration::BuildLayout()
 
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
     auto label = [client](QLabel *&field, const char *name, int left, int top, int width, int height,
@@ -275,8 +275,7 @@ void TfTitration::BuildMenu()
     mHelpAbout = item(mHelp, "mHelpAbout", tr("About"), false, false);
 
     // The client area and the menu bar above it; smaller only down to half the scale.
-    resize(kClientWidth, kClientHeight + mMenu->sizeHint().height());
-    setMinimumSize(viewscale::ScaledSize(QSize(kClientWidth, kClientHeight), viewscale::kMinScale) +
-                   QSize(0, mMenu->sizeHint().height()));
+    resize(kClientSize + QSize(0, mMenu->sizeHint().height()));
+    setMinimumSize(viewscale::ScaledSize(kClientSize, viewscale::kMinScale) + QSize(0, mMenu->sizeHint().height()));
     move(kWindowLeft, kWindowTop);
 }

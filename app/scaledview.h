@@ -86,3 +86,7 @@ private:
     double m_preferred = 0.0;
     double m_zoom = 0.0;
 };
+
+// For a screen reader the view holds one child, the client area
+// (accessibility.cpp); installed once, by the first view.
+void InstallViewAccessibility();

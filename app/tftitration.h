@@ -30,7 +30,7 @@ class TImage;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
-class TScaledView;
+class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
 }
@@ -337,10 +337,14 @@ private:
     QWidget *m_announcement = nullptr;
 
 public:
-    // Fitting to the screen, zoom and resizing: only the view scales; the
-    // controls, rows, drop and curve image keep their design pixels, and at
-    // scale 1 in the designed window size the client area is the central
-    // widget itself (scaledview.cpp).
+    // Fitting to the screen, zoom and resizing, passed through to the scaler
+    // (windowscaler.cpp): only the view scales; the controls, rows, drop and
+    // curve image keep their design pixels, and at scale 1 in the designed
+    // window size the client area is the central widget itself.
+
+    // The client area, plain or in the scaled view; centralWidget() is the
+    // view while the window is scaled.
+    QWidget *Client() const;
     double Scale() const;
     // Shows the client area at this scale, within 0.5 ... 3, and gives the
     // window the size for it.
@@ -366,21 +370,13 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void SayScaleLimit(double scale);
-    double m_requestedScale = 0.0;
-    bool m_maximisedBeforeFullScreen = false;
+    // Makes the scaler and the zoom and full-screen keys.
     void CreateZoomActions();
-    double LargestScale() const;
-    int MenuBarHeight() const;
-    QSize DesignedWindowSize() const;
-    QMargins WindowFrame() const;
-    void ShowInView();
-    void ShowPlain();
-    void PlainWhenDesigned();
-    TScaledView *m_view = nullptr;
+    TWindowScaler *m_scaler = nullptr;
+    // It creates the native window early, to learn the frame.
+    friend class TWindowScaler;
 
 public:
     // Getting results out: copy, save and print the plot, its points and the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 // Pixel geometry of the main window's client area, shared by the window, the
 // flask rows and the generator that draws the set-up pictures, so that the
 // drawn flask and the liquid rows cannot drift apart.
@@ -8,6 +10,8 @@ namespace geometry {
 
 inline constexpr int kClientWidth = 1700;
 inline constexpr int kClientHeight = 735;
+// The designed size of the client area.
+inline constexpr QSize kClientSize(kClientWidth, kClientHeight);
 inline constexpr int kWindowLeft = 73;
 inline constexpr int kWindowTop = 10;
 

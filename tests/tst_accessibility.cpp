@@ -333,7 +333,7 @@ void TestAccessibility::everyControlIsReachedAndNamed()
     QSet<QObject *> reached;
     Collect(Interface(&w), reached);
     QList<QWidget *> controls;
-    for (QWidget *each : w.centralWidget()->findChildren<QWidget *>()) {
+    for (QWidget *each : w.Client()->findChildren<QWidget *>()) {
         if (qobject_cast<QLineEdit *>(each) || qobject_cast<QComboBox *>(each) || qobject_cast<QPushButton *>(each) ||
             qobject_cast<QPlainTextEdit *>(each) || qobject_cast<TImage *>(each) || each->objectName() == u"shapes"_s)
             controls << each;

@@ -145,14 +145,14 @@ TShown Shown(const TfTitration &w)
 {
     TShown shown;
     shown.texts[u"window"_s] = w.windowTitle();
-    for (const QLabel *label : w.centralWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+    for (const QLabel *label : w.Client()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         if (label->isVisible() && !label->text().isEmpty())
             shown.texts[label->objectName()] = label->text();
         shown.labels[label->objectName()] = label->geometry();
     }
     shown.texts[u"btAction"_s] = w.btAction->text();
     // What a screen reader is told is shown too.
-    for (const QWidget *each : w.centralWidget()->findChildren<QWidget *>()) {
+    for (const QWidget *each : w.Client()->findChildren<QWidget *>()) {
         if (!each->accessibleName().isEmpty())
             shown.texts[each->objectName() + u" name"_s] = each->accessibleName();
         if (!each->accessibleDescription().isEmpty())
@@ -612,6 +612,7 @@ void TestLanguageWindow::everyTextTranslated()
     const TShown english = ShownIn(texts::kEnglish, StateNamed(state));
     const TShown translated = ShownIn(language, StateNamed(state));
     QVERIFY(english.texts.size() > 40);
+    QVERIFY(!english.labels.isEmpty());
     QCOMPARE(translated.texts.keys(), english.texts.keys());
     for (auto it = english.texts.cbegin(); it != english.texts.cend(); ++it) {
         const QString shown = translated.texts.value(it.key());
@@ -638,7 +639,7 @@ void TestLanguageWindow::labelsFit()
     TLang t(language);
     QVERIFY(t.open());
     StateNamed(state)(t);
-    const QWidget *client = t.w->centralWidget();
+    const QWidget *client = t.w->Client();
     // Every control a label could run into, shown or not: hidden ones appear in other states.
     QList<const QWidget *> controls;
     for (const QWidget *each : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -771,7 +772,9 @@ void TestLanguageWindow::helpPageNamesWhatTheWindowShows()
         if (!action->objectName().isEmpty())
             names << action->text();
     }
-    for (const QLabel *label : t.w->centralWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+    const QList<QLabel *> labels = t.w->Client()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel *label : labels)
         names << label->text();
     for (const QString &state : {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume})
         names << texts::ActionCaption(state);

@@ -182,8 +182,8 @@ void TestScaledWindow::designPixelsAtEveryScale()
     QVERIFY(OpenAt(t, scale));
     TfTitration &w = *t.w;
     QCOMPARE(w.Scale(), scale);
-    QWidget *client = Client(w);
-    QVERIFY(client);
+    QWidget *client = w.Client();
+    QCOMPARE(client, Client(w));
     // Scale 1 is the designed window itself; the view comes in only otherwise.
     QCOMPARE(w.centralWidget() == client, scale == 1.0);
     QCOMPARE(client->size(), QSize(geometry::kClientWidth, geometry::kClientHeight));

@@ -96,7 +96,7 @@ void TestWindow::startUpState()
     QVERIFY(t.open());
     TfTitration &w = *t.w;
     QCOMPARE(w.windowTitle(), u"Acid-base titrations"_s);
-    QCOMPARE(w.centralWidget()->size(), QSize(1700, 735));
+    QCOMPARE(w.Client()->size(), QSize(1700, 735));
     QCOMPARE(w.sCalculation, u"pH"_s);
     QCOMPARE(w.sTitration, u"ab"_s);
     QCOMPARE(w.rFlaskVol, 250.0);
@@ -246,7 +246,9 @@ void TestWindow::labelsShowTheirWholeText()
 {
     TWindow t;
     QVERIFY(t.open());
-    for (const QLabel *label : t.w->centralWidget()->findChildren<QLabel *>())
+    const QList<QLabel *> labels = t.w->Client()->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel *label : labels)
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
 }
 

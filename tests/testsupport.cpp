@@ -36,7 +36,7 @@ QString TRecordingPlatform::SaveFileName(QWidget *, const QString &caption, cons
                                          const QList<TFileType> &types)
 {
     saveDialogs.append({caption, suggested, types});
-    return saveAs;
+    return chooseName ? chooseName(saveDialogs.last()) : saveAs;
 }
 
 bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)

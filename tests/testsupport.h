@@ -49,6 +49,8 @@ public:
     QList<TSaveDialog> saveDialogs;
     // The name that the "user" chooses in a save dialog; empty cancels it.
     QString saveAs;
+    // When set, chooses the name instead, from the dialog as it was opened.
+    std::function<QString(const TSaveDialog &)> chooseName;
     QStringList copiedTexts;
     QList<QImage> copiedImages;
     int printDialogs = 0;

@@ -671,7 +671,7 @@ private:
         if (!setting.timePasses || inBox || inDirectTick || !w.tiTitration->isActive())
             return;
         inBox = true;
-        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (1 + Pick(3))));
+        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (1 + Pick(2))));
         inBox = false;
     }
     QString ChooseName(const TRecordingPlatform::TSaveDialog &dialog)
@@ -880,7 +880,7 @@ void TSequence::OneTick()
 void TSequence::RealTime()
 {
     if (setting.timePasses)
-        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (1 + Pick(4))));
+        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (1 + Pick(2))));
     else
         OneTick();
 }
@@ -928,14 +928,13 @@ void TSequence::CurveMenu()
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
         QApplication::sendEvent(w.imCurve, &event);
     } else {
-        QTest::keyClick(Focused(), Pick(2) ? Qt::Key_Menu : Qt::Key_F10, Pick(2) ? Qt::NoModifier : Qt::ShiftModifier);
+        if (Pick(2))
+            QTest::keyClick(Focused(), Qt::Key_Menu);
+        else
+            QTest::keyClick(Focused(), Qt::Key_F10, Qt::ShiftModifier);
     }
     auto *menu = qobject_cast<QMenu *>(Popup());
-    if (!menu) {
-        // Shift+Menu and plain F10 are no shortcut of the window.
-        return;
-    }
-    QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": another menu opened"_s));
+    QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
     ChooseOut(menu, {w.acCopyPicture, w.acSavePicture, w.acSaveData, w.acPrint, w.acCopyResults});
 }
 

@@ -425,21 +425,37 @@ public:
         bool drawn = false;
         bool results = false;
         bool points = false;
-        curve::TReport report;
+        qsizetype boxes = 0;
+        QString heading;
+        // What the fields show, inputs and results.
+        QStringList values;
         curve::TPlotRecord plotted;
     };
 
     TOut Out() const
     {
-        const curve::TReport report = w->ShownReport();
+        QStringList values;
+        for (const TEdit *field : {w->edVol1, w->edConc1, w->edVol2, w->edConc2}) {
+            if (!field->isHidden() && !field->text().isEmpty())
+                values.append(field->text());
+        }
+        bool results = false;
+        for (const TfTitration::TLabelledField &each : w->ResultFields()) {
+            if (!each.Field->isHidden() && !each.Field->text().isEmpty()) {
+                values.append(each.Field->text());
+                results = true;
+            }
+        }
         return {platform.copiedImages.size(),
                 platform.copiedTexts.size(),
                 platform.saveDialogs.size(),
                 platform.printDialogs,
                 !w->imCurve->Canvas().Blank(),
-                curve::HasResults(report),
+                results,
                 !w->aPlotted.Points.empty(),
-                report,
+                platform.boxes.size(),
+                w->stTitle->text(),
+                values,
                 w->aPlotted};
     }
 
@@ -452,15 +468,15 @@ public:
     }
 
     // The copied text holds every value the window showed, each in a column of its own.
-    void HoldsResults(const QString &copied, const curve::TReport &report) const
+    void HoldsResults(const QString &copied, const TOut &shown) const
     {
         const QStringList lines = copied.split(u'\n');
-        QVERIFY2(lines.value(0) == report.Heading, qPrintable(where + u": the copied text begins "_s + lines.value(0)));
-        for (const curve::TResultLine &line : curve::ShownLines(report.Inputs + report.Results)) {
+        QVERIFY2(lines.value(0) == shown.heading, qPrintable(where + u": the copied text begins "_s + lines.value(0)));
+        for (const QString &value : shown.values) {
             bool found = false;
             for (const QString &each : lines)
-                found = found || each.split(u'\t').value(1) == line.Value;
-            QVERIFY2(found, qPrintable(where + u": the copied text lacks the value "_s + line.Value));
+                found = found || each.split(u'\t').value(1) == value;
+            QVERIFY2(found, qPrintable(where + u": the copied text lacks the value "_s + value));
         }
     }
 
@@ -520,8 +536,11 @@ public:
     }
 
     // What the action chose, done or refused as the window stood before it.
-    void CheckOut(const QAction *chosen, const TOut &before, const QString &savedTo) const
+    // No box opens, unless ticks arrive while the printer or a file is written.
+    void CheckOut(const QAction *chosen, const TOut &before, const QString &savedTo, bool ticking) const
     {
+        if (!ticking)
+            SameList(Opened(before.boxes), {});
         const qsizetype images = platform.copiedImages.size() - before.images;
         const qsizetype copiedTexts = platform.copiedTexts.size() - before.texts;
         const qsizetype dialogs = platform.saveDialogs.size() - before.dialogs;
@@ -544,7 +563,7 @@ public:
         if (images > 0)
             IsPlotPicture(platform.copiedImages.last());
         if (copiedTexts > 0)
-            HoldsResults(platform.copiedTexts.last(), before.report);
+            HoldsResults(platform.copiedTexts.last(), before);
         if (dialogs > 0 && !savedTo.isEmpty()) {
             if (savesData)
                 HoldsPoints(savedTo, before.plotted);
@@ -717,7 +736,7 @@ private:
         t.platform.printTo = Pick(4) == 0 ? QString() : t.dir.file(u"printed-%1.pdf"_s.arg(++saved));
         ChooseInMenu(menu, chosen);
         ClosePopups();
-        t.CheckOut(chosen, out, savedTo);
+        t.CheckOut(chosen, out, savedTo, w.tiTitration->isActive());
     }
     // The offscreen platform leaves the window inactive when it changes its
     // size or a pop-up closes; a desktop gives it back its activation.
@@ -964,7 +983,7 @@ void TSequence::OutShortcut()
     savedTo.clear();
     t.platform.printTo = Pick(4) == 0 ? QString() : t.dir.file(u"printed-%1.pdf"_s.arg(++saved));
     QTest::keyClick(Focused(), key.key(), key.keyboardModifiers());
-    t.CheckOut(action, out, savedTo);
+    t.CheckOut(action, out, savedTo, w.tiTitration->isActive());
 }
 
 void TSequence::Help()

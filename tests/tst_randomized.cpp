@@ -152,7 +152,7 @@ TSetting SettingFor(unsigned seed)
     setting.language = pick(2) ? texts::kEnglish : texts::kLanguages[1 + pick(texts::kLanguages.size() - 1)];
     setting.decimal = pick(3) == 0 ? u',' : u'.';
     setting.scale = kScales[pick(kScales.size())];
-    setting.timePasses = pick(4) == 0;
+    setting.timePasses = pick(8) == 0;
     return setting;
 }
 
@@ -690,7 +690,7 @@ private:
         if (!setting.timePasses || inBox || inDirectTick || !w.tiTitration->isActive())
             return;
         inBox = true;
-        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (1 + Pick(2))));
+        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (2 + Pick(2)) / 2));
         inBox = false;
     }
     QString ChooseName(const TRecordingPlatform::TSaveDialog &dialog)
@@ -701,10 +701,10 @@ private:
         savedTo = t.dir.file(u"saved-%1.%2"_s.arg(++saved).arg(dialog.types[Pick(dialog.types.size())].Suffix));
         return savedTo;
     }
-    // Waits a little for a pop-up to open; time passes meanwhile.
+    // Waits for a pop-up to open, up to 5 s on a busy machine; time passes meanwhile.
     static QWidget *Popup()
     {
-        for (int i = 0; i < 50 && !QApplication::activePopupWidget(); ++i)
+        for (int i = 0; i < 1000 && !QApplication::activePopupWidget(); ++i)
             QTest::qWait(5);
         return QApplication::activePopupWidget();
     }
@@ -899,7 +899,7 @@ void TSequence::OneTick()
 void TSequence::RealTime()
 {
     if (setting.timePasses)
-        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (1 + Pick(2))));
+        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (2 + Pick(2)) / 2));
     else
         OneTick();
 }

@@ -38,7 +38,7 @@ TPlatform::TSaveChoice TRecordingPlatform::SaveFileName(QWidget *, const QString
                                                         const QList<TFileType> &types)
 {
     saveDialogs.append({caption, suggested, types});
-    return {saveAs, saveType};
+    return {chooseName ? chooseName(saveDialogs.last()) : saveAs, saveType};
 }
 
 bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)

@@ -55,6 +55,8 @@ public:
     QString saveAs;
     // The file type that the "user" chooses, an index into the offered types.
     qsizetype saveType = 0;
+    // When set, chooses the name instead, from the dialog as it was opened.
+    std::function<QString(const TSaveDialog &)> chooseName;
     QStringList copiedTexts;
     QList<QImage> copiedImages;
     int printDialogs = 0;

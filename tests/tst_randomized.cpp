@@ -3,32 +3,54 @@
 //
 //   ACIDORA_RANDOM_FIRST_SEED=<seed> ACIDORA_RANDOM_SEQUENCES=1 tst_randomized
 //
-// (defaults 1000 and 100). Whatever the order, nothing crashes, no field
-// shows a non-number, the option marks stay one per group and the button
-// shows one of its captions; and after every pH command, curve and completed
-// simulation the window shows what the core computes for the same inputs.
+// (defaults 1000 and 100). The seed also sets what the window starts with:
+// its language, the region's decimal separator, a --scale, and whether time
+// passes while a box is open (as in a real modal box). Whatever the order,
+// nothing crashes, no field shows a non-number, the option marks stay one per
+// group and the button shows one of its captions; after every pH command,
+// curve and completed simulation the window shows what the core computes for
+// the same inputs, and what is copied, saved and printed holds what it shows.
+//
+// Each action is a row of Actions(): a feature adds its own actions there.
 
 #include "app/editfield.h"
+#include "app/image.h"
 #include "app/tftitration.h"
+#include "app/translations.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
 #include "chemistry/readdata.h"
 #include "common/errors.h"
+#include "common/language.h"
 #include "common/texts.h"
+#include "common/viewscale.h"
+#include "curve/canvas.h"
 #include "curve/curvecalc.h"
+#include "curve/export.h"
+#include "curve/report.h"
 #include "simulation/randomdraw.h"
 #include "testsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -44,9 +66,16 @@ int FromEnvironment(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
+const char *const kSequencesVariable = "ACIDORA_RANDOM_SEQUENCES";
+const char *const kFirstSeedVariable = "ACIDORA_RANDOM_FIRST_SEED";
+constexpr int kDefaultSequences = 100;
 constexpr int kActionsPerSequence = 200;
 // A run is driven by direct ticks; this many at most per "let it run" action.
 constexpr int kTicksPerAction = 400;
+// Qt Test's limit covers a whole test function: this much per sequence (a
+// sanitizer build on a busy machine takes a tenth of it) and never below Qt's own 5 minutes.
+constexpr qint64 kSecondsPerSequence = 10;
+constexpr qint64 kLeastSeconds = 300;
 
 const QStringList kTexts = {u""_s,    u"25"_s,  u"0.1"_s,  u"10"_s,    u"100"_s,   u"0"_s,      u"-0"_s,
                             u"-5"_s,  u"2"_s,   u"0.05"_s, u"1e-3"_s,  u"1e308"_s, u"1e-300"_s, u"abc"_s,
@@ -57,13 +86,30 @@ const QList<QStringList> kPlausible = {{u"25"_s, u"10"_s, u"50"_s, u"12.5"_s},
                                        {u"0.1"_s, u"0.2"_s, u"0.0875"_s, u"0.05"_s},
                                        {u"20"_s, u"30"_s, u"15"_s, u"40"_s},
                                        {u"0.1"_s, u"0.125"_s, u"0.5"_s, u"0.15"_s}};
-const QStringList kCaptions = {u"pH"_s, u"Curve"_s, u"Start"_s, u"Pause"_s, u"Resume"_s};
+const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume};
 // The lists' formulas in their order, as the user picks them.
 const QStringList kAcids = {u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s};
 const QStringList kBases = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"CsOH"_s,   u"RbOH"_s,
                             u"Ca(OH)2"_s, u"Mg(OH)2"_s, u"Ba(OH)2"_s, u"Sr(OH)2"_s};
-const QString kFlaskFull = u"Flask full - Simulation terminated!"_s;
-const QString kFlaskTooSmall = u"Flask to small for actual solution volume"_s;
+// Scales that --scale may give, 1 among them as often as all the others.
+const QList<double> kScales = {1.0, 1.0, 1.0, 1.0, viewscale::kMinScale, 0.8, 1.25, 2.0};
+
+// In the window's language.
+QString FlaskFull()
+{
+    return QCoreApplication::translate("TfTitration", "Flask full - Simulation terminated!");
+}
+QString FlaskTooSmall()
+{
+    return QCoreApplication::translate("TfTitration", "Flask to small for actual solution volume");
+}
+
+// A content within the additions' rounding of the flask's volume may count
+// as full or not: which of the two is not judged.
+bool AtBrim(double content, double flaskVol)
+{
+    return std::abs(content - flaskVol) <= 1e-9 * flaskVol;
+}
 
 // How often the window was held against the core, over all sequences.
 struct TCompared
@@ -71,6 +117,9 @@ struct TCompared
     int pH = 0;
     int curves = 0;
     int runs = 0;
+    int copies = 0;
+    int saves = 0;
+    int prints = 0;
 };
 TCompared compared;
 
@@ -80,6 +129,31 @@ int Marked(const QList<QAction *> &group)
     for (const QAction *item : group)
         marked += item->isChecked() ? 1 : 0;
     return marked;
+}
+
+// What a sequence starts with, drawn from its seed.
+struct TSetting
+{
+    QString language;
+    QChar decimal;
+    double scale = 1.0;
+    // Ticks arrive while a box is open, and the real timer runs between actions.
+    bool timePasses = false;
+};
+
+TSetting SettingFor(unsigned seed)
+{
+    std::mt19937 random(seed ^ 0x5eed5eedu);
+    auto pick = [&random](qsizetype count) {
+        return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, count - 1)(random));
+    };
+    TSetting setting;
+    // English half the time: the designed texts are English.
+    setting.language = pick(2) ? texts::kEnglish : texts::kLanguages[1 + pick(texts::kLanguages.size() - 1)];
+    setting.decimal = pick(3) == 0 ? u',' : u'.';
+    setting.scale = kScales[pick(kScales.size())];
+    setting.timePasses = pick(8) == 0;
+    return setting;
 }
 
 // What the front half of every command reads, as the core reads it: the
@@ -107,6 +181,9 @@ class TRandomWindow : public TWindowTest
 {
 public:
     QString where;
+
+    QString State() const { return texts::ActionState(w->btAction->text()); }
+    bool Running() const { return State() == texts::kPause || State() == texts::kResume; }
 
     // The inputs as the window shows them, read by the core's rules.
     TRead ReadInputs() const
@@ -142,18 +219,32 @@ public:
                                                u", the core gives "_s + QString::number(expected, 'g', 17)));
     }
 
-    // The boxes the command opened: exactly the one expected, or none; a
-    // command that showed the flask overfull warns once until the next reset.
-    void SameBoxes(qsizetype before, const QString &expected, bool warnedBefore = true) const
+    QStringList Opened(qsizetype before) const
     {
         QStringList opened;
         for (qsizetype i = before; i < platform.boxes.size(); ++i)
             opened.append(platform.boxes[i].text);
-        QStringList wanted = expected.isEmpty() ? QStringList() : QStringList(expected);
-        if (!warnedBefore && w->rFlaskContent > w->rFlaskVol)
-            wanted.append(kFlaskTooSmall);
+        return opened;
+    }
+    void SameList(const QStringList &opened, const QStringList &wanted) const
+    {
         QVERIFY2(opened == wanted, qPrintable(where + u": the boxes "_s + opened.join(u" | "_s) + u", expected "_s +
                                               wanted.join(u" | "_s)));
+    }
+
+    // The boxes the command opened: exactly the one expected, or none; a
+    // command that showed the flask overfull warns once until the next reset.
+    void SameBoxes(qsizetype before, const QString &expected, bool warnedBefore = true) const
+    {
+        const QStringList opened = Opened(before);
+        QStringList wanted = expected.isEmpty() ? QStringList() : QStringList(expected);
+        bool warns = !warnedBefore && w->rFlaskContent > w->rFlaskVol;
+        // At the brim the warning may come or not.
+        if (!warnedBefore && AtBrim(w->rFlaskContent, w->rFlaskVol))
+            warns = opened.endsWith(FlaskTooSmall());
+        if (warns)
+            wanted.append(FlaskTooSmall());
+        SameList(opened, wanted);
     }
 
     // The result display shows this neutralisation, amounts in the unit chosen.
@@ -232,7 +323,7 @@ public:
     // the same inputs and, for a random one, the same generator state.
     std::optional<TRun> CheckStart(const TRead &read, qsizetype boxesBefore, std::mt19937 rng) const
     {
-        if (!read.box.isEmpty()) {
+        if (!read.box.isEmpty() || QTest::currentTestFailed()) {
             SameBoxes(boxesBefore, read.box);
             return std::nullopt;
         }
@@ -240,14 +331,16 @@ public:
         const simulation::TMixture mixture{read.volAcid, read.concAcid, read.volBase, read.concBase};
         const double factor = simulation::ValenceFactor(read.acid, read.base);
         TRun run{read, {}, 0.0};
-        if (w->mOptionsSimulationUConc->isChecked())
+        const bool typed = w->mOptionsSimulationUConc->isChecked();
+        if (typed)
             run.settled = simulation::SettleFromConcentration(mixture, ab, factor);
         else if (w->mOptionsSimulationUVol->isChecked())
             run.settled = simulation::SettleFromVolume(mixture, ab, factor);
         else
             run.settled = simulation::DrawHiddenConcentration(mixture, ab, factor, w->rFlaskVol, rng);
+        (ab ? run.read.concAcid : run.read.concBase) = run.settled.Concentration;
         // A concentration that follows from the inputs is held against the limits of a typed one.
-        if (!w->mOptionsSimulationUConc->isChecked()) {
+        if (!typed) {
             const TInputCheck derived =
                 CheckDerivedConcentration(w->sTitration, run.settled.Concentration, TInputField::None);
             if (!derived.Error.isEmpty()) {
@@ -260,37 +353,56 @@ public:
             return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
         SameNumber(u"rVolAxis"_s, w->rVolAxis, run.settled.VolAxis);
-        (ab ? run.read.concAcid : run.read.concBase) = run.settled.Concentration;
         return run;
+    }
+
+    // What the window was like when the tick that ended the run began.
+    struct TBeforeTick
+    {
+        qsizetype boxes = 0;
+        bool fieldLosesFocus = false;
+        bool flaskWarned = false;
+        bool running = false;
+    };
+
+    TBeforeTick BeforeTick() const
+    {
+        return {platform.boxes.size(), w->edConc1->hasFocus() || w->edVol2->hasFocus() || w->edConc2->hasFocus(),
+                w->bFlaskWarned, State() == texts::kPause};
     }
 
     // The run has ended by itself: at the equivalence point, or with a full
     // flask. The end gives edVol1 the focus; when another input field had it,
     // that field's editing done resets the display at once, as designed.
-    void CheckRunEnd(const TRun &run, qsizetype boxesBefore, bool fieldLosesFocus) const
+    // Inside a box the window is not what a user sees (no modal loop holds
+    // the focus), so there only the content is held against the core.
+    void CheckRunEnd(const TRun &run, const TBeforeTick &before, bool inBox) const
     {
         const bool ab = w->sTitration == texts::kAB;
         const double volAcid = ab ? run.read.volAcid : run.titrant;
         const double volBase = ab ? run.titrant : run.read.volBase;
         const double content = simulation::ContentAfterAdditions(ab ? volAcid : volBase, run.titrant, w->rFlaskVol);
         const bool full = content > w->rFlaskVol;
+        if (inBox) {
+            if (!full)
+                SameNumber(u"rFlaskContent"_s, w->rFlaskContent, content);
+            return;
+        }
+        const QStringList opened = Opened(before.boxes);
         QStringList expected;
         if (full)
-            expected.append(kFlaskFull);
-        if (fieldLosesFocus) {
+            expected.append(FlaskFull());
+        if (before.fieldLosesFocus) {
             try {
-                if (!w->edVol1->text().isEmpty())
-                    StrToFloat(w->edVol1->text());
+                const double flaskSolution = w->edVol1->text().isEmpty() ? 0.0 : StrToFloat(w->edVol1->text());
+                if (flaskSolution > w->rFlaskVol && !before.flaskWarned)
+                    expected.append(FlaskTooSmall());
             } catch (const EConvertError &error) {
                 expected.append(error.Message());
             }
         }
-        QStringList opened;
-        for (qsizetype i = boxesBefore; i < platform.boxes.size(); ++i)
-            opened.append(platform.boxes[i].text);
-        QVERIFY2(opened == expected, qPrintable(where + u": the boxes "_s + opened.join(u" | "_s) + u", expected "_s +
-                                                expected.join(u" | "_s)));
-        if (fieldLosesFocus)
+        SameList(opened, expected);
+        if (before.fieldLosesFocus)
             return ShowsNothing();
         SameNumber(u"rFlaskContent"_s, w->rFlaskContent, content);
         if (full)
@@ -302,7 +414,641 @@ public:
         if (!w->mOptionsSimulationUConc->isChecked())
             Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
     }
+
+    // What copying, saving and printing can change, before an action.
+    struct TOut
+    {
+        qsizetype images = 0;
+        qsizetype texts = 0;
+        qsizetype dialogs = 0;
+        int prints = 0;
+        bool drawn = false;
+        bool results = false;
+        bool points = false;
+        qsizetype boxes = 0;
+        QString heading;
+        // What the fields show, inputs and results.
+        QStringList values;
+        curve::TPlotRecord plotted;
+    };
+
+    TOut Out() const
+    {
+        QStringList values;
+        for (const TEdit *field : {w->edVol1, w->edConc1, w->edVol2, w->edConc2}) {
+            if (!field->isHidden() && !field->text().isEmpty())
+                values.append(field->text());
+        }
+        bool results = false;
+        for (const TfTitration::TLabelledField &each : w->ResultFields()) {
+            if (!each.Field->isHidden() && !each.Field->text().isEmpty()) {
+                values.append(each.Field->text());
+                results = true;
+            }
+        }
+        return {platform.copiedImages.size(),
+                platform.copiedTexts.size(),
+                platform.saveDialogs.size(),
+                platform.printDialogs,
+                !w->imCurve->Canvas().Blank(),
+                results,
+                !w->aPlotted.Points.empty(),
+                platform.boxes.size(),
+                w->stTitle->text(),
+                values,
+                w->aPlotted};
+    }
+
+    // A picture of the plot: the bitmap, enlarged, with its title above.
+    void IsPlotPicture(const QImage &picture) const
+    {
+        const QSize bitmap = w->imCurve->Canvas().Image().size() * curve::kPictureScale;
+        QVERIFY2(picture.width() == bitmap.width() && picture.height() > bitmap.height(),
+                 qPrintable(where + u": a picture of %1 x %2"_s.arg(picture.width()).arg(picture.height())));
+    }
+
+    // The copied text holds every value the window showed, each in a column of its own.
+    void HoldsResults(const QString &copied, const TOut &shown) const
+    {
+        const QStringList lines = copied.split(u'\n');
+        QVERIFY2(lines.value(0) == shown.heading, qPrintable(where + u": the copied text begins "_s + lines.value(0)));
+        for (const QString &value : shown.values) {
+            bool found = false;
+            for (const QString &each : lines)
+                found = found || each.split(u'\t').value(1) == value;
+            QVERIFY2(found, qPrintable(where + u": the copied text lacks the value "_s + value));
+        }
+    }
+
+    // Rows of (volume, pH), read with the region's separators, each the
+    // plotted point to its shown precision.
+    void HoldsPoints(const QString &fileName, const curve::TPlotRecord &plotted) const
+    {
+        QFile file(fileName);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(where + u": no CSV file"_s));
+        const curve::TCsvFormat format = curve::CsvFormatFor(Regional().decimal);
+        QStringList rows = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
+        QVERIFY2(rows.size() == static_cast<qsizetype>(plotted.Points.size()) + 2 && rows.last().isEmpty(),
+                 qPrintable(where + u": %1 CSV lines for %2 points"_s.arg(rows.size()).arg(plotted.Points.size())));
+        const RegionalFormat regional{format.Decimal, format.Decimal == u',' ? u'.' : u','};
+        const double volumeStep = 0.5 * std::pow(10.0, -plotted.VolumeDecimals) * (1 + 1e-9);
+        const double pHStep = 0.5 * std::pow(10.0, -curve::kCsvPHDecimals) * (1 + 1e-9);
+        for (std::size_t i = 0; i < plotted.Points.size(); ++i) {
+            const QStringList fields = rows[static_cast<qsizetype>(i) + 1].split(format.Field);
+            QVERIFY2(fields.size() == 2, qPrintable(where + u": CSV row "_s + rows[static_cast<qsizetype>(i) + 1]));
+            try {
+                const double volume = StrToFloat(fields[0], regional);
+                const double pH = StrToFloat(fields[1], regional);
+                const curve::TTitrationValue &point = plotted.Points[i];
+                QVERIFY2(std::abs(volume - point.Volume) <= volumeStep + 1e-12 * std::abs(point.Volume) &&
+                             std::abs(pH - point.PH) <= pHStep + 1e-12 * std::abs(point.PH),
+                         qPrintable(where + u": CSV row %1 is %2, the point %3 %4"_s.arg(i)
+                                                .arg(rows[static_cast<qsizetype>(i) + 1])
+                                                .arg(plotted.Points[i].Volume)
+                                                .arg(plotted.Points[i].PH)));
+            } catch (const EConvertError &error) {
+                QFAIL(qPrintable(where + u": CSV row "_s + error.Message()));
+            }
+        }
+    }
+
+    void IsSavedPicture(const QString &fileName) const
+    {
+        QFile file(fileName);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(where + u": no picture file"_s));
+        const QByteArray content = file.readAll();
+        if (fileName.endsWith(u".svg"_s)) {
+            QVERIFY2(content.startsWith("<?xml") && content.contains("<svg") && content.trimmed().endsWith("</svg>"),
+                     qPrintable(where + u": not a whole SVG picture"_s));
+            return;
+        }
+        QVERIFY2(content.startsWith("\x89PNG"), qPrintable(where + u": not a PNG picture"_s));
+        IsPlotPicture(QImage::fromData(content));
+    }
+
+    void IsPrintedPage(const QString &fileName) const
+    {
+        QFile file(fileName);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(where + u": nothing printed"_s));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.startsWith("%PDF-") && content.trimmed().endsWith("%%EOF"),
+                 qPrintable(where + u": not a whole PDF file"_s));
+    }
+
+    // What the action chose, done or refused as the window stood before it.
+    // No box opens, unless ticks arrive while the printer or a file is written.
+    void CheckOut(const QAction *chosen, const TOut &before, const QString &savedTo, bool ticking) const
+    {
+        if (!ticking)
+            SameList(Opened(before.boxes), {});
+        const qsizetype images = platform.copiedImages.size() - before.images;
+        const qsizetype copiedTexts = platform.copiedTexts.size() - before.texts;
+        const qsizetype dialogs = platform.saveDialogs.size() - before.dialogs;
+        const int prints = platform.printDialogs - before.prints;
+        auto expect = [this](qsizetype done, bool acts, const char *what) {
+            QVERIFY2(done == (acts ? 1 : 0),
+                     qPrintable(where + u": "_s + QLatin1String(what) + (acts ? u" not done"_s : u" done"_s)));
+        };
+        const bool copiesPicture = chosen == w->acCopyPicture;
+        const bool copiesResults = chosen == w->acCopyResults;
+        const bool savesPicture = chosen == w->acSavePicture;
+        const bool savesData = chosen == w->acSaveData;
+        const bool prints_ = chosen == w->acPrint;
+        expect(images, copiesPicture && before.drawn, "copying the picture");
+        expect(copiedTexts, copiesResults && before.results, "copying the results");
+        expect(dialogs, (savesPicture && before.drawn) || (savesData && before.points), "saving");
+        expect(prints, prints_ && (before.drawn || before.results), "printing");
+        if (QTest::currentTestFailed())
+            return;
+        if (images > 0)
+            IsPlotPicture(platform.copiedImages.last());
+        if (copiedTexts > 0)
+            HoldsResults(platform.copiedTexts.last(), before);
+        if (dialogs > 0 && !savedTo.isEmpty()) {
+            if (savesData)
+                HoldsPoints(savedTo, before.plotted);
+            else
+                IsSavedPicture(savedTo);
+        }
+        if (prints > 0 && !platform.printTo.isEmpty())
+            IsPrintedPage(platform.printTo);
+        compared.copies += static_cast<int>(images + copiedTexts);
+        compared.saves += static_cast<int>(dialogs);
+        compared.prints += prints;
+    }
 };
+
+// One sequence: the window, the generator of its actions, and the run in
+// progress with the titrant every tick adds, whoever delivers the tick.
+class TSequence
+{
+public:
+    TSequence(TRandomWindow &test, unsigned sequenceSeed, const TSetting &drawn)
+        : t(test), w(*test.w), seed(sequenceSeed), setting(drawn), random(sequenceSeed)
+    {
+        menuItems = {w.mCalculationPH,
+                     w.mCalculationCurve,
+                     w.mCalculationSimul,
+                     w.mOptionsTitrationAB,
+                     w.mOptionsTitrationBA,
+                     w.mOptionsSimulationUConc,
+                     w.mOptionsSimulationUVol,
+                     w.mOptionsSimulationRandom,
+                     w.mOptionsFlask100,
+                     w.mOptionsFlask250,
+                     w.mOptionsFlask500,
+                     w.mOptionsFlask750,
+                     w.mOptionsMMol,
+                     w.mHelpAbout,
+                     w.mHelpHelp};
+        inputs = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
+        allFields = w.findChildren<TEdit *>();
+        resultFields = {w.edDetails};
+        for (const TfTitration::TLabelledField &each : w.ResultFields())
+            resultFields.append(each.Field);
+        // The real timer's ticks: one seen before the window's own handler, one after.
+        w.tiTitration->installEventFilter(&tickWatch);
+        tickWatch.before = [this] { before = t.BeforeTick(); };
+        afterTick = QObject::connect(w.tiTitration, &QTimer::timeout, &w, [this] { AfterTick(); });
+        t.platform.whileOpen = [this] { TimeInBox(); };
+        t.platform.chooseName = [this](const TRecordingPlatform::TSaveDialog &dialog) { return ChooseName(dialog); };
+    }
+
+    ~TSequence()
+    {
+        QObject::disconnect(afterTick);
+        w.tiTitration->removeEventFilter(&tickWatch);
+        t.platform.whileOpen = nullptr;
+        t.platform.chooseName = nullptr;
+    }
+    TSequence(const TSequence &) = delete;
+    TSequence &operator=(const TSequence &) = delete;
+
+    void Play();
+
+private:
+    struct TAction
+    {
+        const char *name;
+        int weight;
+        void (TSequence::*play)();
+    };
+    static const std::array<TAction, 15> &Actions();
+
+    // The actions.
+    void MenuItem();
+    void MenuByKeys();
+    void Type();
+    void TypePlausible();
+    void Press();
+    void Ticks();
+    void OneTick();
+    void RealTime();
+    void ChooseFromList();
+    void Zoom();
+    void Resize();
+    void CurveMenu();
+    void ResultsMenu();
+    void OutShortcut();
+    void Help();
+
+    qsizetype Pick(qsizetype count)
+    {
+        return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, count - 1)(random));
+    }
+    QString Regional(QString text) const { return text.replace(u'.', setting.decimal); }
+    QWidget *Focused() const { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
+    // A menu item was chosen: a mode or direction change abandons the run.
+    void AfterMenuItem()
+    {
+        if (!t.Running())
+            run.reset();
+    }
+    void Tick()
+    {
+        before = t.BeforeTick();
+        inDirectTick = true;
+        w.tiTitrationTimer();
+        inDirectTick = false;
+        AfterTick();
+    }
+    void AfterTick()
+    {
+        if (!run)
+            return;
+        run->titrant += simulation::kTitrantPerTick;
+        // Back at "Start": the run has ended by itself.
+        if (before.running && t.State() == texts::kStart) {
+            t.CheckRunEnd(*run, before, inBox);
+            run.reset();
+            ++compared.runs;
+        }
+    }
+    // A modal box lets the timer tick: as long as it is open, time passes.
+    void TimeInBox()
+    {
+        if (!setting.timePasses || inBox || inDirectTick || !w.tiTitration->isActive())
+            return;
+        inBox = true;
+        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (2 + Pick(2)) / 2));
+        inBox = false;
+    }
+    QString ChooseName(const TRecordingPlatform::TSaveDialog &dialog)
+    {
+        savedTo.clear();
+        if (Pick(5) == 0 || dialog.types.isEmpty())
+            return {};
+        savedTo = t.dir.file(u"saved-%1.%2"_s.arg(++saved).arg(dialog.types[Pick(dialog.types.size())].Suffix));
+        return savedTo;
+    }
+    // Waits for a pop-up to open, up to 5 s on a busy machine; time passes meanwhile.
+    static QWidget *Popup()
+    {
+        for (int i = 0; i < 1000 && !QApplication::activePopupWidget(); ++i)
+            QTest::qWait(5);
+        return QApplication::activePopupWidget();
+    }
+    static void ClosePopups()
+    {
+        for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+        }
+        for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+    }
+    // Chooses an item of an open menu with the keys, or closes the menu.
+    void ChooseInMenu(QMenu *menu, QAction *item)
+    {
+        if (!item) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        menu->setActiveAction(item);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    // Chooses with the keys what a printer, a save dialog and the clipboard receive, and checks it.
+    void ChooseOut(QMenu *menu, const QList<QAction *> &offered)
+    {
+        QAction *chosen = Pick(6) == 0 ? nullptr : offered[Pick(offered.size())];
+        const TRandomWindow::TOut out = t.Out();
+        savedTo.clear();
+        t.platform.printTo = Pick(4) == 0 ? QString() : t.dir.file(u"printed-%1.pdf"_s.arg(++saved));
+        ChooseInMenu(menu, chosen);
+        ClosePopups();
+        t.CheckOut(chosen, out, savedTo, w.tiTitration->isActive());
+    }
+    // The offscreen platform leaves the window inactive when it changes its
+    // size or a pop-up closes; a desktop gives it back its activation.
+    void KeepActive()
+    {
+        if (w.isActiveWindow() && QGuiApplication::focusWindow() == w.windowHandle())
+            return;
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QVERIFY2(QTest::qWaitForWindowActive(&w), qPrintable(t.where + u": the window stays inactive"_s));
+    }
+    void CheckAfterAction();
+
+    TRandomWindow &t;
+    TfTitration &w;
+    const unsigned seed;
+    const TSetting setting;
+    std::mt19937 random;
+    QList<QAction *> menuItems;
+    QList<TEdit *> inputs;
+    QList<TEdit *> allFields;
+    QList<QWidget *> resultFields;
+    std::optional<TRun> run;
+    TRandomWindow::TBeforeTick before;
+    bool inDirectTick = false;
+    bool inBox = false;
+    int saved = 0;
+    QString savedTo;
+    QMetaObject::Connection afterTick;
+
+    class TTickWatch : public QObject
+    {
+    public:
+        std::function<void()> before;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Timer && before)
+                before();
+            return false;
+        }
+    } tickWatch;
+};
+
+const std::array<TSequence::TAction, 15> &TSequence::Actions()
+{
+    static const std::array<TAction, 15> actions = {{
+        {"menu item", 6, &TSequence::MenuItem},
+        {"menu by keys", 2, &TSequence::MenuByKeys},
+        {"type", 10, &TSequence::Type},
+        {"type a titration", 4, &TSequence::TypePlausible},
+        {"press", 8, &TSequence::Press},
+        {"let it run", 2, &TSequence::Ticks},
+        {"tick", 4, &TSequence::OneTick},
+        {"real time", 2, &TSequence::RealTime},
+        {"list", 4, &TSequence::ChooseFromList},
+        {"zoom", 1, &TSequence::Zoom},
+        {"resize", 1, &TSequence::Resize},
+        {"curve menu", 2, &TSequence::CurveMenu},
+        {"results menu", 1, &TSequence::ResultsMenu},
+        {"out shortcut", 1, &TSequence::OutShortcut},
+        {"help", 1, &TSequence::Help},
+    }};
+    return actions;
+}
+
+void TSequence::MenuItem()
+{
+    menuItems[Pick(menuItems.size())]->trigger();
+    AfterMenuItem();
+}
+
+void TSequence::MenuByKeys()
+{
+    // Alt+C, Alt+O or Alt+H opens a menu of the bar; the item is reached
+    // through its submenu, if any, and chosen with Return, or Escape closes it.
+    const std::array<std::pair<QMenu *, Qt::Key>, 3> menus = {
+        {{w.mCalculation, Qt::Key_C}, {w.mOptions, Qt::Key_O}, {w.mHelp, Qt::Key_H}}};
+    const auto [menu, key] = menus[static_cast<std::size_t>(Pick(3))];
+    QTest::keyClick(Focused(), key, Qt::AltModifier);
+    QVERIFY2(Popup() == menu, qPrintable(t.where + u": the menu did not open"_s));
+    QList<QAction *> items;
+    for (QAction *each : menu->actions()) {
+        for (QAction *inner : each->menu() ? each->menu()->actions() : QList<QAction *>{each}) {
+            if (menuItems.contains(inner))
+                items.append(inner);
+        }
+    }
+    QAction *item = items.isEmpty() || Pick(6) == 0 ? nullptr : items[Pick(items.size())];
+    QMenu *at = menu;
+    if (item && !menu->actions().contains(item)) {
+        for (QAction *each : menu->actions()) {
+            if (each->menu() && each->menu()->actions().contains(item)) {
+                menu->setActiveAction(each);
+                QTest::keyClick(menu, Qt::Key_Right);
+                at = each->menu();
+            }
+        }
+        QVERIFY2(Popup() == at, qPrintable(t.where + u": the submenu did not open"_s));
+    }
+    ChooseInMenu(at, item);
+    ClosePopups();
+    AfterMenuItem();
+}
+
+void TSequence::Type()
+{
+    TEdit *field = inputs[Pick(inputs.size())];
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    const QString text = kTexts[Pick(kTexts.size())];
+    QTest::keyClicks(field, Pick(2) ? text : Regional(text));
+    QTest::keyClick(field, Pick(2) ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+void TSequence::TypePlausible()
+{
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        t.type(inputs[i], Regional(kPlausible[i][Pick(kPlausible[i].size())]));
+}
+
+void TSequence::Press()
+{
+    // The mouse or Tab takes the focus to the button first: the field left
+    // behind has its editing done before the command runs.
+    w.btAction->setFocus(Qt::MouseFocusReason);
+    const qsizetype boxesBefore = t.platform.boxes.size();
+    const QString state = t.State();
+    const TRead read = t.ReadInputs();
+    const std::mt19937 rng = w.rng;
+    const bool warnedBefore = w.bFlaskWarned;
+    if (Pick(2))
+        w.btAction->click();
+    else
+        QTest::keyClick(w.btAction, Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
+    if (state == texts::kPH) {
+        t.CheckPH(read, boxesBefore, warnedBefore);
+        compared.pH += read.box.isEmpty() ? 1 : 0;
+    } else if (state == texts::kCurve) {
+        t.CheckCurve(read, boxesBefore, warnedBefore);
+        compared.curves += w.aCurve.empty() ? 0 : 1;
+    } else if (state == texts::kStart) {
+        run = t.CheckStart(read, boxesBefore, rng);
+    }
+}
+
+void TSequence::Ticks()
+{
+    for (int i = 0; i < kTicksPerAction && w.tiTitration->isActive() && !QTest::currentTestFailed(); ++i)
+        Tick();
+}
+
+void TSequence::OneTick()
+{
+    if (w.tiTitration->isActive())
+        Tick();
+}
+
+void TSequence::RealTime()
+{
+    if (setting.timePasses)
+        QTest::qWait(static_cast<int>(w.tiTitration->interval() * (2 + Pick(2)) / 2));
+    else
+        OneTick();
+}
+
+void TSequence::ChooseFromList()
+{
+    QComboBox *list = Pick(2) ? w.cobAcids : w.cobBases;
+    if (Pick(2)) {
+        list->setCurrentIndex(static_cast<int>(Pick(list->count())));
+        return;
+    }
+    // Alt+A or Alt+B opens the list; Down and Return choose, Escape keeps the choice.
+    QTest::keyClick(Focused(), list == w.cobAcids ? Qt::Key_A : Qt::Key_B, Qt::AltModifier);
+    QVERIFY2(Popup(), qPrintable(t.where + u": the list did not open"_s));
+    const qsizetype moves = Pick(list->count() + 1);
+    for (qsizetype i = 0; i < moves; ++i)
+        QTest::keyClick(list->view(), Pick(3) ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list->view(), Pick(5) ? Qt::Key_Return : Qt::Key_Escape);
+    ClosePopups();
+}
+
+void TSequence::Zoom()
+{
+    const std::array<QKeyCombination, 4> keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal,
+                                                 Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0};
+    const QKeyCombination key = keys[static_cast<std::size_t>(Pick(keys.size()))];
+    QTest::keyClick(Focused(), key.key(), key.keyboardModifiers());
+    QApplication::processEvents();
+}
+
+void TSequence::Resize()
+{
+    if (Pick(4) == 0)
+        w.isMaximized() ? w.showNormal() : w.showMaximized();
+    else
+        w.resize(300 + static_cast<int>(Pick(2400)), 200 + static_cast<int>(Pick(1400)));
+    QApplication::processEvents();
+}
+
+void TSequence::CurveMenu()
+{
+    // A right-click on the plot, or the menu key anywhere in the window.
+    if (Pick(2)) {
+        const QPoint at(static_cast<int>(Pick(w.imCurve->width())), static_cast<int>(Pick(w.imCurve->height())));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
+        QApplication::sendEvent(w.imCurve, &event);
+    } else {
+        if (Pick(2))
+            QTest::keyClick(Focused(), Qt::Key_Menu);
+        else
+            QTest::keyClick(Focused(), Qt::Key_F10, Qt::ShiftModifier);
+    }
+    auto *menu = qobject_cast<QMenu *>(Popup());
+    QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
+    ChooseOut(menu, {w.acCopyPicture, w.acSavePicture, w.acSaveData, w.acPrint, w.acCopyResults});
+}
+
+void TSequence::ResultsMenu()
+{
+    QWidget *field = resultFields[Pick(resultFields.size())];
+    QWidget *target = field == w.edDetails ? w.edDetails->viewport() : field;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    auto *menu = qobject_cast<QMenu *>(Popup());
+    QVERIFY2(menu, qPrintable(t.where + u": no menu on "_s + field->objectName()));
+    // The field's own Copy copies its selection, not through the program.
+    ChooseOut(menu, {w.acCopyResults});
+}
+
+void TSequence::OutShortcut()
+{
+    const std::array<std::pair<QAction *, QKeyCombination>, 4> keys = {{
+        {w.acCopyPicture, Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {w.acSavePicture, Qt::CTRL | Qt::Key_S},
+        {w.acSaveData, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+        {w.acPrint, Qt::CTRL | Qt::Key_P},
+    }};
+    const auto [action, key] = keys[static_cast<std::size_t>(Pick(keys.size()))];
+    const TRandomWindow::TOut out = t.Out();
+    savedTo.clear();
+    t.platform.printTo = Pick(4) == 0 ? QString() : t.dir.file(u"printed-%1.pdf"_s.arg(++saved));
+    QTest::keyClick(Focused(), key.key(), key.keyboardModifiers());
+    t.CheckOut(action, out, savedTo, w.tiTitration->isActive());
+}
+
+void TSequence::Help()
+{
+    const qsizetype opened = t.platform.documents.size();
+    w.mHelpHelp->trigger();
+    // The page in the window's language.
+    const QString page = setting.language == texts::kEnglish ? u"help.html"_s : u"help_%1.html"_s.arg(setting.language);
+    QVERIFY2(t.platform.documents.size() == opened + 1 && t.platform.documents.last().endsWith(page),
+             qPrintable(t.where + u": Help opened "_s + t.platform.documents.mid(opened).join(u", "_s)));
+}
+
+void TSequence::CheckAfterAction()
+{
+    const QString &where = t.where;
+    for (const TEdit *field : allFields) {
+        // What the user typed is the user's; the program writes the read-only fields.
+        if (!field->isReadOnly())
+            continue;
+        const QString text = field->text().toLower();
+        QVERIFY2(!text.contains(u"nan"_s) && !text.contains(u"inf"_s),
+                 qPrintable(where + u": "_s + field->objectName() + u" shows "_s + text));
+    }
+    // Words of other languages hold "nan" ("predominan"): only a word of its own is a number.
+    static const QRegularExpression notANumber(u"\\b(nan|inf)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!w.edDetails->toPlainText().contains(notANumber),
+             qPrintable(where + u": "_s + w.edDetails->toPlainText()));
+    QVERIFY2(Marked({w.mOptionsTitrationAB, w.mOptionsTitrationBA}) == 1, qPrintable(where));
+    QVERIFY2(Marked({w.mOptionsSimulationUConc, w.mOptionsSimulationUVol, w.mOptionsSimulationRandom}) == 1,
+             qPrintable(where));
+    QVERIFY2(Marked({w.mOptionsFlask100, w.mOptionsFlask250, w.mOptionsFlask500, w.mOptionsFlask750}) == 1,
+             qPrintable(where));
+    QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
+    QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
+             qPrintable(where + u": scale "_s + QString::number(w.Scale())));
+    QVERIFY2(w.isVisible(), qPrintable(where));
+    QVERIFY2(!QApplication::activePopupWidget(), qPrintable(where + u": a pop-up stayed open"_s));
+}
+
+void TSequence::Play()
+{
+    int total = 0;
+    for (const TAction &action : Actions())
+        total += action.weight;
+    for (int step = 0; step < kActionsPerSequence; ++step) {
+        qsizetype drawn = Pick(total);
+        const TAction *action = Actions().data();
+        while (drawn >= action->weight)
+            drawn -= (action++)->weight;
+        t.where = u"seed %1 (%2, \"%3\", scale %4%5), step %6: %7"_s.arg(seed)
+                      .arg(setting.language, setting.decimal)
+                      .arg(setting.scale)
+                      .arg(setting.timePasses ? u", time passes"_s : QString())
+                      .arg(step)
+                      .arg(QLatin1String(action->name));
+        (this->*action->play)();
+        ClosePopups();
+        KeepActive();
+        if (QTest::currentTestFailed())
+            return;
+        CheckAfterAction();
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
 
 } // namespace
 
@@ -310,13 +1056,12 @@ class TestRandomized : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { SetRegional({u'.', u','}); }
+    void cleanup() { SetRegional({u'.', u','}); }
     void cleanupTestCase()
     {
-        qInfo("held against the core: %d pH results, %d curves, %d completed runs", compared.pH, compared.curves,
-              compared.runs);
+        qInfo("held against the core: %d pH results, %d curves, %d completed runs; %d copies, %d saves, %d prints",
+              compared.pH, compared.curves, compared.runs, compared.copies, compared.saves, compared.prints);
     }
-    // One row per sequence: Qt Test's time limit applies to each row alone.
     void randomActions_data();
     void randomActions();
 };
@@ -324,8 +1069,8 @@ private Q_SLOTS:
 void TestRandomized::randomActions_data()
 {
     QTest::addColumn<unsigned>("seed");
-    const int sequences = FromEnvironment("ACIDORA_RANDOM_SEQUENCES", 100);
-    const unsigned first = static_cast<unsigned>(FromEnvironment("ACIDORA_RANDOM_FIRST_SEED", 1000));
+    const int sequences = FromEnvironment(kSequencesVariable, kDefaultSequences);
+    const unsigned first = static_cast<unsigned>(FromEnvironment(kFirstSeedVariable, 1000));
     for (int i = 0; i < sequences; ++i) {
         const unsigned seed = first + static_cast<unsigned>(i);
         QTest::addRow("seed %u", seed) << seed;
@@ -335,132 +1080,34 @@ void TestRandomized::randomActions_data()
 void TestRandomized::randomActions()
 {
     QFETCH(unsigned, seed);
+    const TSetting setting = SettingFor(seed);
+    SetRegional({setting.decimal, setting.decimal == u',' ? u'.' : u','});
+    // As main() does: the translations before the window, then --scale.
+    const TTranslations translations(setting.language);
+    QVERIFY(setting.language == texts::kEnglish || translations.Installed());
     TRandomWindow t;
     QVERIFY(t.open());
-    TfTitration &w = *t.w;
-    w.rng.seed(seed);
-    std::mt19937 random(seed);
-    auto pick = [&random](qsizetype count) {
-        return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, count - 1)(random));
-    };
-    const QList<QAction *> menuItems = {w.mCalculationPH,
-                                        w.mCalculationCurve,
-                                        w.mCalculationSimul,
-                                        w.mOptionsTitrationAB,
-                                        w.mOptionsTitrationBA,
-                                        w.mOptionsSimulationUConc,
-                                        w.mOptionsSimulationUVol,
-                                        w.mOptionsSimulationRandom,
-                                        w.mOptionsFlask100,
-                                        w.mOptionsFlask250,
-                                        w.mOptionsFlask500,
-                                        w.mOptionsFlask750,
-                                        w.mOptionsMMol,
-                                        w.mHelpAbout,
-                                        w.mHelpHelp};
-    const QList<TEdit *> inputs = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
-    const QList<TEdit *> allFields = w.findChildren<TEdit *>();
-
-    // The run in progress, with the titrant every tick adds, whoever delivers it.
-    std::optional<TRun> run;
-    QObject::connect(w.tiTitration, &QTimer::timeout, &w, [&run] {
-        if (run)
-            run->titrant += simulation::kTitrantPerTick;
-    });
-    auto tick = [&] {
-        if (run)
-            run->titrant += simulation::kTitrantPerTick;
-        w.tiTitrationTimer();
-    };
-
-    for (int step = 0; step < kActionsPerSequence; ++step) {
-        const int action = static_cast<int>(pick(7));
-        t.where = u"seed %1, step %2, action %3"_s.arg(seed).arg(step).arg(action);
-        qsizetype boxesBefore = t.platform.boxes.size();
-        const bool running = w.btAction->text() == texts::kPause || w.btAction->text() == texts::kResume;
-        const bool fieldLosesFocus = w.edConc1->hasFocus() || w.edVol2->hasFocus() || w.edConc2->hasFocus();
-        switch (action) {
-        case 0: {
-            menuItems[pick(menuItems.size())]->trigger();
-            // A mode or direction change abandons the run.
-            if (w.btAction->text() != texts::kPause && w.btAction->text() != texts::kResume)
-                run.reset();
-            break;
-        }
-        case 1: {
-            TEdit *field = inputs[pick(inputs.size())];
-            field->setFocus(Qt::MouseFocusReason);
-            field->selectAll();
-            QTest::keyClicks(field, kTexts[pick(kTexts.size())]);
-            QTest::keyClick(field, pick(2) ? Qt::Key_Tab : Qt::Key_Return);
-            break;
-        }
-        case 2: {
-            // The mouse takes the focus to the button first: the field left
-            // behind has its editing done before the command runs.
-            w.btAction->setFocus(Qt::MouseFocusReason);
-            boxesBefore = t.platform.boxes.size();
-            const QString caption = w.btAction->text();
-            const TRead read = t.ReadInputs();
-            const std::mt19937 before = w.rng;
-            const bool warnedBefore = w.bFlaskWarned;
-            w.btAction->click();
-            if (caption == texts::kPH) {
-                t.CheckPH(read, boxesBefore, warnedBefore);
-                compared.pH += read.box.isEmpty() ? 1 : 0;
-            } else if (caption == texts::kCurve) {
-                t.CheckCurve(read, boxesBefore, warnedBefore);
-                compared.curves += w.aCurve.empty() ? 0 : 1;
-            } else if (caption == texts::kStart)
-                run = t.CheckStart(read, boxesBefore, before);
-            break;
-        }
-        case 3:
-            for (int i = 0; i < kTicksPerAction && w.tiTitration->isActive(); ++i)
-                tick();
-            break;
-        case 4:
-            (pick(2) ? w.cobAcids : w.cobBases)->setCurrentIndex(static_cast<int>(pick(w.cobBases->count())));
-            break;
-        case 5:
-            for (int i = 0; i < inputs.size(); ++i)
-                t.type(inputs[i], kPlausible[i][pick(kPlausible[i].size())]);
-            break;
-        default:
-            if (w.tiTitration->isActive())
-                tick();
-            break;
-        }
-        if (QTest::currentTestFailed())
-            return;
-        // Back at "Start" without a menu: the run has ended by itself.
-        if (run && running && action != 0 && w.btAction->text() == texts::kStart) {
-            t.CheckRunEnd(*run, boxesBefore, fieldLosesFocus);
-            run.reset();
-            ++compared.runs;
-            if (QTest::currentTestFailed())
-                return;
-        }
-
-        const QString &where = t.where;
-        for (const TEdit *field : allFields) {
-            // What the user typed is the user's; the program writes the read-only fields.
-            if (!field->isReadOnly())
-                continue;
-            const QString text = field->text().toLower();
-            QVERIFY2(!text.contains(u"nan"_s) && !text.contains(u"inf"_s),
-                     qPrintable(where + u": "_s + field->objectName() + u" shows "_s + text));
-        }
-        QVERIFY2(!w.edDetails->toPlainText().toLower().contains(u"nan"_s), qPrintable(where));
-        QVERIFY2(Marked({w.mOptionsTitrationAB, w.mOptionsTitrationBA}) == 1, qPrintable(where));
-        QVERIFY2(Marked({w.mOptionsSimulationUConc, w.mOptionsSimulationUVol, w.mOptionsSimulationRandom}) == 1,
-                 qPrintable(where));
-        QVERIFY2(Marked({w.mOptionsFlask100, w.mOptionsFlask250, w.mOptionsFlask500, w.mOptionsFlask750}) == 1,
-                 qPrintable(where));
-        QVERIFY2(kCaptions.contains(w.btAction->text()), qPrintable(where + u": "_s + w.btAction->text()));
-        QVERIFY2(w.isVisible(), qPrintable(where));
-    }
+    t.w->SetScale(setting.scale);
+    QApplication::processEvents();
+    t.w->rng.seed(seed);
+    TSequence sequence(t, seed, setting);
+    sequence.Play();
 }
 
-QTEST_MAIN(TestRandomized)
+int main(int argc, char *argv[])
+{
+    // Qt 6.4's time limit holds for a whole test function, all its rows
+    // together: it is set from the number of sequences, unless given.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 sequences = FromEnvironment(kSequencesVariable, kDefaultSequences);
+        const qint64 seconds = std::max(kLeastSeconds, sequences * kSecondsPerSequence);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(seconds * 1000));
+    }
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestRandomized test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_randomized.moc"

@@ -65,6 +65,14 @@ struct TAccessWindow : TWindowTest
         type(w->edConc1, conc1);
         type(w->edConc2, conc2);
     }
+    // An option, then a mode (by their items' names), then the direction.
+    void choose(const QString &option, const QString &mode, bool baseByAcid)
+    {
+        w->findChild<QAction *>(option)->trigger();
+        w->findChild<QAction *>(mode)->trigger();
+        if (baseByAcid)
+            w->mOptionsTitrationBA->trigger();
+    }
 };
 
 void Collect(QAccessibleInterface *iface, QSet<QObject *> &reached, int depth = 0)
@@ -225,10 +233,7 @@ void TestAccessibility::names()
     TAccessWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    w.findChild<QAction *>(option)->trigger();
-    w.findChild<QAction *>(mode)->trigger();
-    if (baseByAcid)
-        w.mOptionsTitrationBA->trigger();
+    t.choose(option, mode, baseByAcid);
     for (int i = 0; i < unitClicks; ++i)
         w.mOptionsMMol->trigger();
     QWidget *widget = t.control(control);
@@ -556,10 +561,7 @@ void TestAccessibility::resultsAnnounced()
     TAccessWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    w.findChild<QAction *>(option)->trigger();
-    w.findChild<QAction *>(mode)->trigger();
-    if (baseByAcid)
-        w.mOptionsTitrationBA->trigger();
+    t.choose(option, mode, baseByAcid);
     TEdit *fields[] = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
     for (int i = 0; i < 4; ++i)
         if (!inputs[i].isNull())

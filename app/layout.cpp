@@ -264,6 +264,9 @@ void TfTitration::BuildMenu()
         item(mOptionsSimulation, "mOptionsSimulationUVol", tr("Equ. pt. volume (user input)"), true, false);
     mOptionsSimulationRandom =
         item(mOptionsSimulation, "mOptionsSimulationRandom", tr("Random concentration"), true, true);
+    mOptionsSimulation->addSeparator();
+    mOptionsSimulationExercise =
+        item(mOptionsSimulation, "mOptionsSimulationExercise", tr("Exercise: find the concentration"), true, false);
     mOptionsFlask = submenu(mOptions, "mOptionsFlask", tr("Flask content"));
     mOptionsFlask100 = item(mOptionsFlask, "mOptionsFlask100", tr("100 ml"), true, false);
     mOptionsFlask250 = item(mOptionsFlask, "mOptionsFlask250", tr("250 ml"), true, true);

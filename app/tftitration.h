@@ -121,6 +121,8 @@ public:
     QAction *mOptionsSimulationUConc = nullptr;
     QAction *mOptionsSimulationUVol = nullptr;
     QAction *mOptionsSimulationRandom = nullptr;
+    // Past the designed items: the hidden concentration is asked of the student.
+    QAction *mOptionsSimulationExercise = nullptr;
     QMenu *mOptionsFlask = nullptr;
     QAction *mOptionsFlask100 = nullptr;
     QAction *mOptionsFlask250 = nullptr;
@@ -162,6 +164,11 @@ public:
     QImage bmCurve;
     simulation::TFlaskRows aFlaskRows{};
     std::array<TShape *, geometry::kFlaskRowCount> shLevels{};
+
+    // The exercise's answer check: within this many per cent of the hidden
+    // value, in at most this many tries (a set-up file may change both).
+    double rExerciseTolerance = 2;
+    std::int32_t iExerciseTries = 3;
 
     // Seeded once at start-up; the random draw of the hidden concentration uses it.
     std::mt19937 rng;

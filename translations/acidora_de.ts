@@ -410,6 +410,10 @@
         <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
         <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Konzentration der Lösung im Kolben: %2 M</translation>
     </message>
+    <message>
+        <source>Exercise: find the concentration</source>
+        <translation>Übung: Konzentration bestimmen</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -410,6 +410,10 @@
         <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
         <translation>Punto de equivalencia alcanzado con %1 ml de valorante. Concentración de la disolución en el matraz: %2 M</translation>
     </message>
+    <message>
+        <source>Exercise: find the concentration</source>
+        <translation>Ejercicio: hallar la concentración</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -410,6 +410,10 @@
         <extracomment>Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant&apos;s volume in ml, %2 the concentration as its field shows it.</extracomment>
         <translation>Équivalence atteinte après %1&#xa0;ml de solution titrante. Concentration de la solution dans l&apos;erlenmeyer&#xa0;: %2&#xa0;M</translation>
     </message>
+    <message>
+        <source>Exercise: find the concentration</source>
+        <translation>Exercice&#xa0;: trouver la concentration</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

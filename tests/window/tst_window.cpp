@@ -274,19 +274,20 @@ void TestWindow::menu()
     for (QAction *top : w.mMenu->actions())
         bar << top->text();
     QCOMPARE(bar, QStringList({u"Calculation"_s, u"Options"_s, u"Help"_s}));
+    // The designed items come first; items past them follow a separator ("|").
     auto captions = [](QMenu *menu) {
         QStringList items;
         for (QAction *item : menu->actions())
-            items << item->text();
+            items << (item->isSeparator() ? u"|"_s : item->text());
         return items;
     };
     QCOMPARE(captions(w.mCalculation),
              QStringList({u"pH calculation"_s, u"Titration curve"_s, u"Titration simulation"_s, u"Exit"_s}));
     QCOMPARE(captions(w.mOptions),
              QStringList({u"Titration"_s, u"Simulation"_s, u"Flask content"_s, u"Amounts in mMol"_s}));
-    QCOMPARE(
-        captions(w.mOptionsSimulation),
-        QStringList({u"Concentration (user input)"_s, u"Equ. pt. volume (user input)"_s, u"Random concentration"_s}));
+    QCOMPARE(captions(w.mOptionsSimulation),
+             QStringList({u"Concentration (user input)"_s, u"Equ. pt. volume (user input)"_s, u"Random concentration"_s,
+                          u"|"_s, u"Exercise: find the concentration"_s}));
     QCOMPARE(captions(w.mOptionsFlask), QStringList({u"100 ml"_s, u"250 ml"_s, u"500 ml"_s, u"750 ml"_s}));
     QCOMPARE(captions(w.mHelp), QStringList({u"Help"_s, u"About"_s}));
 

@@ -50,11 +50,26 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 
+    // Whether the copies at twice the density are made ready ahead, as they
+    // are once the picture has been shown scaled.
+    bool KeepsDenseCopies() const { return m_keepDense; }
+
 private:
+    // Reads the double-density file, if still to be read, and keeps what is
+    // wrong with it to be said when it is first used.
+    void ReadDisplayFile() const;
+    // In idle time: nothing the first step above scale 1 needs is left to make
+    // then (a growing curve replayed, a picture file read).
+    void QueueDenseCopies();
+    void MakeDenseCopies();
+
     curve::TCanvas m_canvas;
     mutable QImage m_display;
     // The double-density file still to be read, if any.
     mutable QString m_displayFile;
+    mutable QString m_displayFault;
+    bool m_keepDense = false;
+    bool m_denseQueued = false;
     bool m_centred = false;
     QSize m_pictureSize;
     QString m_fileName;

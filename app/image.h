@@ -46,13 +46,12 @@ public:
     void ShowThrough(QGraphicsItem *item);
     // Paints the picture at the painter's density, wherever it is shown.
     void Paint(QPainter &painter);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
     // Whether the copies at twice the density are made ready ahead, as they
     // are once the picture has been shown scaled.
     bool KeepsDenseCopies() const { return m_keepDense; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Reads the double-density file, if still to be read, and keeps what is

@@ -30,9 +30,10 @@ public:
     // The file the picture was last loaded from.
     const QString &FileName() const { return m_fileName; }
     // The loaded picture at twice the density, device pixel ratio 2; null when
-    // none. Read on first use: a plain screen never needs it. One that is not a
-    // regular file is not read, and one that is damaged or not of twice the
-    // size is not used: an error box says so, once.
+    // none. Read on first use, or in idle time once the picture has been shown
+    // scaled: a plain screen never needs it. One that is not a regular file is
+    // not read, and one that is damaged or not of twice the size is not used:
+    // an error box says so, once, when it is first used.
     const QImage &DisplayPicture() const;
     // What is painted on a screen of this device pixel ratio.
     const QImage &ShownPicture(qreal devicePixelRatio) const;

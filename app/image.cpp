@@ -109,6 +109,9 @@ int DrawingDensity(qreal shown)
     return std::clamp(static_cast<int>(std::ceil(shown - 1e-6)), 1, 3);
 }
 
+// The density of the copy shown just above scale 1, made ready ahead.
+constexpr int kKeptDensity = 2;
+
 // Draws a picture whose pixels fall one on one onto whole device pixels
 // untransformed, as a copy: the scaled path gives the same pixels, but
 // interpolates each and spreads even the few rows of a tick over threads.
@@ -159,18 +162,24 @@ bool TImage::LoadFromFile(const QString &fileName, QString *error)
     return true;
 }
 
+void TImage::ReadDisplayFile() const
+{
+    if (m_displayFile.isEmpty())
+        return;
+    m_display = ReadDoubleDensity(m_displayFile, m_canvas.Image().size(), m_displayFault);
+    m_displayFile.clear();
+}
+
 const QImage &TImage::DisplayPicture() const
 {
-    if (!m_displayFile.isEmpty()) {
-        QString fault;
-        m_display = ReadDoubleDensity(m_displayFile, m_canvas.Image().size(), fault);
-        m_displayFile.clear();
-        // Asked for while painting: the box opens once the paint is over, and
-        // the single picture stands in meanwhile.
-        if (!fault.isEmpty())
-            QTimer::singleShot(0, const_cast<TImage *>(this), [this, fault] {
-                Platform().MessageBox(window(), texts::kAppName, fault, TMsgIcon::Error);
-            });
+    ReadDisplayFile();
+    // Asked for while painting: the box opens once the paint is over, and
+    // the single picture stands in meanwhile.
+    if (!m_displayFault.isEmpty()) {
+        QTimer::singleShot(0, const_cast<TImage *>(this), [this, fault = m_displayFault] {
+            Platform().MessageBox(window(), texts::kAppName, fault, TMsgIcon::Error);
+        });
+        m_displayFault.clear();
     }
     return m_display;
 }
@@ -193,10 +202,32 @@ void TImage::Changed(const QRect &area)
     // The display picture does not show what was drawn on the canvas.
     m_display = QImage();
     m_displayFile.clear();
+    m_displayFault.clear();
+    QueueDenseCopies();
     if (m_shownThrough)
         m_shownThrough->update(area);
     else
         update(area);
+}
+
+void TImage::QueueDenseCopies()
+{
+    // A picture with nothing drawn on it is shown from the bitmap or its twin.
+    const bool curveReady = !m_canvas.HasDrawing() || (m_canvas.KeptDensity() == kKeptDensity && m_canvas.KeptReady());
+    if (!m_keepDense || m_denseQueued || (curveReady && m_displayFile.isEmpty()))
+        return;
+    m_denseQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_denseQueued = false;
+        MakeDenseCopies();
+    });
+}
+
+void TImage::MakeDenseCopies()
+{
+    if (m_canvas.HasDrawing())
+        m_canvas.KeepDisplayDensity(kKeptDensity);
+    ReadDisplayFile();
 }
 
 void TImage::ShowThrough(QGraphicsItem *item)
@@ -228,6 +259,10 @@ void TImage::Paint(QPainter &painter)
         at = QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
     // What was drawn on the canvas is drawn again, sharp, at the density shown.
     m_canvas.SetDisplayDensity(!m_canvas.HasDrawing() ? 1.0 : density > 1.0 ? DrawingDensity(density) : density);
+    if (density != 1.0 && !m_keepDense) {
+        m_keepDense = true;
+        QueueDenseCopies();
+    }
     if (m_canvas.DisplayDensity() > 1.0) {
         if (!DrawPixelForPixel(painter, at, m_canvas.DisplayImage()))
             painter.drawImage(at, m_canvas.DisplayImage());

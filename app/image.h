@@ -30,9 +30,10 @@ public:
     // The file the picture was last loaded from.
     const QString &FileName() const { return m_fileName; }
     // The loaded picture at twice the density, device pixel ratio 2; null when
-    // none. Read on first use: a plain screen never needs it. One that is not a
-    // regular file is not read, and one that is damaged or not of twice the
-    // size is not used: an error box says so, once.
+    // none. Read on first use, or in idle time once the picture has been shown
+    // scaled: a plain screen never needs it. One that is not a regular file is
+    // not read, and one that is damaged or not of twice the size is not used:
+    // an error box says so, once, when it is first used.
     const QImage &DisplayPicture() const;
     // What is painted on a screen of this device pixel ratio.
     const QImage &ShownPicture(qreal devicePixelRatio) const;
@@ -46,15 +47,29 @@ public:
     void ShowThrough(QGraphicsItem *item);
     // Paints the picture at the painter's density, wherever it is shown.
     void Paint(QPainter &painter);
+    // Whether the copies at twice the density are made ready ahead, as they
+    // are once the picture has been shown scaled.
+    bool KeepsDenseCopies() const { return m_keepDense; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Reads the double-density file, if still to be read, and keeps what is
+    // wrong with it to be said when it is first used.
+    void ReadDisplayFile() const;
+    // In idle time: nothing the first step above scale 1 needs is left to make
+    // then (a growing curve replayed, a picture file read).
+    void QueueDenseCopies();
+    void MakeDenseCopies();
+
     curve::TCanvas m_canvas;
     mutable QImage m_display;
     // The double-density file still to be read, if any.
     mutable QString m_displayFile;
+    mutable QString m_displayFault;
+    bool m_keepDense = false;
+    bool m_denseQueued = false;
     bool m_centred = false;
     QSize m_pictureSize;
     QString m_fileName;

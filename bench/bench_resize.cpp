@@ -74,7 +74,6 @@ int main(int argc, char **argv)
     const double worst = times.back();
     std::printf("repaint after a resize step, %d steps up to scale %.2f:\n", kSteps, w.Scale());
     std::printf("  median %.2f ms, slowest %.2f ms   (budget < %.0f ms)\n", median, worst, kBudgetMs);
-    // The slowest steps are those where the window system hands over a new
-    // buffer for the larger window; the budget is for the usual step.
-    return median < kBudgetMs ? 0 : 1;
+    // A drag is as smooth as its slowest step.
+    return worst < kBudgetMs ? 0 : 1;
 }

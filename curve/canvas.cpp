@@ -43,9 +43,8 @@ void TCanvas::SetImage(const QImage &image)
     m_image = image.convertToFormat(QImage::Format_RGB32);
     m_base = m_image;
     m_drawing.clear();
-    const double density = m_density;
-    m_density = 1.0;
-    SetDisplayDensity(density);
+    m_copies.clear();
+    KeepCopies(m_density);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -114,22 +113,44 @@ void TCanvas::SetDisplayDensity(double density)
     if (density == m_density)
         return;
     m_density = density;
-    m_dense = QImage();
-    if (density == 1.0 || m_image.isNull())
+    KeepCopies(density);
+}
+
+void TCanvas::KeepDisplayDensity(double density)
+{
+    m_kept = std::max(density, kMinDisplayDensity);
+    KeepCopies(m_kept);
+}
+
+const QImage &TCanvas::DisplayImage(double density) const
+{
+    static const QImage none;
+    const auto copy = std::find_if(m_copies.begin(), m_copies.end(),
+                                   [density](const TCopy &each) { return each.Density == density; });
+    return copy == m_copies.end() ? none : copy->Image;
+}
+
+void TCanvas::KeepCopies(double density)
+{
+    std::erase_if(m_copies, [this](const TCopy &copy) { return copy.Density != m_density && copy.Density != m_kept; });
+    if (density == 1.0 || m_image.isNull() || !DisplayImage(density).isNull())
         return;
     // Every design pixel, a last one cut in part too, has device pixels.
     const QSize size(static_cast<int>(std::ceil(m_image.width() * density - 1e-6)),
                      static_cast<int>(std::ceil(m_image.height() * density - 1e-6)));
-    m_dense = m_base.isNull() ? QImage(size, QImage::Format_RGB32)
-                              : m_base.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    .convertToFormat(QImage::Format_RGB32);
+    QImage dense = m_base.isNull() ? QImage(size, QImage::Format_RGB32)
+                                   : m_base.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                         .convertToFormat(QImage::Format_RGB32);
     if (m_base.isNull())
-        m_dense.fill(Qt::white);
-    m_dense.setDevicePixelRatio(density);
-    QPainter painter(&m_dense);
-    InDesignPixels(painter);
-    for (const TDrawing &drawing : m_drawing)
-        Redraw(painter, drawing, density < 1.0);
+        dense.fill(Qt::white);
+    dense.setDevicePixelRatio(density);
+    {
+        QPainter painter(&dense);
+        InDesignPixels(painter, density);
+        for (const TDrawing &drawing : m_drawing)
+            Redraw(painter, drawing, std::min(density, 1.0));
+    }
+    m_copies.push_back({density, std::move(dense)});
 }
 
 bool TCanvas::Blank() const
@@ -150,30 +171,30 @@ void TCanvas::Replay(QPainter &painter) const
 
 void TCanvas::Record(TDrawing drawing)
 {
-    if (!m_dense.isNull()) {
-        QPainter painter(&m_dense);
-        InDesignPixels(painter);
-        Redraw(painter, drawing, m_density < 1.0);
+    for (TCopy &copy : m_copies) {
+        QPainter painter(&copy.Image);
+        InDesignPixels(painter, copy.Density);
+        Redraw(painter, drawing, std::min(copy.Density, 1.0));
     }
     m_drawing.push_back(std::move(drawing));
 }
 
 // The device pixels that a design area touches, each at least in part; the
 // last design pixel touches the last device pixel.
-QRect TCanvas::DevicePixels(const QRect &design) const
+QRect TCanvas::DevicePixels(const QRect &design, double density)
 {
-    const auto first = [this](int at) { return static_cast<int>(std::floor(at * m_density + 1e-6)); };
-    const auto last = [this](int at) { return static_cast<int>(std::ceil((at + 1) * m_density - 1e-6)) - 1; };
+    const auto first = [density](int at) { return static_cast<int>(std::floor(at * density + 1e-6)); };
+    const auto last = [density](int at) { return static_cast<int>(std::ceil((at + 1) * density - 1e-6)) - 1; };
     return QRect(QPoint(first(design.left()), first(design.top())),
                  QPoint(last(design.right()), last(design.bottom())));
 }
 
 // Qt scales a painter by an image's ratio only above 1.
-void TCanvas::InDesignPixels(QPainter &painter) const
+void TCanvas::InDesignPixels(QPainter &painter, double density)
 {
     const double applied = painter.deviceTransform().m11();
-    if (applied != m_density)
-        painter.scale(m_density / applied, m_density / applied);
+    if (applied != density)
+        painter.scale(density / applied, density / applied);
 }
 
 // Drawn in the bitmap's own coordinates on a painter scaled by the density
@@ -182,8 +203,9 @@ void TCanvas::InDesignPixels(QPainter &painter) const
 // below density 1 a design pixel is less than a device pixel: outlines and
 // dots then take one whole device pixel, and lines at least one, or they
 // would fade or vanish.
-void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing, bool reduced) const
+void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing, double density) const
 {
+    const bool reduced = density < 1.0;
     painter.save();
     const QRect &area = drawing.Area;
     // A design pixel's centre, where the aliased line runs.
@@ -193,7 +215,7 @@ void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing, bool reduced) c
         const QColor pen = colour::ToColor(drawing.Pen);
         painter.fillRect(area, colour::ToColor(drawing.Brush));
         if (reduced) {
-            const QRect device = DevicePixels(area);
+            const QRect device = DevicePixels(area, density);
             painter.resetTransform();
             painter.fillRect(device, colour::ToColor(drawing.Brush));
             painter.fillRect(QRect(device.left(), device.top(), device.width(), 1), pen);
@@ -214,7 +236,7 @@ void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing, bool reduced) c
         painter.translate(centre);
         if (reduced) {
             QPen pen = CanvasPen(drawing.Pen, 1);
-            pen.setWidthF(std::max(static_cast<double>(drawing.PenWidth), 1.0 / m_density));
+            pen.setWidthF(std::max(static_cast<double>(drawing.PenWidth), 1.0 / density));
             painter.setPen(pen);
         } else {
             painter.setPen(CanvasPen(drawing.Pen, drawing.PenWidth));
@@ -232,7 +254,7 @@ void TCanvas::Redraw(QPainter &painter, const TDrawing &drawing, bool reduced) c
     case TDrawing::TKind::Pixel:
         if (reduced) {
             painter.resetTransform();
-            const QPointF at = (QPointF(area.topLeft()) + centre) * m_density;
+            const QPointF at = (QPointF(area.topLeft()) + centre) * density;
             painter.fillRect(QRect(static_cast<int>(at.x()), static_cast<int>(at.y()), 1, 1),
                              colour::ToColor(drawing.Pen));
         } else {

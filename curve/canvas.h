@@ -60,7 +60,16 @@ public:
     double DisplayDensity() const { return m_density; }
     // Device pixel ratio DisplayDensity(), each design pixel covered by at
     // least part of a device pixel; null at density 1.
-    const QImage &DisplayImage() const { return m_dense; }
+    const QImage &DisplayImage() const { return DisplayImage(m_density); }
+    // Besides the copy shown, one at this density is made now and then drawn
+    // on by every call, so that showing it later replays nothing. A new
+    // bitmap drops it until this is called again; density 1 keeps none.
+    void KeepDisplayDensity(double density);
+    double KeptDensity() const { return m_kept; }
+    // Whether the copy asked to be kept is there (or none was asked for).
+    bool KeptReady() const { return m_kept == 1.0 || !DisplayImage(m_kept).isNull(); }
+    // The copy at this density, shown or kept; null when there is none.
+    const QImage &DisplayImage(double density) const;
     // Whether anything was drawn since the bitmap was set.
     bool HasDrawing() const { return !m_drawing.empty(); }
     // Nothing on it but the bitmap as set or a rectangle over all of it (a clear).
@@ -82,11 +91,19 @@ private:
         int PenWidth;
         QString Text;
     };
+    struct TCopy
+    {
+        double Density;
+        QImage Image;
+    };
     void Record(TDrawing drawing);
-    QRect DevicePixels(const QRect &design) const;
-    void InDesignPixels(QPainter &painter) const;
-    // On the display copy below density 1, `reduced`.
-    void Redraw(QPainter &painter, const TDrawing &drawing, bool reduced = false) const;
+    // Drops the copies neither shown nor kept, and makes the one at `density`
+    // if it is missing.
+    void KeepCopies(double density);
+    static QRect DevicePixels(const QRect &design, double density);
+    static void InDesignPixels(QPainter &painter, double density);
+    // On a display copy below density 1, `density` is its density.
+    void Redraw(QPainter &painter, const TDrawing &drawing, double density = 1.0) const;
 
     QImage m_image;
     QFont m_font;
@@ -98,7 +115,9 @@ private:
     QImage m_base;
     std::vector<TDrawing> m_drawing;
     double m_density = 1.0;
-    QImage m_dense;
+    double m_kept = 1.0;
+    // At most two: the one shown and the one kept, or one that is both.
+    std::vector<TCopy> m_copies;
 };
 
 } // namespace curve

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void denseCopyMadeLateIsTheSame();
     void reducedCopyKeepsEveryLine_data();
     void reducedCopyKeepsEveryLine();
+    void keptCopyTakesEveryDrawing_data();
+    void keptCopyTakesEveryDrawing();
 };
 
 void TestViewScale::parseScale_data()
@@ -412,6 +414,60 @@ void TestViewScale::reducedCopyKeepsEveryLine()
     QCOMPARE(reduced.pixel(x, static_cast<int>(256.5 * shown)), qRgb(255, 255, 255));
     // The design bitmap is what it was.
     QCOMPARE(canvas.Image(), Plotted().Image());
+}
+
+void TestViewScale::keptCopyTakesEveryDrawing_data()
+{
+    QTest::addColumn<double>("shown");
+    QTest::newRow("shown reduced") << 0.8;
+    QTest::newRow("shown at 1, with no copy of its own") << 1.0;
+    QTest::newRow("shown at the density kept: one copy for both") << 2.0;
+    QTest::newRow("shown denser") << 3.0;
+}
+
+void TestViewScale::keptCopyTakesEveryDrawing()
+{
+    // The copy kept beside the one shown takes every drawing, through resize
+    // steps between them, and is then what one drawn from all at once is.
+    QFETCH(double, shown);
+    const auto replayed = [](const curve::TCanvas &canvas, double density) {
+        curve::TCanvas fresh = canvas;
+        fresh.KeepDisplayDensity(1);
+        fresh.SetDisplayDensity(1);
+        fresh.SetDisplayDensity(density);
+        return fresh.DisplayImage();
+    };
+    QImage blank(620, 397, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    curve::TCanvas canvas;
+    canvas.SetImage(blank);
+    canvas.SetDisplayDensity(shown);
+    canvas.KeepDisplayDensity(2);
+    QVERIFY(canvas.KeptReady());
+    curve::DrawAxes(canvas, 40, 560, 40, 357, u"NaOH [ml]"_s, u"pH"_s);
+    canvas.SetPenColour(colour::kGreen);
+    canvas.Line(40, 300, 300, 100);
+    canvas.SetDisplayDensity(0.9);
+    canvas.Line(320, 250, 500, 250);
+    canvas.SetDisplayDensity(1);
+    canvas.SetPixel(100, 200, colour::kRed);
+    canvas.SetDisplayDensity(shown);
+    QCOMPARE(canvas.KeptDensity(), 2);
+    QVERIFY(!canvas.DisplayImage(2).isNull());
+    QCOMPARE(canvas.DisplayImage(2), replayed(canvas, 2));
+    QCOMPARE(canvas.DisplayImage(), replayed(canvas, shown));
+    QCOMPARE(canvas.Image(), Plotted().Image());
+
+    // A new bitmap drops the kept copy, and none of the old drawing stays in
+    // the one made again.
+    canvas.SetImage(blank);
+    QCOMPARE(canvas.KeptReady(), shown == 2.0);
+    canvas.KeepDisplayDensity(2);
+    canvas.Line(40, 300, 300, 100);
+    QCOMPARE(canvas.DisplayImage(2), replayed(canvas, 2));
+    // Kept no more, it goes unless shown.
+    canvas.KeepDisplayDensity(1);
+    QCOMPARE(canvas.DisplayImage(2).isNull(), shown != 2.0);
 }
 
 QTEST_MAIN(TestViewScale)

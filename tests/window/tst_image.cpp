@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void damagedOrMissizedPicturesAreRefused();
     void damagedOrMissizedTwinsAreNotUsed_data();
     void damagedOrMissizedTwinsAreNotUsed();
+    void twinReadAheadOnceShownScaled_data();
+    void twinReadAheadOnceShownScaled();
 };
 
 void TstImage::initTestCase()
@@ -394,6 +397,63 @@ void TstImage::damagedOrMissizedTwinsAreNotUsed()
     Shot(image);
     QCoreApplication::processEvents();
     QCOMPARE(platform.boxes.size(), 1);
+}
+
+void TstImage::twinReadAheadOnceShownScaled_data()
+{
+    QTest::addColumn<double>("shownAt");
+    QTest::addColumn<TPictureFile>("kind");
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("shown reduced") << 0.8 << TPictureFile::Whole << true;
+    QTest::newRow("shown at 1: not read") << 1.0 << TPictureFile::Whole << false;
+    QTest::newRow("shown reduced, the twin cut short") << 0.8 << TPictureFile::Truncated << true;
+}
+
+void TstImage::twinReadAheadOnceShownScaled()
+{
+    // Shown scaled, the picture's twin is read in idle time, not in the first
+    // paint above scale 1; what is wrong with it is still said only there.
+    QFETCH(double, shownAt);
+    QFETCH(TPictureFile, kind);
+    QFETCH(bool, readAhead);
+    TRecordingPlatform platform;
+    const TDataDir dir;
+    QVERIFY(Write(dir.file(u"pic.jpg"_s), JpegFile(kBusySize, TPictureFile::Whole)));
+    QVERIFY(Write(dir.file(u"pic@2x.jpg"_s), JpegFile(kBusySize * 2, kind)));
+    TImage image;
+    image.resize(kBusySize);
+    image.SetPictureSize(kBusySize);
+    QVERIFY(image.LoadFromFile(u"pic.jpg"_s));
+    QImage target(kBusySize, QImage::Format_RGB32);
+    {
+        QPainter painter(&target);
+        painter.scale(shownAt, shownAt);
+        image.Paint(painter);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(platform.boxes.isEmpty());
+    QCOMPARE(image.KeepsDenseCopies(), readAhead);
+    // Gone from the disk, the twin shows only if it was read before.
+    QVERIFY(QFile::remove(dir.file(u"pic@2x.jpg"_s)));
+    const QImage shot = Shot(image);
+    QCoreApplication::processEvents();
+    const bool used = readAhead && kind == TPictureFile::Whole;
+    QCOMPARE(image.DisplayPicture().isNull(), !used);
+    if (used) {
+        QVERIFY(Difference(shot, QPoint(0, 0), image.DisplayPicture().convertToFormat(QImage::Format_RGB32)).isEmpty());
+    } else {
+        // As one with no twin shows.
+        QVERIFY(Write(dir.file(u"alone.jpg"_s), JpegFile(kBusySize, TPictureFile::Whole)));
+        TImage alone;
+        alone.resize(kBusySize);
+        alone.SetPictureSize(kBusySize);
+        QVERIFY(alone.LoadFromFile(u"alone.jpg"_s));
+        QCOMPARE(shot, Shot(alone));
+    }
+    const bool box = readAhead && !used;
+    QCOMPARE(platform.boxes.size(), box ? 1 : 0);
+    if (box)
+        QCOMPARE(platform.boxes[0].text, u"Cannot load the picture pic@2x.jpg"_s);
 }
 
 int main(int argc, char *argv[])

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void resizingScalesTheView_data();
     void resizingScalesTheView();
     void sharpCurveAboveOne();
+    void denseCurveReadyThroughALiveRun();
     void keysFollowIntoTheView_data();
     void keysFollowIntoTheView();
     void controlsReachedFromTheWindow_data();
@@ -466,6 +468,57 @@ void TestScaledWindow::sharpCurveAboveOne()
     QApplication::processEvents();
     w.grab();
     QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 1);
+}
+
+void TestScaledWindow::denseCurveReadyThroughALiveRun()
+{
+    // The live curve's copy at twice the density is ready before the window
+    // first goes above scale 1, and takes every segment drawn meanwhile, at
+    // every scale the window is resized to: it is then what one drawn anew
+    // from the whole curve is.
+    TWindowTest t;
+    QVERIFY(OpenAt(t, 0.8));
+    TfTitration &w = *t.w;
+    const curve::TCanvas &curve = w.imCurve->Canvas();
+    const auto replayed = [&curve] {
+        curve::TCanvas fresh = curve;
+        fresh.KeepDisplayDensity(1);
+        fresh.SetDisplayDensity(1);
+        fresh.SetDisplayDensity(2);
+        return fresh.DisplayImage();
+    };
+    const auto start = [&] {
+        w.mCalculationSimul->trigger();
+        w.mOptionsSimulationUVol->trigger();
+        t.type(w.edVol1, u"20"_s);
+        t.type(w.edVol2, u"15.5"_s);
+        t.type(w.edConc2, u"0.1"_s);
+        t.press();
+        w.tiTitration->stop();
+    };
+    start();
+    const int menu = w.menuBar()->sizeHint().height();
+    // Scale 1 exactly is the plain window, with no copy shown.
+    for (const double scale : {0.8, 1.0, 1.25, 0.9, 0.85}) {
+        const QSize client(static_cast<int>(geometry::kClientWidth * scale),
+                           static_cast<int>(geometry::kClientHeight * scale));
+        w.resize(client + QSize(0, menu));
+        QTRY_VERIFY(std::abs(w.Scale() - scale) < 0.01);
+        QTRY_COMPARE(w.centralWidget() == Client(w), scale == 1.0);
+        if (scale == 0.85) {
+            // Another run: the curve cleared and drawn anew.
+            w.mCalculationCurve->trigger();
+            start();
+        }
+        for (int tick = 0; tick < 12; ++tick) {
+            w.tiTitrationTimer();
+            QTest::qWait(1);
+        }
+        QTRY_VERIFY(!curve.DisplayImage(2).isNull());
+        QCOMPARE(curve.DisplayImage(2), replayed());
+    }
+    QCOMPARE(w.btAction->text(), texts::kPause);
+    QVERIFY(w.imCurve->KeepsDenseCopies());
 }
 
 void TestScaledWindow::keysFollowIntoTheView_data()

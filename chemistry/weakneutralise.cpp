@@ -98,6 +98,13 @@ void SolveWeakEquilibrium(TNeutralisation &r)
     r.POH = kPKw - r.PH;
 }
 
+bool SimulationAtEquivalence(const QString &acid, const QString &base, double pH, double qtyH, double qtyOH)
+{
+    if (FindWeakAcid(acid) == nullptr && FindWeakBase(base) == nullptr)
+        return SimulationNeutral(pH);
+    return std::fabs(qtyH - qtyOH) < kNeutralWindow;
+}
+
 TWeakSituation WeakSituation(const TNeutralisation &r)
 {
     const bool weakAcid = r.WeakAcid != nullptr;

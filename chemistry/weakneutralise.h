@@ -24,6 +24,12 @@ enum class TWeakSituation {
 };
 TWeakSituation WeakSituation(const TNeutralisation &r);
 
+// The simulation's stop test on a whole millilitre. Two strong partners: the
+// pH within its tolerance of 7, as designed. With a weak partner the pH there
+// is not 7: the titrant's amount within kNeutralWindow (strictly) of the
+// equivalence amount, that is of the flask's.
+bool SimulationAtEquivalence(const QString &acid, const QString &base, double pH, double qtyH, double qtyOH);
+
 // Two lines joined by CR LF, plain signs ("H+", "OH-"): the caller raises them.
 QString WeakNeutralisationDetails(const TNeutralisation &r, QChar separator);
 

@@ -416,6 +416,11 @@ public:
     // The designed title for two strong partners; otherwise one naming the weak one.
     QString ModeTitle(const QString &calculation, const QString &titration) const;
     void UpdateModeTitle();
+    // A list's description, and after it the chosen weak partner's tooltip.
+    QString WithWeakPartner(QComboBox *list, const QString &description) const;
+    // The pK of a chosen weak partner among the inputs; with a curve's
+    // marks, the half-equivalence point among the results.
+    void AddWeakPartnerLines(curve::TReport &report) const;
     curve::TCurveMarks aCurveMarks;
 
 private:

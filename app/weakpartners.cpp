@@ -4,6 +4,7 @@
 // with two designed partners nothing here changes a designed text.
 #include "chemistry/weakpartners.h"
 #include "app/tftitration.h"
+#include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 
@@ -87,4 +88,27 @@ void TfTitration::UpdateModeTitle()
     if (sCalculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
         return;
     SetCaption(stTitle, ModeTitle(sCalculation, sTitration));
+}
+
+QString TfTitration::WithWeakPartner(QComboBox *list, const QString &description) const
+{
+    const QString partner = list->currentData(Qt::ToolTipRole).toString();
+    return partner.isEmpty() ? description : tr("%1; %2").arg(description, partner);
+}
+
+void TfTitration::AddWeakPartnerLines(curve::TReport &report) const
+{
+    const QChar separator = chemistry::Regional().decimal;
+    if (const chemistry::TWeakPartner *acid = chemistry::FindWeakAcid(aAcids.value(cobAcids->currentIndex())))
+        report.Inputs.append(
+            {tr("pKa of %1").arg(cobAcids->currentText()), chemistry::PKText(acid->PK, separator), {}});
+    if (const chemistry::TWeakPartner *base = chemistry::FindWeakBase(aBases.value(cobBases->currentIndex())))
+        report.Inputs.append(
+            {tr("pKb of %1").arg(cobBases->currentText()), chemistry::PKText(base->PK, separator), {}});
+    if (laEndPoint->isHidden() || !aCurveMarks.HasHalfEquivalence)
+        return;
+    report.Results.append({tr("Half-equivalence volume"),
+                           chemistry::FormatReal(aCurveMarks.HalfEquivalence.Volume, 2, separator), tr("ml")});
+    report.Results.append(
+        {tr("pH at half equivalence"), chemistry::FormatReal(aCurveMarks.HalfEquivalence.PH, 2, separator), {}});
 }

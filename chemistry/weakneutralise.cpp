@@ -132,7 +132,9 @@ TWeakSituation WeakSituation(const TNeutralisation &r)
     return TWeakSituation::Buffer;
 }
 
-QString WeakNeutralisationDetails(const TNeutralisation &r, QChar separator)
+namespace {
+
+QString DetailsLines(const TNeutralisation &r, QChar separator)
 {
     const TWeakSituation situation = WeakSituation(r);
     if (situation == TWeakSituation::StrongOnly) {
@@ -197,6 +199,17 @@ QString WeakNeutralisationDetails(const TNeutralisation &r, QChar separator)
                          .arg(name, conjugate, ratio, pk);
     }
     return first + kLineBreak + second;
+}
+
+} // namespace
+
+QString WeakNeutralisationDetails(const TNeutralisation &r, QChar separator)
+{
+    // A translation may begin a line with a name ("Essigsäure ist ...").
+    QStringList lines = DetailsLines(r, separator).split(kLineBreak);
+    for (QString &line : lines)
+        line = Capitalised(line);
+    return lines.join(kLineBreak);
 }
 
 } // namespace chemistry

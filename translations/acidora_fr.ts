@@ -577,11 +577,11 @@
     </message>
     <message>
         <source>%1 : 1</source>
-        <translation>%1&#xa0;: 1</translation>
+        <translation>%1&#x202f;: 1</translation>
     </message>
     <message>
         <source>1 : %1</source>
-        <translation>1&#xa0;: %1</translation>
+        <translation>1&#x202f;: %1</translation>
     </message>
     <message>
         <source>The solution is acidic.</source>
@@ -597,23 +597,23 @@
     </message>
     <message>
         <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
-        <translation>%1&#xa0;: acide faible (pKa %2), une partie seulement cède des ions H+.</translation>
+        <translation>%1&#x202f;: acide faible (pKa %2), une partie seulement cède des ions H+.</translation>
     </message>
     <message>
         <source>%1 % of it has given off H+. %2</source>
-        <translation>%1&#xa0;% en ont cédé des H+. %2</translation>
+        <translation>%1&#x202f;% en ont cédé des H+. %2</translation>
     </message>
     <message>
         <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
-        <translation>%1&#xa0;: base faible (pKb %2), une partie seulement capte des ions H+ de l&apos;eau.</translation>
+        <translation>%1&#x202f;: base faible (pKb %2), une partie seulement capte des ions H+ de l&apos;eau.</translation>
     </message>
     <message>
         <source>%1 % of it has taken H+. %2</source>
-        <translation>%1&#xa0;% en ont capté des H+. %2</translation>
+        <translation>%1&#x202f;% en ont capté des H+. %2</translation>
     </message>
     <message>
         <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
-        <translation>%1 (pKa %2) et %3 (pKb %4) sont faibles tous les deux&#xa0;: ils ne réagissent qu&apos;en partie.</translation>
+        <translation>%1 (pKa %2) et %3 (pKb %4) sont faibles tous les deux&#x202f;: ils ne réagissent qu&apos;en partie.</translation>
     </message>
     <message>
         <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
@@ -629,19 +629,19 @@
     </message>
     <message>
         <source>All the %1 has turned into %2: this is the equivalence point.</source>
-        <translation>%1 → %2&#xa0;: tout a réagi, c&apos;est le point d&apos;équivalence.</translation>
+        <translation>%1 → %2&#x202f;: tout a réagi, c&apos;est le point d&apos;équivalence.</translation>
     </message>
     <message>
         <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
-        <translation>%1&#xa0;: base faible, capte des ions H+ de l&apos;eau, la solution est donc basique.</translation>
+        <translation>%1&#x202f;: base faible, capte des ions H+ de l&apos;eau, la solution est donc basique.</translation>
     </message>
     <message>
         <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
-        <translation>%1&#xa0;: acide faible, cède des ions H+ à l&apos;eau, la solution est donc acide.</translation>
+        <translation>%1&#x202f;: acide faible, cède des ions H+ à l&apos;eau, la solution est donc acide.</translation>
     </message>
     <message>
         <source>All the %1 has turned into %2.</source>
-        <translation>%1 → %2&#xa0;: tout a réagi.</translation>
+        <translation>%1 → %2&#x202f;: tout a réagi.</translation>
     </message>
     <message>
         <source>The OH- ions turn %1 Mol of %2 into %3.</source>
@@ -653,27 +653,27 @@
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
-        <translation>%1 est encore presque tout là&#xa0;: c&apos;est lui qui fixe le pH.</translation>
+        <translation>%1 est encore presque tout là&#x202f;: c&apos;est lui qui fixe le pH.</translation>
     </message>
     <message>
         <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
-        <translation>%1 → %2 presque entièrement&#xa0;: le point d&apos;équivalence est proche.</translation>
+        <translation>%1 → %2 presque entièrement&#x202f;: le point d&apos;équivalence est proche.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
-        <translation>Tampon&#xa0;: %1 et %2 dans le rapport %3, donc pH = pKa = %4.</translation>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc pH = pKa = %4.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
-        <translation>Tampon&#xa0;: %1 et %2 dans le rapport %3, donc le pH reste proche de pKa = %4.</translation>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc le pH reste proche de pKa = %4.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
-        <translation>Tampon&#xa0;: %1 et %2 dans le rapport %3, donc pH = 14 − pKb = %4.</translation>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc pH = 14 − pKb = %4.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
-        <translation>Tampon&#xa0;: %1 et %2 dans le rapport %3, donc le pH reste proche de 14 − pKb = %4.</translation>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc le pH reste proche de 14 − pKb = %4.</translation>
     </message>
     <message>
         <source>acetic acid</source>

@@ -109,7 +109,8 @@ void TestWeakWindow::listsHoldWeakPartners()
          9,
          {u"NH₃"_s, u"CH₃NH₂"_s, u"C₅H₅N"_s},
          {u"NH3"_s, u"CH3NH2"_s, u"C5H5N"_s},
-         {u"ammonia, weak base, pKb 4.75"_s, u"methylamine, weak base, pKb 3.36"_s, u"pyridine, weak base, pKb 8.77"_s}},
+         {u"ammonia, weak base, pKb 4.75"_s, u"methylamine, weak base, pKb 3.36"_s,
+          u"pyridine, weak base, pKb 8.77"_s}},
     };
     for (const auto &l : lists) {
         const QStringList &formulas = l.list == w.cobAcids ? w.aAcids : w.aBases;
@@ -200,16 +201,16 @@ void TestWeakWindow::pHCommand_data()
     QTest::addColumn<QString>("line2");
     QTest::addColumn<std::int32_t>("colour");
     // 25 ml of 0.1 M in the flask, the titrant 0.1 M.
-    QTest::newRow("acetic acid, half neutralised") << false << u"CH3COOH"_s << u"NaOH"_s << u"12.5"_s << u"4.76"_s
-                                                   << QString() << u"0.0025"_s << u"0.00125"_s
-                                                   << u"Buffer: acetic acid and acetate in the ratio 1 : 1, so pH = "
-                                                      u"pKa = 4.76."_s
-                                                   << colour::kRed;
-    QTest::newRow("acetic acid at the equivalence") << false << u"CH3COOH"_s << u"NaOH"_s << u"25"_s << u"8.73"_s
-                                                    << u"5.27"_s << u"0.0025"_s << u"0.0025"_s
-                                                    << u"Acetate is a weak base: it takes H⁺ from water, so the "
-                                                       u"solution is basic."_s
-                                                    << colour::kBlue;
+    QTest::newRow("acetic acid, half neutralised")
+        << false << u"CH3COOH"_s << u"NaOH"_s << u"12.5"_s << u"4.76"_s << QString() << u"0.0025"_s << u"0.00125"_s
+        << u"Buffer: acetic acid and acetate in the ratio 1 : 1, so pH = "
+           u"pKa = 4.76."_s
+        << colour::kRed;
+    QTest::newRow("acetic acid at the equivalence")
+        << false << u"CH3COOH"_s << u"NaOH"_s << u"25"_s << u"8.73"_s << u"5.27"_s << u"0.0025"_s << u"0.0025"_s
+        << u"Acetate is a weak base: it takes H⁺ from water, so the "
+           u"solution is basic."_s
+        << colour::kBlue;
     QTest::newRow("ammonia alone, titrant volume empty")
         << true << u"HCl"_s << u"NH3"_s << QString() << u"11.12"_s << u"2.88"_s << u"0"_s << u"0.0025"_s
         << u"1.32 % of it has taken H⁺. The solution is basic."_s << colour::kBlue;
@@ -270,9 +271,8 @@ void TestWeakWindow::curve_data()
     QTest::addColumn<QString>("halfPH");
     QTest::addColumn<QString>("pk");
     // 25 ml of 0.1 M, titrant 0.1 M: points 0 to 38 ml.
-    QTest::newRow("acetic acid by NaOH")
-        << false << u"CH3COOH"_s << u"NaOH"_s << 39 << u"25"_s << u"8.73"_s << colour::kBlue << u"4.76"_s
-        << u"pKa of CH₃COOH\t4.76\n"_s;
+    QTest::newRow("acetic acid by NaOH") << false << u"CH3COOH"_s << u"NaOH"_s << 39 << u"25"_s << u"8.73"_s
+                                         << colour::kBlue << u"4.76"_s << u"pKa of CH₃COOH\t4.76\n"_s;
     QTest::newRow("ammonia by HCl") << true << u"HCl"_s << u"NH3"_s << 39 << u"25"_s << u"5.28"_s << colour::kRed
                                     << u"9.25"_s << u"pKb of NH₃\t4.75\n"_s;
     QTest::newRow("ammonia by H2SO4: equivalence at half the volume")
@@ -363,13 +363,11 @@ void TestWeakWindow::simulationStops_data()
     QTest::addColumn<QString>("shown");
     // 25 ml in the 100 ml flask, the titrant 0.1 M; the flask is full after 751 ticks.
     QTest::newRow("acetic acid, equivalence typed as 25 ml")
-        << false << u"mOptionsSimulationUVol"_s << u"CH3COOH"_s << u"NaOH"_s << QString() << u"25"_s << 250
-        << u"0.1"_s;
+        << false << u"mOptionsSimulationUVol"_s << u"CH3COOH"_s << u"NaOH"_s << QString() << u"25"_s << 250 << u"0.1"_s;
     QTest::newRow("ammonia, equivalence typed as 20 ml")
         << true << u"mOptionsSimulationUVol"_s << u"HCl"_s << u"NH3"_s << QString() << u"20"_s << 200 << u"0.08"_s;
     QTest::newRow("ammonia by H2SO4, equivalence 20 ml: two H+ per unit")
-        << true << u"mOptionsSimulationUVol"_s << u"H2SO4"_s << u"NH3"_s << QString() << u"20"_s << 200
-        << u"0.16"_s;
+        << true << u"mOptionsSimulationUVol"_s << u"H2SO4"_s << u"NH3"_s << QString() << u"20"_s << 200 << u"0.16"_s;
     QTest::newRow("equivalence at 25.5 ml: no whole millilitre within 1 umol")
         << false << u"mOptionsSimulationUConc"_s << u"CH3COOH"_s << u"NaOH"_s << u"0.102"_s << QString() << -1
         << u"0.102"_s;

@@ -45,16 +45,6 @@ struct TWeak : TWindowTest
                 type(field, text);
         }
     }
-    // Ticks until the run ends: their number, or -1 past the limit.
-    int runToEnd(int limit) const
-    {
-        for (int ticks = 1; ticks <= limit; ++ticks) {
-            w->tiTitrationTimer();
-            if (!w->tiTitration->isActive())
-                return ticks;
-        }
-        return -1;
-    }
 };
 
 QString Text(double value)

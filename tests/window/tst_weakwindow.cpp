@@ -320,6 +320,13 @@ void TestWeakWindow::curve()
     QCOMPARE(w.aPlotted.Points.size(), w.aCurve.size());
     const QString csv = curve::CsvText(w.aPlotted, curve::CsvFormatFor(u'.'));
     QVERIFY(csv.startsWith(u"Volume of %1 added [ml],pH\r\n"_s.arg(baseByAcid ? acid : base)));
+    // A screen reader hears the chosen weak partner and the marked points.
+    QCOMPARE(w.cobAcids->accessibleDescription(),
+             baseByAcid ? u"In the burette"_s : u"In the flask; acetic acid, weak acid, pKa 4.76"_s);
+    QVERIFY2(w.imCurve->accessibleDescription().endsWith(
+                 u"; pH %1 at the equivalence; half equivalence at %2 ml, pH %3, near pKa %4"_s.arg(
+                     pH, FormatReal(equivalenceVolume / 2, 2), halfPH, baseByAcid ? u"9.25"_s : u"4.76"_s)),
+             qPrintable(w.imCurve->accessibleDescription()));
     // A new input clears the marks with the plot.
     t.type(w.edVol1, u"20"_s);
     QVERIFY(!w.aCurveMarks.Valid);

@@ -269,8 +269,8 @@ void TfTitration::UpdateAccessibleNames()
     laBase->setBuddy(cobBases);
     SetName(cobAcids, texts::FieldName(laAcid->text(), {}, {}));
     SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
-    SetDescription(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette"));
-    SetDescription(cobBases, acidLeft ? tr("In the burette") : tr("In the flask"));
+    SetDescription(cobAcids, WithWeakPartner(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette")));
+    SetDescription(cobBases, WithWeakPartner(cobBases, acidLeft ? tr("In the burette") : tr("In the flask")));
     SetDescription(btAction, ActionDescription(sCalculation));
     SetName(edDetails, tr("Explanation"));
     SetName(imTitration, tr("Titration set-up"));
@@ -282,7 +282,9 @@ void TfTitration::UpdateAccessibleNames()
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
     const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
-    SetDescription(imCurve, curve::CurveDescription(aCurve, titrant, equivalenceVolume, chemistry::Regional().decimal));
+    const QChar separator = chemistry::Regional().decimal;
+    SetDescription(imCurve, curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
+                                curve::CurveMarksDescription(aCurveMarks, separator));
     UpdateAccessibleNames();
 }
 

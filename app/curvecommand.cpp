@@ -3,6 +3,7 @@
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
+#include "chemistry/ph.h"
 #include "common/colour.h"
 #include "common/texts.h"
 #include "curve/curvecalc.h"
@@ -22,6 +23,13 @@ QString NoCrossingMessage()
         .arg(chemistry::FormatInText(curve::kMaxPassesToCrossing));
 }
 
+QString EquivalenceTooFarMessage()
+{
+    return TfTitration::tr("The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No "
+                           "titration curve can be drawn.")
+        .arg(chemistry::FormatInText(curve::kMaxPassesToCrossing));
+}
+
 } // namespace
 
 void TfTitration::CurveCommand()
@@ -34,17 +42,21 @@ void TfTitration::CurveCommand()
     rQtyH = result.QtyH;
     rQtyOH = result.QtyOH;
     rPH = result.PH;
-    if (result.Outcome == curve::TCurveOutcome::NoCrossing) {
+    if (result.Outcome != curve::TCurveOutcome::Complete) {
         // No curve and no equivalence values: the displays stay reset, the
         // graph loses an earlier curve's title, the flask keeps what the
         // inputs showed.
         SetCaption(laTitration, tr("Titration"));
-        Platform().MessageBox(this, texts::kAppName, NoCrossingMessage(), TMsgIcon::Warning);
+        Platform().MessageBox(this, texts::kAppName,
+                              result.Outcome == curve::TCurveOutcome::NoCrossing ? NoCrossingMessage()
+                                                                                 : EquivalenceTooFarMessage(),
+                              TMsgIcon::Warning);
         edConc2->setFocus();
         return;
     }
     aCurve = std::move(result.Points);
     PlotTitrationCurve(sTitration, imCurve, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
+    aCurveMarks = result.Marks;
     const bool ab = sTitration == texts::kAB;
     aPlotted = {curve::HasVolumeScale(aCurve) ? aCurve : curve::TTitrationValues{}, ab ? sAcid : sBase,
                 ab ? sBase : sAcid, curve::kCurveVolumeDecimals};
@@ -56,7 +68,8 @@ void TfTitration::CurveCommand()
     DescribeCurve(titrantVolume);
 
     rFlaskContent = rVol1 + rVol2;
-    iLiquidColour = colour::kMagenta;
+    // With a weak partner the equivalence point is not neutral: its pH's colour.
+    iLiquidColour = aCurveMarks.Valid ? chemistry::ResultLiquidColour(rPH) : colour::kMagenta;
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
 }

@@ -152,6 +152,8 @@ void TfTitration::BuildLayout()
     edit(edPH, "edPH", 536, 539, false);
     list(cobAcids, "cobAcids", kLeftList, kAcidFormulas);
     list(cobBases, "cobBases", kRightList, kBaseFormulas);
+    AddWeakPartners(cobAcids, true);
+    AddWeakPartners(cobBases, false);
 
     btAction = new QPushButton(texts::ActionCaption(texts::kPH), client);
     btAction->setObjectName(u"btAction"_s);

@@ -56,8 +56,10 @@ void TfTitration::ClearGraph(TImage *image)
 {
     curve::ClearCanvas(image->Canvas());
     image->Changed();
-    if (image == imCurve)
+    if (image == imCurve) {
         aPlotted = {};
+        aCurveMarks = {};
+    }
 }
 
 namespace {
@@ -79,13 +81,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
                                  std::int32_t &liquidColour, bool &flaskWarned)
 {
     tiTitration->stop();
-    QString title;
-    if (calculation == texts::kPH)
-        title = tr("pH calculation: Strong acid-base solution.");
-    else if (calculation == texts::kCurve)
-        title = tr("Titration curve: ");
-    else
-        title = tr("Titration simulation: ");
+    const QString title = ModeTitle(calculation, titration);
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
     laPOH->hide();
     edPOH->hide();
@@ -96,8 +92,6 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     laBase->move(acidLeft ? kRightLabel : kLeftLabel, kLabelTop);
     cobAcids->move(acidLeft ? kLeftList : kRightList, kListTop);
     cobBases->move(acidLeft ? kRightList : kLeftList, kListTop);
-    if (calculation != texts::kPH)
-        title += acidLeft ? tr("Strong acid by strong base.") : tr("Strong base by strong acid.");
     SetCaption(stTitle, title);
     SetConcentrationLook(edConc1, false);
     const QString byDirection = acidLeft ? u"titration_ab.jpg"_s : u"titration_ba.jpg"_s;
@@ -197,6 +191,7 @@ void TfTitration::mOptionsFlask750Click()
 
 void TfTitration::cobAcidsChange()
 {
+    UpdateModeTitle();
     ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
 }

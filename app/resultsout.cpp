@@ -208,6 +208,7 @@ curve::TReport TfTitration::ShownReport() const
         report.ResultsHeading = laEndPoint->text();
     for (const TLabelledField &each : ResultFields())
         report.Results.append(Line(each));
+    AddWeakPartnerLines(report);
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())
             report.Explanation.append(line);

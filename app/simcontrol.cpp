@@ -6,6 +6,7 @@
 #include "chemistry/formatreal.h"
 #include "chemistry/ph.h"
 #include "chemistry/readdata.h"
+#include "chemistry/weakneutralise.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/language.h"
@@ -173,7 +174,7 @@ void TfTitration::PlotPoint(double volume)
 
 void TfTitration::StopAtEquivalence(bool lastStep)
 {
-    if (!lastStep || !chemistry::SimulationNeutral(rPH))
+    if (!lastStep || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
         return;
     tiTitration->stop();
     shDrop->Hide();

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "curve/curve.h"
+#include "curve/curvecalc.h"
 #include "curve/export.h"
 #include "curve/report.h"
 #include "simulation/flask.h"
@@ -404,6 +405,23 @@ public:
     // What the window shows, for the clipboard and the printed page.
     curve::TReport ShownReport() const;
     curve::TReportPage ShownPage() const;
+
+    // Weak acids and bases (weakpartners.cpp): the lists' items after a
+    // separator, the titles that name a weak partner, and the marks of the
+    // last computed curve with a weak partner (the equivalence point, whose pH
+    // is not 7, and the half-equivalence point), cleared with the plot.
+    void AddWeakPartners(QComboBox *list, bool acids);
+    bool WeakAcidChosen() const;
+    bool WeakBaseChosen() const;
+    // The designed title for two strong partners; otherwise one naming the weak one.
+    QString ModeTitle(const QString &calculation, const QString &titration) const;
+    void UpdateModeTitle();
+    // A list's description, and after it the chosen weak partner's tooltip.
+    QString WithWeakPartner(QComboBox *list, const QString &description) const;
+    // The pK of a chosen weak partner among the inputs; with a curve's
+    // marks, the half-equivalence point among the results.
+    void AddWeakPartnerLines(curve::TReport &report) const;
+    curve::TCurveMarks aCurveMarks;
 
 private:
     TResultsOut *m_resultsOut = nullptr;

@@ -24,7 +24,8 @@ template <class F> double MicrosecondsPerCall(int calls, F &&call)
 
 int main()
 {
-    constexpr double kBudget = 50.0; // µs for one pH calculation
+    constexpr double kBudget = 50.0;     // µs for one pH calculation
+    constexpr double kWeakBudget = 20.0; // µs for one with a weak acid, solved exactly
     const QString acid = u"H2SO4"_s;
     const QString base = u"Ca(OH)2"_s;
     volatile double sink = 0;
@@ -37,13 +38,23 @@ int main()
         const TNeutralisation r = ComputeNeutralisation(acid, base, 25.0, 0.1 * (i % 500), 0.1, 0.1);
         sink = sink + static_cast<double>(ReportNeutralisation(r, u'.').Details.size());
     });
+    // Acetic acid by sodium hydroxide from the start to past the equivalence.
+    const QString weakAcid = u"CH3COOH"_s;
+    const QString strongBase = u"NaOH"_s;
+    const double weak = MicrosecondsPerCall(200000, [&](int i) {
+        const TNeutralisation r = ComputeNeutralisation(weakAcid, strongBase, 25.0, 0.1 * (i % 500), 0.1, 0.1);
+        sink = sink + r.PH;
+    });
     const double format = MicrosecondsPerCall(
         1000000, [&](int i) { sink = sink + static_cast<double>(FormatReal(0.0000123 * i, -1, u'.').size()); });
 
     std::printf("ComputeNeutralisation:            %8.3f us\n", compute);
     std::printf("ComputeNeutralisation + report:   %8.3f us\n", report);
     std::printf("FormatReal (5 decimals):          %8.3f us\n", format);
+    std::printf("weak acid, exact equilibrium:     %8.3f us\n", weak);
     const bool ok = compute < kBudget && report < kBudget;
     std::printf("%s: budget %.0f us per pH calculation\n", ok ? "OK" : "OVER", kBudget);
-    return ok ? 0 : 1;
+    const bool weakOk = weak < kWeakBudget;
+    std::printf("%s: budget %.0f us per pH calculation with a weak acid\n", weakOk ? "OK" : "OVER", kWeakBudget);
+    return ok && weakOk ? 0 : 1;
 }

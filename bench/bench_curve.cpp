@@ -17,6 +17,7 @@ namespace {
 struct TCase
 {
     const char *name;
+    const char16_t *acid;
     double volAcid;
     double concAcid;
     double concBase;
@@ -35,7 +36,7 @@ double Measure(const TCase &c, std::size_t &points)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < c.repetitions; ++i) {
         const TCurveResult curve =
-            ComputeTitrationCurve(u"ab"_s, u"HCl"_s, u"NaOH"_s, c.volAcid, 0, c.concAcid, c.concBase);
+            ComputeTitrationCurve(u"ab"_s, QString::fromUtf16(c.acid), u"NaOH"_s, c.volAcid, 0, c.concAcid, c.concBase);
         PlotTitrationCurve(canvas, curve.Points, 40, 560, 40, 357, u"NaOH [ml]"_s);
         points = curve.Points.size();
     }
@@ -53,11 +54,14 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     // 10 ml of 1 M acid by 0.0015 M base: the equivalence lies at 6667 ml and
-    // the curve runs on to about 10 000 points.
+    // the curve runs on to about 10 000 points; with acetic acid to 1.5 times
+    // that, 10 001 points, each solved exactly.
     const TCase cases[] = {
-        {"curve 25 ml 0.1 M HCl by 0.1 M NaOH (40 points)", 25, 0.1, 0.1, 2000, 1.0, 0.5},
-        {"curve 10 ml 1 M HCl by 0.0015 M NaOH (10 000 points)", 10, 1, 0.0015, 20, 50.0, 20.0},
-        {"curve 25 ml 0.1 M HCl by 0.0000001 M NaOH (no crossing)", 25, 0.1, 0.0000001, 5, 500.0, 100.0},
+        {"curve 25 ml 0.1 M HCl by 0.1 M NaOH (40 points)", u"HCl", 25, 0.1, 0.1, 2000, 1.0, 0.5},
+        {"curve 10 ml 1 M HCl by 0.0015 M NaOH (10 000 points)", u"HCl", 10, 1, 0.0015, 20, 50.0, 20.0},
+        {"curve 25 ml 0.1 M HCl by 0.0000001 M NaOH (no crossing)", u"HCl", 25, 0.1, 0.0000001, 5, 500.0, 100.0},
+        {"curve 25 ml 0.1 M CH3COOH by 0.1 M NaOH (39 points)", u"CH3COOH", 25, 0.1, 0.1, 2000, 1.0, 0.5},
+        {"curve 10 ml 1 M CH3COOH by 0.0015 M NaOH (10 001 points)", u"CH3COOH", 10, 1, 0.0015, 20, 50.0, 20.0},
     };
     for (const TCase &c : cases) {
         std::size_t points = 0;

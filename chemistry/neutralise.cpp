@@ -1,6 +1,7 @@
 #include "chemistry/neutralise.h"
 
 #include "chemistry/formatreal.h"
+#include "chemistry/weakneutralise.h"
 #include "common/tr.h"
 
 #include <cmath>
@@ -65,7 +66,13 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
     r.QtyH = ProtonCount(acid) == 2 ? r.QtyAcid * 2 : r.QtyAcid;
     r.QtyOH = HydroxideCount(base) == 2 ? r.QtyBase * 2 : r.QtyBase;
     r.Neutral = IsNeutral(r.QtyH, r.QtyOH);
-    if (r.Neutral) {
+    // A weak partner counts one H+ or OH- per unit: no formula of the table
+    // begins with "H2" or ends with "(OH)2".
+    r.WeakAcid = FindWeakAcid(acid);
+    r.WeakBase = FindWeakBase(base);
+    if (r.Weak()) {
+        SolveWeakEquilibrium(r);
+    } else if (r.Neutral) {
         r.PH = kNeutralPH;
         r.POH = kMaxPH - r.PH;
     } else if (r.QtyH > r.QtyOH) {
@@ -84,6 +91,8 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
 
 QString NeutralisationDetails(const TNeutralisation &result, QChar separator)
 {
+    if (result.Weak())
+        return RaiseIonSigns(WeakNeutralisationDetails(result, separator));
     QString text = result.QtyH > result.QtyOH ? Tr::tr("All OH- ions combine with H+ ions to give H2O.\r\n")
                                               : Tr::tr("All H+ ions combine with OH- ions to give H2O.\r\n");
     if (result.Neutral)
@@ -94,6 +103,11 @@ QString NeutralisationDetails(const TNeutralisation &result, QChar separator)
     else
         text += Tr::tr("There are %1 Mol of OH- ions left. The solution is basic.")
                     .arg(FormatReal(result.QtyOH - result.QtyH, kAmountDecimals, separator));
+    return RaiseIonSigns(text);
+}
+
+QString RaiseIonSigns(QString text)
+{
     // Only the ions' signs are raised: a translation may hyphenate ("H+-Ionen").
     text.replace(u"OH-"_s, u"OH\u207B"_s);
     text.replace(u"H+"_s, u"H\u207A"_s);

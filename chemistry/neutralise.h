@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chemistry/ph.h"
+#include "chemistry/weakpartners.h"
 
 #include <QChar>
 #include <QString>
@@ -37,19 +38,28 @@ struct TNeutralisation
     double QtyBase = 0;
     double QtyH = 0;
     double QtyOH = 0;
-    double ConcH = 0; // left over after neutralisation
+    double ConcH = 0; // left over after neutralisation; free ions with a weak partner
     double ConcOH = 0;
     double PH = kNeutralPH;
     double POH = kNeutralPH;
+    // The H+ and OH- amounts lie within kNeutralWindow: for strong partners a
+    // neutral mixture, with a weak one the equivalence point.
     bool Neutral = true;
     // False only when the arithmetic left the range of a double (inputs far
     // beyond anything the input checks let through); the values are then
     // not to be shown.
     bool Finite = true;
+    // The table's entries where a weak partner takes part (null for a strong
+    // one): the pH then comes from the charge balance, both ConcH and ConcOH
+    // are the free ions' concentrations.
+    const TWeakPartner *WeakAcid = nullptr;
+    const TWeakPartner *WeakBase = nullptr;
+    bool Weak() const { return WeakAcid != nullptr || WeakBase != nullptr; }
 };
 
 // The neutralisation of a strong acid by a strong base: all H+ and OH- that
-// can meet form water, and the pH follows from what is left. Formulas are the
+// can meet form water, and the pH follows from what is left. With a weak
+// partner (chemistry/weakpartners.h) the exact equilibrium instead. Formulas are the
 // plain ones ("H2SO4", "Ca(OH)2"). No allocation and no widget: the curve and
 // the simulation call it for every point and tick.
 TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, double volAcid, double volBase,
@@ -58,6 +68,8 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
 // The two-line explanation, lines joined by CR LF, the leftover amount always
 // in Mol, with raised charge signs and the subscript two of H2O.
 QString NeutralisationDetails(const TNeutralisation &result, QChar separator);
+// "OH-", "H+" and "H2O" written with raised signs and the subscript two.
+QString RaiseIonSigns(QString text);
 
 // The texts of the result display, amounts and concentrations in Mol.
 struct TNeutralisationReport

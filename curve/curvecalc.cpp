@@ -2,6 +2,7 @@
 
 #include "chemistry/neutralise.h"
 #include "chemistry/ph.h"
+#include "chemistry/weakpartners.h"
 #include "common/texts.h"
 
 namespace curve {
@@ -12,11 +13,65 @@ constexpr double kVolumeStep = 1.0;
 // The stop rule goes on for a third of the points recorded.
 constexpr qsizetype kStopDivisor = 3;
 
+// One pass of the loop: the mixture computed, kept as the last pass's, and
+// its point recorded where the pH lies within 0 to 14; its pH.
+double Pass(TCurveResult &result, const QString &acid, const QString &base, double volAcid, double volBase,
+            double concAcid, double concBase, double titrantVolume)
+{
+    ++result.Passes;
+    const chemistry::TNeutralisation mixture =
+        chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
+    result.QtyH = mixture.QtyH;
+    result.QtyOH = mixture.QtyOH;
+    result.PH = mixture.PH;
+    if (mixture.PH >= chemistry::kMinPH && mixture.PH <= chemistry::kMaxPH)
+        result.Points.push_back({titrantVolume, mixture.PH});
+    return mixture.PH;
+}
+
+TTitrationValue PointAt(const QString &titration, const QString &acid, const QString &base, double volAcid,
+                        double volBase, double concAcid, double concBase, double titrantVolume)
+{
+    (titration == texts::kAB ? volBase : volAcid) = titrantVolume;
+    return {titrantVolume, chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase).PH};
+}
+
+TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
+                                double volBase, double concAcid, double concBase, int maxPasses)
+{
+    const bool ab = titration == texts::kAB;
+    const double equivalence = EquivalenceVolume(titration, acid, base, volAcid, volBase, concAcid, concBase);
+    const double end = kWeakCurveSpan * equivalence;
+    double &titrantVolume = ab ? volBase : volAcid;
+    TCurveResult result;
+    if (!(end - titrantVolume < maxPasses)) {
+        result.Outcome = TCurveOutcome::EquivalenceTooFar;
+        return result;
+    }
+    for (bool done = false; !done;) {
+        Pass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
+        done = titrantVolume >= end;
+        titrantVolume += kVolumeStep;
+    }
+    TCurveMarks &marks = result.Marks;
+    marks.Valid = true;
+    marks.Equivalence = PointAt(titration, acid, base, volAcid, volBase, concAcid, concBase, equivalence);
+    const chemistry::TWeakPartner *analyte = ab ? chemistry::FindWeakAcid(acid) : chemistry::FindWeakBase(base);
+    if (analyte != nullptr) {
+        marks.HasHalfEquivalence = true;
+        marks.HalfEquivalence = PointAt(titration, acid, base, volAcid, volBase, concAcid, concBase, equivalence / 2);
+        marks.PKa = ab ? analyte->PK : chemistry::kMaxPH - analyte->PK;
+    }
+    return result;
+}
+
 } // namespace
 
 TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
                                    double volBase, double concAcid, double concBase, int maxPassesToCrossing)
 {
+    if (chemistry::FindWeakAcid(acid) != nullptr || chemistry::FindWeakBase(base) != nullptr)
+        return WeakTitrationCurve(titration, acid, base, volAcid, volBase, concAcid, concBase, maxPassesToCrossing);
     const bool ab = titration == texts::kAB;
     double &titrantVolume = ab ? volBase : volAcid;
     TCurveResult result;
@@ -29,17 +84,10 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
             result.Points.clear();
             break;
         }
-        ++result.Passes;
-        const chemistry::TNeutralisation mixture =
-            chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
-        result.QtyH = mixture.QtyH;
-        result.QtyOH = mixture.QtyOH;
-        result.PH = mixture.PH;
-        if (mixture.PH >= chemistry::kMinPH && mixture.PH <= chemistry::kMaxPH)
-            result.Points.push_back({titrantVolume, mixture.PH});
+        const double pH = Pass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
         titrantVolume += kVolumeStep;
         // Exactly 7 is the neutral window, not yet beyond it.
-        const bool crossed = ab ? mixture.PH > chemistry::kNeutralPH : mixture.PH < chemistry::kNeutralPH;
+        const bool crossed = ab ? pH > chemistry::kNeutralPH : pH < chemistry::kNeutralPH;
         if (crossed) {
             if (passesSinceCrossing == -1)
                 passesSinceCrossing = 0;

@@ -11,9 +11,27 @@ namespace curve {
 // lies far beyond any flask and still takes only milliseconds.
 inline constexpr int kMaxPassesToCrossing = 100000;
 
+// With a weak partner the curve runs on to this many times the equivalence volume.
+inline constexpr double kWeakCurveSpan = 1.5;
+
 enum class TCurveOutcome {
     Complete,   // the pH passed 7 and the curve runs on beyond it
     NoCrossing, // the pH did not pass 7 within the bound: there is no curve
+    // With a weak partner: its end lies beyond the bound of passes
+    EquivalenceTooFar,
+};
+
+// The marked points of a curve with a weak partner: the equivalence point,
+// whose pH is not 7, and with a weak acid or base in the flask the
+// half-equivalence point, where pH is near pKa (of the acid, or of the base's
+// conjugate acid: 14 - pKb).
+struct TCurveMarks
+{
+    bool Valid = false; // a weak partner's curve
+    TTitrationValue Equivalence;
+    bool HasHalfEquivalence = false;
+    TTitrationValue HalfEquivalence;
+    double PKa = 0;
 };
 
 struct TCurveResult
@@ -25,13 +43,16 @@ struct TCurveResult
     double QtyH = 0;
     double QtyOH = 0;
     double PH = 0;
+    TCurveMarks Marks; // filled where a weak partner takes part
 };
 
 // Titrates the flask's solution with the titrant in steps of 1 ml, starting
 // from the titrant volume given ("ab": volBase, "ba": volAcid), and records
 // every pH within 0 to 14. Once the pH has passed 7 the loop runs on until the
-// passes since then exceed a third of the points recorded. Volumes in ml
-// before concentrations in mol/L, as for the neutralisation.
+// passes since then exceed a third of the points recorded. With a weak
+// partner the pH 7 crossing is no end point: the loop runs to the first whole
+// millilitre at or past kWeakCurveSpan times the equivalence volume. Volumes
+// in ml before concentrations in mol/L, as for the neutralisation.
 TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
                                    double volBase, double concAcid, double concBase,
                                    int maxPassesToCrossing = kMaxPassesToCrossing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve/curve.h"
+#include "curve/curvecalc.h"
 
 #include <QChar>
 #include <QString>
@@ -13,5 +14,9 @@ namespace curve {
 // written as the result fields write them (two decimals).
 QString CurveDescription(const TTitrationValues &points, const QString &titrant, double equivalenceVolume,
                          QChar separator);
+
+// With a weak partner, what the marked points add: "; pH 8.73 at the
+// equivalence; half equivalence at 12.5 ml, pH 4.76, near pKa 4.76".
+QString CurveMarksDescription(const TCurveMarks &marks, QChar separator);
 
 } // namespace curve

@@ -179,6 +179,16 @@ int TWindowTest::rowsFor(double content) const
     return simulation::FlaskRowsShown(w->aFlaskRows, simulation::FlaskLevel(area, content, w->rFlaskVol));
 }
 
+int TWindowTest::runToEnd(int limit) const
+{
+    for (int ticks = 1; ticks <= limit; ++ticks) {
+        w->tiTitrationTimer();
+        if (!w->tiTitration->isActive())
+            return ticks;
+    }
+    return -1;
+}
+
 bool TWindowTest::flaskShows(double content, std::int32_t colour) const
 {
     const int expected = rowsFor(content);

@@ -134,6 +134,9 @@ public:
     int visibleRows() const;
     // The rows that this content fills in the current flask.
     int rowsFor(double content) const;
+    // Calls the timer step until the run ends: the number of ticks, or -1 if
+    // it did not end within the limit.
+    int runToEnd(int limit) const;
     // The flask shows exactly the rows for this content, all in this colour.
     bool flaskShows(double content, std::int32_t colour) const;
 

@@ -414,6 +414,66 @@
         <source>Exercise: find the concentration</source>
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and strong base.</source>
+        <translation>pH-Berechnung: Schwache Säure und starke Base.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid and weak base.</source>
+        <translation>pH-Berechnung: Starke Säure und schwache Base.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and weak base.</source>
+        <translation>pH-Berechnung: Schwache Säure und schwache Base.</translation>
+    </message>
+    <message>
+        <source>Weak acid by strong base.</source>
+        <translation>Schwache Säure mit starker Base.</translation>
+    </message>
+    <message>
+        <source>Strong base by weak acid.</source>
+        <translation>Starke Base mit schwacher Säure.</translation>
+    </message>
+    <message>
+        <source>Strong acid by weak base.</source>
+        <translation>Starke Säure mit schwacher Base.</translation>
+    </message>
+    <message>
+        <source>Weak base by strong acid.</source>
+        <translation>Schwache Base mit starker Säure.</translation>
+    </message>
+    <message>
+        <source>Weak acid by weak base.</source>
+        <translation>Schwache Säure mit schwacher Base.</translation>
+    </message>
+    <message>
+        <source>Weak base by weak acid.</source>
+        <translation>Schwache Base mit schwacher Säure.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>pKa of %1</source>
+        <translation>pKa von %1</translation>
+    </message>
+    <message>
+        <source>pKb of %1</source>
+        <translation>pKb von %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence volume</source>
+        <translation>Volumen bei halber Äquivalenz</translation>
+    </message>
+    <message>
+        <source>pH at half equivalence</source>
+        <translation>pH bei halber Äquivalenz</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -515,6 +575,178 @@
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Base ist zu groß</translation>
     </message>
+    <message>
+        <source>%1 : 1</source>
+        <translation>%1 : 1</translation>
+    </message>
+    <message>
+        <source>1 : %1</source>
+        <translation>1 : %1</translation>
+    </message>
+    <message>
+        <source>The solution is acidic.</source>
+        <translation>Die Lösung ist sauer.</translation>
+    </message>
+    <message>
+        <source>The solution is basic.</source>
+        <translation>Die Lösung ist basisch.</translation>
+    </message>
+    <message>
+        <source>The solution is neutral.</source>
+        <translation>Die Lösung ist neutral.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
+        <translation>%1 ist eine schwache Säure (pKa %2): Nur ein Teil davon gibt H+ ab.</translation>
+    </message>
+    <message>
+        <source>%1 % of it has given off H+. %2</source>
+        <translation>%1 % davon haben H+ abgegeben. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
+        <translation>%1 ist eine schwache Base (pKb %2): Nur ein Teil davon nimmt H+ aus dem Wasser auf.</translation>
+    </message>
+    <message>
+        <source>%1 % of it has taken H+. %2</source>
+        <translation>%1 % davon haben H+ aufgenommen. %2</translation>
+    </message>
+    <message>
+        <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
+        <translation>%1 (pKa %2) und %3 (pKb %4) sind beide schwach: Sie reagieren nur zum Teil.</translation>
+    </message>
+    <message>
+        <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
+        <translation>Säure und Base liegen in gleicher Stoffmenge vor, und doch ist der pH nicht 7.</translation>
+    </message>
+    <message>
+        <source>There is more acid than base.</source>
+        <translation>Es ist mehr Säure als Base da.</translation>
+    </message>
+    <message>
+        <source>There is more base than acid.</source>
+        <translation>Es ist mehr Base als Säure da.</translation>
+    </message>
+    <message>
+        <source>All the %1 has turned into %2: this is the equivalence point.</source>
+        <translation>%1 ist vollständig zu %2 umgesetzt: Das ist der Äquivalenzpunkt.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
+        <translation>%1 ist eine schwache Base: Es nimmt H+ aus dem Wasser auf, daher ist die Lösung basisch.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
+        <translation>%1 ist eine schwache Säure: Es gibt H+ an das Wasser ab, daher ist die Lösung sauer.</translation>
+    </message>
+    <message>
+        <source>All the %1 has turned into %2.</source>
+        <translation>%1 ist vollständig zu %2 umgesetzt.</translation>
+    </message>
+    <message>
+        <source>The OH- ions turn %1 Mol of %2 into %3.</source>
+        <translation>Die OH--Ionen setzen %1 mol %2 zu %3 um.</translation>
+    </message>
+    <message>
+        <source>The H+ ions turn %1 Mol of %2 into %3.</source>
+        <translation>Die H+-Ionen setzen %1 mol %2 zu %3 um.</translation>
+    </message>
+    <message>
+        <source>Most of the %1 is still there: it sets the pH.</source>
+        <translation>Der größte Teil von %1 ist noch da: Er bestimmt den pH.</translation>
+    </message>
+    <message>
+        <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
+        <translation>%1 ist fast vollständig zu %2 umgesetzt: Der Äquivalenzpunkt ist nahe.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = pKa = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe pKa = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = 14 − pKb = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe 14 − pKb = %4.</translation>
+    </message>
+    <message>
+        <source>acetic acid</source>
+        <translation>Essigsäure</translation>
+    </message>
+    <message>
+        <source>acetate</source>
+        <translation>Acetat</translation>
+    </message>
+    <message>
+        <source>formic acid</source>
+        <translation>Ameisensäure</translation>
+    </message>
+    <message>
+        <source>formate</source>
+        <translation>Formiat</translation>
+    </message>
+    <message>
+        <source>benzoic acid</source>
+        <translation>Benzoesäure</translation>
+    </message>
+    <message>
+        <source>benzoate</source>
+        <translation>Benzoat</translation>
+    </message>
+    <message>
+        <source>hydrofluoric acid</source>
+        <translation>Flusssäure</translation>
+    </message>
+    <message>
+        <source>fluoride</source>
+        <translation>Fluorid</translation>
+    </message>
+    <message>
+        <source>hypochlorous acid</source>
+        <translation>hypochlorige Säure</translation>
+    </message>
+    <message>
+        <source>hypochlorite</source>
+        <translation>Hypochlorit</translation>
+    </message>
+    <message>
+        <source>ammonia</source>
+        <translation>Ammoniak</translation>
+    </message>
+    <message>
+        <source>ammonium</source>
+        <translation>Ammonium</translation>
+    </message>
+    <message>
+        <source>methylamine</source>
+        <translation>Methylamin</translation>
+    </message>
+    <message>
+        <source>methylammonium</source>
+        <translation>Methylammonium</translation>
+    </message>
+    <message>
+        <source>pyridine</source>
+        <translation>Pyridin</translation>
+    </message>
+    <message>
+        <source>pyridinium</source>
+        <translation>Pyridinium</translation>
+    </message>
+    <message>
+        <source>%1, weak acid, pKa %2</source>
+        <translation>%1, schwache Säure, pKa %2</translation>
+    </message>
+    <message>
+        <source>%1, weak base, pKb %2</source>
+        <translation>%1, schwache Base, pKb %2</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -553,6 +785,14 @@
     <message>
         <source>Results</source>
         <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>; pH %1 at the equivalence</source>
+        <translation>; pH %1 am Äquivalenzpunkt</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
+        <translation>; halbe Äquivalenz bei %1 ml, pH %2, nahe pKa %3</translation>
     </message>
 </context>
 <context>

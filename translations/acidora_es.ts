@@ -414,6 +414,66 @@
         <source>Exercise: find the concentration</source>
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>El valorante está demasiado diluido: la curva tendría que ir más allá de %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and strong base.</source>
+        <translation>Cálculo del pH: ácido débil y base fuerte.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid and weak base.</source>
+        <translation>Cálculo del pH: ácido fuerte y base débil.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and weak base.</source>
+        <translation>Cálculo del pH: ácido débil y base débil.</translation>
+    </message>
+    <message>
+        <source>Weak acid by strong base.</source>
+        <translation>ácido débil con base fuerte.</translation>
+    </message>
+    <message>
+        <source>Strong base by weak acid.</source>
+        <translation>base fuerte con ácido débil.</translation>
+    </message>
+    <message>
+        <source>Strong acid by weak base.</source>
+        <translation>ácido fuerte con base débil.</translation>
+    </message>
+    <message>
+        <source>Weak base by strong acid.</source>
+        <translation>base débil con ácido fuerte.</translation>
+    </message>
+    <message>
+        <source>Weak acid by weak base.</source>
+        <translation>ácido débil con base débil.</translation>
+    </message>
+    <message>
+        <source>Weak base by weak acid.</source>
+        <translation>base débil con ácido débil.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>pKa of %1</source>
+        <translation>pKa de %1</translation>
+    </message>
+    <message>
+        <source>pKb of %1</source>
+        <translation>pKb de %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence volume</source>
+        <translation>Volumen en la semiequivalencia</translation>
+    </message>
+    <message>
+        <source>pH at half equivalence</source>
+        <translation>pH en la semiequivalencia</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -515,6 +575,178 @@
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Concentración de la base demasiado grande</translation>
     </message>
+    <message>
+        <source>%1 : 1</source>
+        <translation>%1 : 1</translation>
+    </message>
+    <message>
+        <source>1 : %1</source>
+        <translation>1 : %1</translation>
+    </message>
+    <message>
+        <source>The solution is acidic.</source>
+        <translation>La disolución es ácida.</translation>
+    </message>
+    <message>
+        <source>The solution is basic.</source>
+        <translation>La disolución es básica.</translation>
+    </message>
+    <message>
+        <source>The solution is neutral.</source>
+        <translation>La disolución es neutra.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
+        <translation>%1: ácido débil (pKa %2), solo una parte cede iones H+.</translation>
+    </message>
+    <message>
+        <source>%1 % of it has given off H+. %2</source>
+        <translation>El %1 % ha cedido H+. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
+        <translation>%1: base débil (pKb %2), solo una parte toma iones H+ del agua.</translation>
+    </message>
+    <message>
+        <source>%1 % of it has taken H+. %2</source>
+        <translation>El %1 % ha tomado H+. %2</translation>
+    </message>
+    <message>
+        <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
+        <translation>%1 (pKa %2) y %3 (pKb %4) son débiles los dos: solo reaccionan en parte.</translation>
+    </message>
+    <message>
+        <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
+        <translation>Ácido y base están en cantidades iguales, y aun así el pH no es 7.</translation>
+    </message>
+    <message>
+        <source>There is more acid than base.</source>
+        <translation>Hay más ácido que base.</translation>
+    </message>
+    <message>
+        <source>There is more base than acid.</source>
+        <translation>Hay más base que ácido.</translation>
+    </message>
+    <message>
+        <source>All the %1 has turned into %2: this is the equivalence point.</source>
+        <translation>%1 → %2: todo ha reaccionado, es el punto de equivalencia.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
+        <translation>%1: base débil, toma iones H+ del agua, así que la disolución es básica.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
+        <translation>%1: ácido débil, cede iones H+ al agua, así que la disolución es ácida.</translation>
+    </message>
+    <message>
+        <source>All the %1 has turned into %2.</source>
+        <translation>%1 → %2: todo ha reaccionado.</translation>
+    </message>
+    <message>
+        <source>The OH- ions turn %1 Mol of %2 into %3.</source>
+        <translation>Los iones OH- transforman %1 mol de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>The H+ ions turn %1 Mol of %2 into %3.</source>
+        <translation>Los iones H+ transforman %1 mol de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Most of the %1 is still there: it sets the pH.</source>
+        <translation>Casi todo el %1 sigue ahí: es lo que fija el pH.</translation>
+    </message>
+    <message>
+        <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
+        <translation>%1 → %2 casi por completo: el punto de equivalencia está cerca.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
+        <translation>Tampón: %1 y %2 en la proporción %3, así que pH = pKa = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
+        <translation>Tampón: %1 y %2 en la proporción %3, así que el pH se mantiene cerca de pKa = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
+        <translation>Tampón: %1 y %2 en la proporción %3, así que pH = 14 − pKb = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
+        <translation>Tampón: %1 y %2 en la proporción %3, así que el pH se mantiene cerca de 14 − pKb = %4.</translation>
+    </message>
+    <message>
+        <source>acetic acid</source>
+        <translation>ácido acético</translation>
+    </message>
+    <message>
+        <source>acetate</source>
+        <translation>acetato</translation>
+    </message>
+    <message>
+        <source>formic acid</source>
+        <translation>ácido fórmico</translation>
+    </message>
+    <message>
+        <source>formate</source>
+        <translation>formiato</translation>
+    </message>
+    <message>
+        <source>benzoic acid</source>
+        <translation>ácido benzoico</translation>
+    </message>
+    <message>
+        <source>benzoate</source>
+        <translation>benzoato</translation>
+    </message>
+    <message>
+        <source>hydrofluoric acid</source>
+        <translation>ácido fluorhídrico</translation>
+    </message>
+    <message>
+        <source>fluoride</source>
+        <translation>fluoruro</translation>
+    </message>
+    <message>
+        <source>hypochlorous acid</source>
+        <translation>ácido hipocloroso</translation>
+    </message>
+    <message>
+        <source>hypochlorite</source>
+        <translation>hipoclorito</translation>
+    </message>
+    <message>
+        <source>ammonia</source>
+        <translation>amoníaco</translation>
+    </message>
+    <message>
+        <source>ammonium</source>
+        <translation>amonio</translation>
+    </message>
+    <message>
+        <source>methylamine</source>
+        <translation>metilamina</translation>
+    </message>
+    <message>
+        <source>methylammonium</source>
+        <translation>metilamonio</translation>
+    </message>
+    <message>
+        <source>pyridine</source>
+        <translation>piridina</translation>
+    </message>
+    <message>
+        <source>pyridinium</source>
+        <translation>piridinio</translation>
+    </message>
+    <message>
+        <source>%1, weak acid, pKa %2</source>
+        <translation>%1, ácido débil, pKa %2</translation>
+    </message>
+    <message>
+        <source>%1, weak base, pKb %2</source>
+        <translation>%1, base débil, pKb %2</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -553,6 +785,14 @@
     <message>
         <source>Results</source>
         <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>; pH %1 at the equivalence</source>
+        <translation>; pH %1 en la equivalencia</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
+        <translation>; semiequivalencia a %1 ml, pH %2, cerca de pKa %3</translation>
     </message>
 </context>
 <context>

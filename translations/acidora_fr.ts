@@ -414,6 +414,66 @@
         <source>Exercise: find the concentration</source>
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and strong base.</source>
+        <translation>Calcul du pH&#xa0;: acide faible et base forte.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid and weak base.</source>
+        <translation>Calcul du pH&#xa0;: acide fort et base faible.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and weak base.</source>
+        <translation>Calcul du pH&#xa0;: acide faible et base faible.</translation>
+    </message>
+    <message>
+        <source>Weak acid by strong base.</source>
+        <translation>acide faible par base forte.</translation>
+    </message>
+    <message>
+        <source>Strong base by weak acid.</source>
+        <translation>base forte par acide faible.</translation>
+    </message>
+    <message>
+        <source>Strong acid by weak base.</source>
+        <translation>acide fort par base faible.</translation>
+    </message>
+    <message>
+        <source>Weak base by strong acid.</source>
+        <translation>base faible par acide fort.</translation>
+    </message>
+    <message>
+        <source>Weak acid by weak base.</source>
+        <translation>acide faible par base faible.</translation>
+    </message>
+    <message>
+        <source>Weak base by weak acid.</source>
+        <translation>base faible par acide faible.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+    <message>
+        <source>pKa of %1</source>
+        <translation>pKa de %1</translation>
+    </message>
+    <message>
+        <source>pKb of %1</source>
+        <translation>pKb de %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence volume</source>
+        <translation>Volume à la demi-équivalence</translation>
+    </message>
+    <message>
+        <source>pH at half equivalence</source>
+        <translation>pH à la demi-équivalence</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -515,6 +575,178 @@
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Concentration de la base trop grande&#x202f;</translation>
     </message>
+    <message>
+        <source>%1 : 1</source>
+        <translation>%1&#x202f;: 1</translation>
+    </message>
+    <message>
+        <source>1 : %1</source>
+        <translation>1&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>The solution is acidic.</source>
+        <translation>La solution est acide.</translation>
+    </message>
+    <message>
+        <source>The solution is basic.</source>
+        <translation>La solution est basique.</translation>
+    </message>
+    <message>
+        <source>The solution is neutral.</source>
+        <translation>La solution est neutre.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
+        <translation>%1&#x202f;: acide faible (pKa %2), une partie seulement cède des ions H+.</translation>
+    </message>
+    <message>
+        <source>%1 % of it has given off H+. %2</source>
+        <translation>%1&#x202f;% en ont cédé des H+. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
+        <translation>%1&#x202f;: base faible (pKb %2), une partie seulement capte des ions H+ de l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>%1 % of it has taken H+. %2</source>
+        <translation>%1&#x202f;% en ont capté des H+. %2</translation>
+    </message>
+    <message>
+        <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
+        <translation>%1 (pKa %2) et %3 (pKb %4) sont faibles tous les deux&#x202f;: ils ne réagissent qu&apos;en partie.</translation>
+    </message>
+    <message>
+        <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
+        <translation>Acide et base sont en quantités égales, et pourtant le pH n&apos;est pas 7.</translation>
+    </message>
+    <message>
+        <source>There is more acid than base.</source>
+        <translation>Il y a plus d&apos;acide que de base.</translation>
+    </message>
+    <message>
+        <source>There is more base than acid.</source>
+        <translation>Il y a plus de base que d&apos;acide.</translation>
+    </message>
+    <message>
+        <source>All the %1 has turned into %2: this is the equivalence point.</source>
+        <translation>%1 → %2&#x202f;: tout a réagi, c&apos;est le point d&apos;équivalence.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
+        <translation>%1&#x202f;: base faible, capte des ions H+ de l&apos;eau, la solution est donc basique.</translation>
+    </message>
+    <message>
+        <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
+        <translation>%1&#x202f;: acide faible, cède des ions H+ à l&apos;eau, la solution est donc acide.</translation>
+    </message>
+    <message>
+        <source>All the %1 has turned into %2.</source>
+        <translation>%1 → %2&#x202f;: tout a réagi.</translation>
+    </message>
+    <message>
+        <source>The OH- ions turn %1 Mol of %2 into %3.</source>
+        <translation>Les ions OH- transforment %1 mol de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>The H+ ions turn %1 Mol of %2 into %3.</source>
+        <translation>Les ions H+ transforment %1 mol de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Most of the %1 is still there: it sets the pH.</source>
+        <translation>%1 est encore presque tout là&#x202f;: c&apos;est lui qui fixe le pH.</translation>
+    </message>
+    <message>
+        <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
+        <translation>%1 → %2 presque entièrement&#x202f;: le point d&apos;équivalence est proche.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc pH = pKa = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc le pH reste proche de pKa = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc pH = 14 − pKb = %4.</translation>
+    </message>
+    <message>
+        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
+        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc le pH reste proche de 14 − pKb = %4.</translation>
+    </message>
+    <message>
+        <source>acetic acid</source>
+        <translation>acide acétique</translation>
+    </message>
+    <message>
+        <source>acetate</source>
+        <translation>acétate</translation>
+    </message>
+    <message>
+        <source>formic acid</source>
+        <translation>acide formique</translation>
+    </message>
+    <message>
+        <source>formate</source>
+        <translation>formiate</translation>
+    </message>
+    <message>
+        <source>benzoic acid</source>
+        <translation>acide benzoïque</translation>
+    </message>
+    <message>
+        <source>benzoate</source>
+        <translation>benzoate</translation>
+    </message>
+    <message>
+        <source>hydrofluoric acid</source>
+        <translation>acide fluorhydrique</translation>
+    </message>
+    <message>
+        <source>fluoride</source>
+        <translation>fluorure</translation>
+    </message>
+    <message>
+        <source>hypochlorous acid</source>
+        <translation>acide hypochloreux</translation>
+    </message>
+    <message>
+        <source>hypochlorite</source>
+        <translation>hypochlorite</translation>
+    </message>
+    <message>
+        <source>ammonia</source>
+        <translation>ammoniac</translation>
+    </message>
+    <message>
+        <source>ammonium</source>
+        <translation>ammonium</translation>
+    </message>
+    <message>
+        <source>methylamine</source>
+        <translation>méthylamine</translation>
+    </message>
+    <message>
+        <source>methylammonium</source>
+        <translation>méthylammonium</translation>
+    </message>
+    <message>
+        <source>pyridine</source>
+        <translation>pyridine</translation>
+    </message>
+    <message>
+        <source>pyridinium</source>
+        <translation>pyridinium</translation>
+    </message>
+    <message>
+        <source>%1, weak acid, pKa %2</source>
+        <translation>%1, acide faible, pKa %2</translation>
+    </message>
+    <message>
+        <source>%1, weak base, pKb %2</source>
+        <translation>%1, base faible, pKb %2</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -553,6 +785,14 @@
     <message>
         <source>Results</source>
         <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>; pH %1 at the equivalence</source>
+        <translation>&#x202f;; pH %1 à l&apos;équivalence</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
+        <translation>&#x202f;; demi-équivalence à %1 ml, pH %2, proche de pKa %3</translation>
     </message>
 </context>
 <context>

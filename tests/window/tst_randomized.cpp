@@ -39,6 +39,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -87,10 +88,126 @@ const QList<QStringList> kPlausible = {{u"25"_s, u"10"_s, u"50"_s, u"12.5"_s},
                                        {u"20"_s, u"30"_s, u"15"_s, u"40"_s},
                                        {u"0.1"_s, u"0.125"_s, u"0.5"_s, u"0.15"_s}};
 const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume};
-// The lists' formulas in their order, as the user picks them.
-const QStringList kAcids = {u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s};
-const QStringList kBases = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"CsOH"_s,   u"RbOH"_s,
-                            u"Ca(OH)2"_s, u"Mg(OH)2"_s, u"Ba(OH)2"_s, u"Sr(OH)2"_s};
+// The lists' formulas in their order, as the user picks them: the designed
+// ones, a separator (no formula), the weak ones.
+const QStringList kAcids = {u"HCl"_s,  u"HBr"_s,     u"HI"_s,    u"H2SO4"_s,    u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s,
+                            QString(), u"CH3COOH"_s, u"HCOOH"_s, u"C6H5COOH"_s, u"HF"_s,   u"HClO"_s};
+const QStringList kBases = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s, u"CsOH"_s, u"RbOH"_s,   u"Ca(OH)2"_s, u"Mg(OH)2"_s,
+                            u"Ba(OH)2"_s, u"Sr(OH)2"_s, QString(), u"NH3"_s,  u"CH3NH2"_s, u"C5H5N"_s};
+
+// The weak partners' pKa and pKb at 25 °C, and a reference for their pH
+// written apart from the program's: the charge balance as a function of the
+// pH itself, solved by Brent's method (inverse quadratic interpolation, with
+// the secant and bisection as fallbacks) where the program bisects on ln [H+].
+const QHash<QString, double> kWeakAcidPK = {
+    {u"CH3COOH"_s, 4.76}, {u"HCOOH"_s, 3.75}, {u"C6H5COOH"_s, 4.20}, {u"HF"_s, 3.17}, {u"HClO"_s, 7.53}};
+const QHash<QString, double> kWeakBasePK = {{u"NH3"_s, 4.75}, {u"CH3NH2"_s, 3.36}, {u"C5H5N"_s, 8.77}};
+
+bool WeakPartner(const QString &acid, const QString &base)
+{
+    return kWeakAcidPK.contains(acid) || kWeakBasePK.contains(base);
+}
+
+// Positive minus negative charges at this pH; it falls as the pH rises.
+struct TReferenceBalance
+{
+    double acid = 0; // mol/L of H+ that the acid can give: all of it when strong
+    double base = 0; // mol/L of OH- that the base can take up
+    std::optional<double> ka;
+    std::optional<double> kb;
+    double operator()(double pH) const
+    {
+        const double h = std::pow(10.0, -pH);
+        const double oh = 1e-14 / h;
+        const double cations = kb ? base / (1 + 1e-14 / (*kb * h)) : base;
+        const double anions = ka ? acid / (1 + h / *ka) : acid;
+        return h + cations - oh - anions;
+    }
+};
+
+double Brent(const TReferenceBalance &f, double a, double b)
+{
+    double fa = f(a);
+    double fb = f(b);
+    double c = a;
+    double fc = fa;
+    double d = b - a;
+    double e = d;
+    for (int i = 0; i < 200; ++i) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tolerance = 1e-15 * std::fabs(b) + 1e-14;
+        const double half = 0.5 * (c - b);
+        if (std::fabs(half) <= tolerance || fb == 0)
+            return b;
+        if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
+            const double s = fb / fa;
+            double p = 0;
+            double q = 0;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const double r = fb / fc;
+                const double t = fa / fc;
+                p = s * (2 * half * t * (t - r) - (b - a) * (r - 1));
+                q = (t - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            p = std::fabs(p);
+            if (2 * p < std::min(3 * half * q - std::fabs(tolerance * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = half;
+                e = d;
+            }
+        } else {
+            d = half;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tolerance ? d : (half > 0 ? tolerance : -tolerance);
+        fb = f(b);
+    }
+    return b;
+}
+
+double ReferencePH(const QString &acid, const QString &base, double volAcid, double volBase, double concAcid,
+                   double concBase)
+{
+    const double total = volAcid + volBase;
+    TReferenceBalance f;
+    if (kWeakAcidPK.contains(acid))
+        f.ka = std::pow(10.0, -kWeakAcidPK[acid]);
+    if (kWeakBasePK.contains(base))
+        f.kb = std::pow(10.0, -kWeakBasePK[base]);
+    if (total > 0) {
+        f.acid = volAcid / 1000 * concAcid * (acid.startsWith(u"H2"_s) ? 2 : 1) * 1000 / total;
+        f.base = volBase / 1000 * concBase * (base.endsWith(u"(OH)2"_s) ? 2 : 1) * 1000 / total;
+    }
+    // Widened until the balance changes sign.
+    double low = -1;
+    double high = 15;
+    for (int i = 0; i < 100 && f(low) < 0; ++i)
+        low -= 5;
+    for (int i = 0; i < 100 && f(high) > 0; ++i)
+        high += 5;
+    return Brent(f, low, high);
+}
 // Scales that --scale may give, 1 among them as often as all the others.
 const QList<double> kScales = {1.0, 1.0, 1.0, 1.0, viewscale::kMinScale, 0.8, 1.25, 2.0};
 
@@ -285,6 +402,19 @@ public:
             ComputeNeutralisation(read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase);
         ShowsNeutralisation(result);
         SameNumber(u"iLiquidColour"_s, w->iLiquidColour, ResultLiquidColour(result.PH));
+        SameAsReference(read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase, w->rPH);
+    }
+
+    // With a weak partner the pH is the independent solver's, to far below what is shown.
+    void SameAsReference(const QString &acid, const QString &base, double volAcid, double volBase, double concAcid,
+                         double concBase, double pH) const
+    {
+        if (!WeakPartner(acid, base))
+            return;
+        const double reference = ReferencePH(acid, base, volAcid, volBase, concAcid, concBase);
+        QVERIFY2(std::fabs(pH - reference) < 1e-6,
+                 qPrintable(where + u": pH "_s + QString::number(pH, 'g', 17) + u", the reference gives "_s +
+                            QString::number(reference, 'g', 17)));
     }
 
     void CheckCurve(const TRead &read, qsizetype boxesBefore, bool warnedBefore) const
@@ -296,7 +426,7 @@ public:
         }
         const curve::TCurveResult curve = curve::ComputeTitrationCurve(
             w->sTitration, read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase);
-        if (curve.Outcome == curve::TCurveOutcome::NoCrossing) {
+        if (curve.Outcome != curve::TCurveOutcome::Complete) {
             QVERIFY2(platform.boxes.size() == boxesBefore + 1, qPrintable(where + u": no warning for no crossing"_s));
             QVERIFY2(w->aCurve.empty(), qPrintable(where));
             return ShowsNothing();
@@ -313,6 +443,16 @@ public:
                                                             read.volBase, read.concAcid, read.concBase);
         const double volAcid = ab ? read.volAcid : equivalence;
         const double volBase = ab ? equivalence : read.volBase;
+        if (WeakPartner(read.acid, read.base)) {
+            // Each point the reference's pH; the curve runs on to 1.5 times the equivalence volume.
+            for (const curve::TTitrationValue &point : w->aCurve)
+                SameAsReference(read.acid, read.base, ab ? read.volAcid : point.Volume,
+                                ab ? point.Volume : read.volBase, read.concAcid, read.concBase, point.PH);
+            const double passes = std::floor(1.5 * equivalence) + (std::floor(1.5 * equivalence) < 1.5 * equivalence);
+            QVERIFY2(
+                curve.Passes == static_cast<int>(passes) + 1,
+                qPrintable(where + u": %1 passes for an equivalence at %2 ml"_s.arg(curve.Passes).arg(equivalence)));
+        }
         ShowsNeutralisation(
             ComputeNeutralisation(read.acid, read.base, volAcid, volBase, read.concAcid, read.concBase));
         SameNumber(u"rFlaskContent"_s, w->rFlaskContent, volAcid + volBase);
@@ -409,7 +549,16 @@ public:
             return;
         const TNeutralisation result =
             ComputeNeutralisation(run.read.acid, run.read.base, volAcid, volBase, run.read.concAcid, run.read.concBase);
-        QVERIFY2(SimulationNeutral(result.PH), qPrintable(where + u": the run stopped short of neutrality"_s));
+        if (WeakPartner(run.read.acid, run.read.base)) {
+            // Not pH 7: the amounts, as the test counts them, within 1 umol.
+            const double h = volAcid / 1000 * run.read.concAcid * (run.read.acid.startsWith(u"H2"_s) ? 2 : 1);
+            const double oh = volBase / 1000 * run.read.concBase * (run.read.base.endsWith(u"(OH)2"_s) ? 2 : 1);
+            QVERIFY2(std::fabs(h - oh) < 1e-6, qPrintable(where + u": the run stopped short of the equivalence"_s));
+            SameAsReference(run.read.acid, run.read.base, volAcid, volBase, run.read.concAcid, run.read.concBase,
+                            w->rPH);
+        } else {
+            QVERIFY2(SimulationNeutral(result.PH), qPrintable(where + u": the run stopped short of neutrality"_s));
+        }
         ShowsNeutralisation(result);
         if (!w->mOptionsSimulationUConc->isChecked())
             Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
@@ -908,7 +1057,11 @@ void TSequence::ChooseFromList()
 {
     QComboBox *list = Pick(2) ? w.cobAcids : w.cobBases;
     if (Pick(2)) {
-        list->setCurrentIndex(static_cast<int>(Pick(list->count())));
+        // As a click chooses: never the separator, which no one can click.
+        int index = static_cast<int>(Pick(list->count()));
+        if (!(list->model()->flags(list->model()->index(index, 0)) & Qt::ItemIsEnabled))
+            ++index;
+        list->setCurrentIndex(index);
         return;
     }
     // Alt+A or Alt+B opens the list; Down and Return choose, Escape keeps the choice.

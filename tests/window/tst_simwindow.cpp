@@ -50,16 +50,6 @@ struct TSim : TWindowTest
                 type(field, text);
         }
     }
-    // Ticks until the run ends; the number of ticks, or -1 if it did not end within the limit.
-    int runToEnd(int limit) const
-    {
-        for (int ticks = 1; ticks <= limit; ++ticks) {
-            w->tiTitrationTimer();
-            if (!w->tiTitration->isActive())
-                return ticks;
-        }
-        return -1;
-    }
     bool green(int x, int y) const { return w->imCurve->Canvas().Pixel(x, y) == colour::kGreen; }
     // Pixels inside the image's frame that are not white.
     int drawnPixels(std::int32_t only = -1) const

@@ -165,13 +165,15 @@ void TestWindow::listsAndLabels()
     TWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    QCOMPARE(Texts(w.cobAcids),
+    // The designed items first; the weak partners follow behind a separator.
+    QCOMPARE(Texts(w.cobAcids).first(7),
              QStringList({u"HCl"_s, u"HBr"_s, u"HI"_s, u"H₂SO₄"_s, u"HNO₃"_s, u"HClO₄"_s, u"H₂SeO₄"_s}));
-    QCOMPARE(Texts(w.cobBases), QStringList({u"NaOH"_s, u"KOH"_s, u"LiOH"_s, u"CsOH"_s, u"RbOH"_s, u"Ca(OH)₂"_s,
-                                             u"Mg(OH)₂"_s, u"Ba(OH)₂"_s, u"Sr(OH)₂"_s}));
-    QCOMPARE(w.aAcids, QStringList({u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s}));
+    QCOMPARE(Texts(w.cobBases).first(9), QStringList({u"NaOH"_s, u"KOH"_s, u"LiOH"_s, u"CsOH"_s, u"RbOH"_s,
+                                                      u"Ca(OH)₂"_s, u"Mg(OH)₂"_s, u"Ba(OH)₂"_s, u"Sr(OH)₂"_s}));
+    QCOMPARE(w.aAcids.first(7),
+             QStringList({u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s}));
     QCOMPARE(w.aBases[5], u"Ca(OH)2"_s);
-    QCOMPARE(w.aBases.size(), 9);
+    QCOMPARE(w.aBases.indexOf(QString()), 9);
     QCOMPARE(w.laTitQtyH->text(), u"Total H⁺ amount"_s);
     QCOMPARE(w.laTitQtyOH->text(), u"Total OH⁻ amount"_s);
     QCOMPARE(w.laTitConcH->text(), u"H⁺ concentration"_s);

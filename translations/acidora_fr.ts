@@ -414,6 +414,34 @@
         <source>Exercise: find the concentration</source>
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Garder pour comparer</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Effacer les courbes gardées</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>×2</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>×5</source>
+        <translation>×5</translation>
+    </message>
+    <message>
+        <source>×10</source>
+        <translation>×10</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -553,6 +581,10 @@
     <message>
         <source>Results</source>
         <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) par %3 (%4 mol/L)</translation>
     </message>
 </context>
 <context>

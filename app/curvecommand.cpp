@@ -82,8 +82,9 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     if (image != imCurve) {
         curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel);
     } else {
-        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, KeptCurves().Kept());
         KeptCurves().ComputedCurvePlotted(xLabel);
+        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, KeptCurves().Kept(),
+                                  KeptCurves().ShownLegend());
     }
     image->Changed();
 }

@@ -51,8 +51,8 @@ void TKeptCurves::LiveCurveStarted(const QString &xLabel, double volumeAxis)
     // The own axis: the kept curves widen it only while they are kept.
     Shown(true, xLabel, m_window.rVolAxis);
     const TfTitration &w = m_window;
-    curve::DrawKeptCurves(w.imCurve->Canvas(), m_kept, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
-                          volumeAxis, w.sTitration == texts::kAB);
+    curve::DrawKeptCurves(w.imCurve->Canvas(), m_kept, {}, Legend(false), w.iGraphLeft, w.iGraphRight, w.iGraphTop,
+                          w.iGraphBottom, volumeAxis);
 }
 
 bool TKeptCurves::CanKeep() const
@@ -108,13 +108,13 @@ void TKeptCurves::Redraw()
     const curve::TTitrationValues &points = w.aPlotted.Points;
     if (!m_shown->Live) {
         curve::PlotTitrationCurve(canvas, points, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
-                                  m_shown->XLabel, m_kept);
+                                  m_shown->XLabel, m_kept, Legend(false));
     } else {
         // As the ticks drew it, at the axis that shows the curves kept now.
         const double volumeAxis = LiveVolumeAxis(m_shown->VolumeAxis);
         curve::DrawAxes(canvas, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom, m_shown->XLabel, texts::kPH);
-        curve::DrawKeptCurves(canvas, m_kept, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom, volumeAxis,
-                              w.sTitration == texts::kAB);
+        curve::DrawKeptCurves(canvas, m_kept, points, Legend(false), w.iGraphLeft, w.iGraphRight, w.iGraphTop,
+                              w.iGraphBottom, volumeAxis);
         const curve::TTitrationValue *previous = nullptr;
         for (const curve::TTitrationValue &point : points) {
             curve::PlotLivePoint(canvas, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom, volumeAxis, previous,

@@ -27,6 +27,8 @@ public:
     explicit TKeptCurves(TfTitration &window);
 
     const curve::TKeptCurves &Kept() const { return m_kept; }
+    // The legend of the curve shown, as the plot writes it.
+    QString ShownLegend() const { return m_shown ? Legend(false) : QString(); }
     // A computed curve or a live curve at its first point has been drawn;
     // a live one gets the kept curves drawn under it here.
     void ComputedCurvePlotted(const QString &xLabel);

@@ -1,11 +1,14 @@
 #include "curve/comparison.h"
 
-#include "chemistry/ph.h"
+#include "common/colour.h"
 #include "common/tr.h"
 #include "curve/canvas.h"
 #include "curve/plot.h"
 
 #include <QFontMetrics>
+#include <QLineF>
+#include <QPoint>
+#include <QRectF>
 
 #include <algorithm>
 #include <array>
@@ -53,33 +56,89 @@ std::int32_t KeptColour(std::size_t index)
     return kKeptColours[index % kKeptColours.size()];
 }
 
-bool LegendAtTop(const TTitrationValues &shown)
+namespace {
+
+std::vector<QPoint> PlotPoints(const TTitrationValues &points, int left, int right, int top, int bottom,
+                               double fullVolume)
 {
-    return shown.empty() || shown.front().PH < chemistry::kNeutralPH;
+    std::vector<QPoint> plotted;
+    for (const TTitrationValue &point : points)
+        plotted.emplace_back(PlotX(left, right, point.Volume, fullVolume), PlotY(top, bottom, point.PH));
+    return plotted;
 }
 
-void DrawKeptCurves(TCanvas &canvas, const TKeptCurves &kept, int left, int right, int top, int bottom,
-                    double fullVolume, bool legendAtTop)
+// How many of the curves' segments cross the area.
+int Crossings(const std::vector<std::vector<QPoint>> &curves, const QRect &area)
 {
-    const int lines = static_cast<int>(kept.size());
-    const int firstTop = legendAtTop ? top + kLegendGap : bottom - kLegendGap - lines * kLegendLine;
-    const int textHeight = QFontMetrics(canvas.Font()).height();
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const TKeptCurve &each = kept[i];
-        canvas.SetPenColour(KeptColour(i));
+    const QRectF box(area);
+    const std::array<QLineF, 4> edges = {
+        QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+        QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
+    int crossings = 0;
+    for (const std::vector<QPoint> &curve : curves) {
+        for (std::size_t i = 1; i < curve.size(); ++i) {
+            const QLineF segment(curve[i - 1], curve[i]);
+            bool crosses = box.contains(segment.p1()) || box.contains(segment.p2());
+            for (const QLineF &edge : edges)
+                crosses = crosses || segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+            crossings += crosses ? 1 : 0;
+        }
+    }
+    return crossings;
+}
+
+} // namespace
+
+void DrawKeptCurves(TCanvas &canvas, const TKeptCurves &kept, const TTitrationValues &shown, const QString &shownLegend,
+                    int left, int right, int top, int bottom, double fullVolume)
+{
+    if (kept.empty())
+        return;
+    std::vector<std::vector<QPoint>> curves;
+    for (const TKeptCurve &each : kept)
+        curves.push_back(PlotPoints(each.Record.Points, left, right, top, bottom, fullVolume));
+    curves.push_back(PlotPoints(shown, left, right, top, bottom, fullVolume));
+
+    // The legend goes into the corner of the graph that the fewest curves cross.
+    const QFontMetrics metrics(canvas.Font());
+    int textWidth = metrics.horizontalAdvance(shownLegend);
+    for (const TKeptCurve &each : kept)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(each.Legend));
+    const int lines = static_cast<int>(kept.size()) + 1;
+    const QSize size(kLegendStroke + kLegendGap + textWidth, lines * kLegendLine);
+    const int nearLeft = left + kLegendInset;
+    const int nearRight = right - size.width();
+    const int nearTop = top + kLegendGap;
+    const int nearBottom = bottom - kLegendGap - size.height();
+    QRect legend;
+    int fewest = 0;
+    for (const QPoint corner : {QPoint(nearLeft, nearTop), QPoint(nearRight, nearBottom), QPoint(nearRight, nearTop),
+                                QPoint(nearLeft, nearBottom)}) {
+        const QRect area(corner, size);
+        const int crossings = Crossings(curves, area);
+        if (legend.isNull() || crossings < fewest) {
+            legend = area;
+            fewest = crossings;
+        }
+    }
+
+    auto legendLine = [&](int line, std::int32_t colour, const QString &text) {
+        canvas.SetPenColour(colour);
         canvas.SetPenWidth(kKeptPenWidth);
-        const int y = firstTop + static_cast<int>(i) * kLegendLine;
-        const int strokeY = y + textHeight / 2;
-        canvas.Line(left + kLegendInset, strokeY, left + kLegendInset + kLegendStroke, strokeY);
-        canvas.TextOut(left + kLegendInset + kLegendStroke + kLegendGap, y, each.Legend);
-        const TTitrationValues &points = each.Record.Points;
+        const int y = legend.top() + line * kLegendLine;
+        const int strokeY = y + metrics.height() / 2;
+        canvas.Line(legend.left(), strokeY, legend.left() + kLegendStroke, strokeY);
+        canvas.TextOut(legend.left() + kLegendStroke + kLegendGap, y, text);
+    };
+    legendLine(lines - 1, colour::kGreen, shownLegend);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        legendLine(static_cast<int>(i), KeptColour(i), kept[i].Legend);
+        const std::vector<QPoint> &points = curves[i];
         for (std::size_t p = 0; p < points.size(); ++p) {
-            const int x = PlotX(left, right, points[p].Volume, fullVolume);
-            const int py = PlotY(top, bottom, points[p].PH);
             if (p == 0)
-                canvas.MoveTo(x, py);
+                canvas.MoveTo(points[p].x(), points[p].y());
             else
-                canvas.LineTo(x, py);
+                canvas.LineTo(points[p].x(), points[p].y());
         }
     }
 }

@@ -41,13 +41,11 @@ double ComparisonVolume(const TKeptCurves &kept, double fullVolume);
 std::int32_t KeptColour(std::size_t index);
 
 // The kept curves in their muted colours on a volume axis of fullVolume,
-// each with a legend line inside the graph at its top left (legendAtTop) or
-// its bottom left. Drawn before the shown curve, so that it lies above them.
-void DrawKeptCurves(TCanvas &canvas, const TKeptCurves &kept, int left, int right, int top, int bottom,
-                    double fullVolume, bool legendAtTop);
-// Where the shown curve leaves room for the legend: a curve that starts
-// acidic rises to the right, so the top left stays free.
-bool LegendAtTop(const TTitrationValues &shown);
+// and a legend inside the graph, in the corner that the fewest curves cross,
+// the shown curve's last, in green. Drawn before the shown curve, so that it
+// lies above them; nothing when none is kept.
+void DrawKeptCurves(TCanvas &canvas, const TKeptCurves &kept, const TTitrationValues &shown, const QString &shownLegend,
+                    int left, int right, int top, int bottom, double fullVolume);
 
 // The shown curve's data file; with curves kept, a column pair for each of
 // them, the oldest first, then the shown curve's, each pair headed by its

@@ -149,13 +149,13 @@ bool HasVolumeScale(const TTitrationValues &curve)
 }
 
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel, const TKeptCurves &kept)
+                        const QString &xLabel, const TKeptCurves &kept, const QString &shownLegend)
 {
     DrawAxes(canvas, left, right, top, bottom, xLabel, u"pH"_s);
     if (!HasVolumeScale(curve))
         return;
     const double lastVolume = ComparisonVolume(kept, curve.back().Volume);
-    DrawKeptCurves(canvas, kept, left, right, top, bottom, lastVolume, LegendAtTop(curve));
+    DrawKeptCurves(canvas, kept, curve, shownLegend, left, right, top, bottom, lastVolume);
 
     canvas.SetPenWidth(kCurvePenWidth);
     canvas.SetPenColour(colour::kGreen);

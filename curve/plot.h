@@ -27,7 +27,7 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
 // Kept curves lie under it, and its volume axis shows them all.
 bool HasVolumeScale(const TTitrationValues &curve);
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel, const TKeptCurves &kept = {});
+                        const QString &xLabel, const TKeptCurves &kept = {}, const QString &shownLegend = {});
 
 // One measured point of the live curve on a volume axis of fullVolume: the
 // first (no previous point) places the pen, a later one is joined to the

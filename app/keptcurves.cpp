@@ -89,6 +89,9 @@ void TKeptCurves::ClearClick()
     if (m_kept.empty())
         return;
     m_kept.clear();
+    // The curve shown may be kept again.
+    if (m_shown)
+        m_shown->Kept = false;
     Redraw();
 }
 

@@ -21,9 +21,14 @@ TKeptCurves::TKeptCurves(TfTitration &window) : QObject(&window), m_window(windo
         w.AddNamedAction("acClearKeptCurves", TfTitration::tr("Clear kept curves"), {}, [this] { ClearClick(); });
     w.mCurveMenu->addSeparator();
     w.mCurveMenu->addActions({w.acKeepCurve, w.acClearKeptCurves});
+    // Disabled only while the menu shows them, as the menu's other items.
     connect(w.mCurveMenu, &QMenu::aboutToShow, this, [this] {
         m_window.acKeepCurve->setEnabled(CanKeep());
         m_window.acClearKeptCurves->setEnabled(!m_kept.empty());
+    });
+    connect(w.mCurveMenu, &QMenu::aboutToHide, this, [this] {
+        m_window.acKeepCurve->setEnabled(true);
+        m_window.acClearKeptCurves->setEnabled(true);
     });
 }
 

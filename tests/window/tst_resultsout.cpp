@@ -546,6 +546,7 @@ void TestResultsOut::curveMenu()
     menu->close();
     // Closed, the shortcuts act again.
     QVERIFY(f.w->acSavePicture->isEnabled());
+    QVERIFY(f.w->acKeepCurve->isEnabled() && f.w->acClearKeptCurves->isEnabled());
 
     f.workedCurve();
     menu = openMenu();

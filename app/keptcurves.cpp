@@ -117,6 +117,8 @@ void TKeptCurves::Redraw()
     if (!m_shown->Live) {
         curve::PlotTitrationCurve(canvas, points, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
                                   m_shown->XLabel, m_kept, Legend(false));
+        // The equivalence volume stands in the titrant's volume since the curve was drawn.
+        w.DescribeCurve(w.sTitration == texts::kAB ? w.rVol2 : w.rVol1);
     } else {
         // As the ticks drew it, at the axis that shows the curves kept now.
         const double volumeAxis = LiveVolumeAxis(m_shown->VolumeAxis);

@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPoint>
 #include <QRectF>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -141,6 +142,16 @@ void DrawKeptCurves(TCanvas &canvas, const TKeptCurves &kept, const TTitrationVa
                 canvas.LineTo(points[p].x(), points[p].y());
         }
     }
+}
+
+QString KeptDescription(const TKeptCurves &kept)
+{
+    if (kept.empty())
+        return {};
+    QStringList legends;
+    for (const TKeptCurve &each : kept)
+        legends << each.Legend;
+    return Tr::tr("kept for comparison: %1").arg(legends.join(u"; "_s));
 }
 
 QString ComparisonCsvText(const TKeptCurves &kept, const TPlotRecord &shown, const QString &shownPlainLegend,

@@ -47,6 +47,10 @@ std::int32_t KeptColour(std::size_t index);
 void DrawKeptCurves(TCanvas &canvas, const TKeptCurves &kept, const TTitrationValues &shown, const QString &shownLegend,
                     int left, int right, int top, int bottom, double fullVolume);
 
+// For a screen reader, after the shown curve's description: "kept for
+// comparison: …", the legends oldest first; empty when none is kept.
+QString KeptDescription(const TKeptCurves &kept);
+
 // The shown curve's data file; with curves kept, a column pair for each of
 // them, the oldest first, then the shown curve's, each pair headed by its
 // legend in a first row. A shorter curve leaves its fields empty below its end.

@@ -586,6 +586,10 @@
         <source>%1 %2 M by %3 %4 M</source>
         <translation>%1 (%2 mol/L) mit %3 (%4 mol/L)</translation>
     </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>zum Vergleich behalten: %1</translation>
+    </message>
 </context>
 <context>
     <name>datafile</name>

@@ -197,6 +197,7 @@ void TestKeptCurves::threeCurvesShown()
     const QByteArray designedPng = f.saved(w.acSavePicture, u"designed.png"_s);
     const QByteArray designedSvg = f.saved(w.acSavePicture, u"designed.svg"_s);
     const QImage designedPage = f.printedPlot();
+    const QString designedDescription = w.imCurve->accessibleDescription();
     QVERIFY(!designedCsv.isEmpty() && !designedPng.isEmpty() && !designedSvg.isEmpty());
 
     f.draw(first);
@@ -224,6 +225,9 @@ void TestKeptCurves::threeCurvesShown()
     LiesOnThePlot(canvas, curves[1], axis, newer, {colour::kGreen}, "the second kept curve");
     LiesOnThePlot(canvas, curves[2], axis, colour::kGreen, {}, "the shown curve");
     QVERIFY(f.plot() != designed);
+    // A screen reader hears of them after the curve.
+    QCOMPARE(w.imCurve->accessibleDescription(),
+             designedDescription + u"; kept for comparison: "_s + legends[0] + u"; "_s + legends[1]);
 
     // The data file: a column pair per curve, each headed by its legend.
     const QStringList rows = CsvRows(f.saved(w.acSaveData, u"three.csv"_s));
@@ -270,6 +274,7 @@ void TestKeptCurves::threeCurvesShown()
     QCOMPARE(f.saved(w.acSavePicture, u"cleared.png"_s), designedPng);
     QCOMPARE(f.saved(w.acSavePicture, u"cleared.svg"_s), designedSvg);
     QCOMPARE(f.printedPlot(), designedPage);
+    QCOMPARE(w.imCurve->accessibleDescription(), designedDescription);
 }
 
 void TestKeptCurves::liveCurveKeptAndCleared()

@@ -1,5 +1,6 @@
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/keptcurves.h"
 #include "app/scaledview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
@@ -7,6 +8,7 @@
 #include "chemistry/numconv.h"
 #include "common/fieldname.h"
 #include "common/texts.h"
+#include "curve/comparison.h"
 #include "curve/curvedescription.h"
 #include "simulation/flaskdescription.h"
 
@@ -283,8 +285,12 @@ void TfTitration::DescribeCurve(double equivalenceVolume)
 {
     const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
     const QChar separator = chemistry::Regional().decimal;
-    SetDescription(imCurve, curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
-                                curve::CurveMarksDescription(aCurveMarks, separator));
+    QString description = curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
+                          curve::CurveMarksDescription(aCurveMarks, separator);
+    const QString kept = curve::KeptDescription(KeptCurves().Kept());
+    if (!kept.isEmpty())
+        description += u"; "_s + kept;
+    SetDescription(imCurve, description);
     UpdateAccessibleNames();
 }
 

@@ -1,5 +1,6 @@
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/keptcurves.h"
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -90,6 +91,13 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     const QString analyte = (ab ? cobAcids : cobBases)->currentText();
     const QString titrant = (ab ? cobBases : cobAcids)->currentText();
     SetCaption(laTitration, curve::CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
-    curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, titrant + u" [ml]"_s);
+    const QString xLabel = titrant + u" [ml]"_s;
+    if (image != imCurve) {
+        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel);
+    } else {
+        KeptCurves().ComputedCurvePlotted(xLabel);
+        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, KeptCurves().Kept(),
+                                  KeptCurves().ShownLegend());
+    }
     image->Changed();
 }

@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/texts.h"
 #include "common/viewscale.h"
+#include "simulation/speed.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,7 +25,6 @@ namespace {
 using namespace geometry;
 
 constexpr int kTitleFontHeight = 20;
-constexpr int kTimerInterval = 100;
 constexpr int kListItemHeight = 23;
 
 const QStringList kAcidFormulas = {u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s};
@@ -208,7 +208,7 @@ void TfTitration::BuildLayout()
 
     tiTitration = new QTimer(this);
     tiTitration->setObjectName(u"tiTitration"_s);
-    tiTitration->setInterval(kTimerInterval);
+    tiTitration->setInterval(simulation::kTickMilliseconds);
 
     for (QLabel *each : client->findChildren<QLabel *>())
         FitLabel(each);

@@ -1,6 +1,7 @@
 #include "app/resultsout.h"
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/keptcurves.h"
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
@@ -298,8 +299,7 @@ void TResultsOut::SaveDataClick()
         AskSaveName(TfTitration::tr("Save data"), {{TfTitration::tr("CSV table"), u"csv"_s}});
     if (target.FileName.isEmpty())
         return;
-    const QByteArray text =
-        curve::CsvText(m_window.aPlotted, curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
+    const QByteArray text = m_window.KeptCurves().CsvText(curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
     SaveAtomically(target.FileName, text);
 }
 

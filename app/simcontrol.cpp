@@ -146,11 +146,8 @@ void TfTitration::PlotPoint(double volume)
     curve::TCanvas &canvas = imCurve->Canvas();
     canvas.SetPenColour(colour::kGreen);
     canvas.SetPenWidth(1);
-    const int x0 = curve::PlotX(iGraphLeft, iGraphRight, rLastVol, rVolAxis);
-    const int y0 = curve::PlotY(iGraphTop, iGraphBottom, rLastPH);
-    const int x1 = curve::PlotX(iGraphLeft, iGraphRight, volume, rVolAxis);
-    const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
-    const bool onPlot = y1 >= iGraphTop && y1 <= iGraphBottom;
+    const double volumeAxis = LiveVolumeAxis();
+    const curve::TTitrationValue point{volume, rPH};
     if (rLastVol == kNoPoint) {
         const QString title =
             curve::SimulationCurveTitle(edVol1->text(), (acidInFlask ? cobAcids : cobBases)->currentText(),
@@ -158,16 +155,19 @@ void TfTitration::PlotPoint(double volume)
         const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
         DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
         aPlotted = {{}, acidInFlask ? sAcid : sBase, acidInFlask ? sBase : sAcid, curve::kSimulationVolumeDecimals};
-        if (onPlot)
-            canvas.MoveTo(x1, y1);
+        LiveCurveStarted(xLabel, volumeAxis);
+        curve::PlotLivePoint(canvas, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, volumeAxis, nullptr, point);
         imCurve->Changed();
-    } else if (onPlot) {
-        canvas.Line(x0, y0, x1, y1);
+    } else {
+        const curve::TTitrationValue last{rLastVol, rLastPH};
         // Only the new segment needs repainting.
-        imCurve->Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
+        const QRect drawn =
+            curve::PlotLivePoint(canvas, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, volumeAxis, &last, point);
+        if (!drawn.isEmpty())
+            imCurve->Changed(drawn);
     }
     // Every point measured is kept for the data file, also one off the pH axis.
-    aPlotted.Points.push_back({volume, rPH});
+    aPlotted.Points.push_back(point);
     rLastVol = volume;
     rLastPH = rPH;
 }

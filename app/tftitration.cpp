@@ -2,6 +2,7 @@
 
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/keptcurves.h"
 #include "app/platform.h"
 #include "app/resultsout.h"
 #include "common/colour.h"
@@ -41,6 +42,8 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     ConnectEvents();
     SetUpKeyboard();
     m_resultsOut = new TResultsOut(*this);
+    m_keptCurves = new TKeptCurves(*this);
+    CreateSpeedMenu();
     FormCreate();
 }
 

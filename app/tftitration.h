@@ -28,6 +28,7 @@ class QPushButton;
 class QTimer;
 class TEdit;
 class TImage;
+class TKeptCurves;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
@@ -425,6 +426,35 @@ public:
 
 private:
     TResultsOut *m_resultsOut = nullptr;
+
+public:
+    // Curves kept for comparison, in the plot's menu: TKeptCurves does it
+    // (keptcurves.h); the window passes on what its plots show
+    // (keptcurves.cpp).
+    QAction *acKeepCurve = nullptr;
+    QAction *acClearKeptCurves = nullptr;
+    TKeptCurves &KeptCurves() const { return *m_keptCurves; }
+    // The live curve's volume axis: rVolAxis, or wider for a kept curve.
+    double LiveVolumeAxis() const;
+    // Draws the kept curves under the live curve that has just got its axes.
+    void LiveCurveStarted(const QString &xLabel, double volumeAxis);
+
+    // The speed of the simulation (simspeed.cpp): the timer's interval is the
+    // designed tick's divided by the factor; every tick does what it does at
+    // the designed speed.
+    QMenu *mOptionsSimulationSpeed = nullptr;
+    QAction *mOptionsSimulationSpeed1 = nullptr;
+    QAction *mOptionsSimulationSpeed2 = nullptr;
+    QAction *mOptionsSimulationSpeed5 = nullptr;
+    QAction *mOptionsSimulationSpeed10 = nullptr;
+    int SimulationSpeed() const { return m_simulationSpeed; }
+    // One of simulation::kSpeeds; false, and nothing changed, for another factor.
+    bool SetSimulationSpeed(int factor);
+
+private:
+    void CreateSpeedMenu();
+    TKeptCurves *m_keptCurves = nullptr;
+    int m_simulationSpeed = 1;
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -57,13 +58,42 @@ TCsvFormat CsvFormatFor(QChar decimal)
 
 QString CsvText(const TPlotRecord &record, const TCsvFormat &format)
 {
+    return CsvText(std::vector<TCsvCurve>{{&record, {}}}, format);
+}
+
+QString CsvText(const std::vector<TCsvCurve> &curves, const TCsvFormat &format)
+{
     const QString rowEnd = u"\r\n"_s;
-    QString text = CsvField(Tr::tr("Volume of %1 added [ml]").arg(record.Titrant), format.Field) + format.Field +
-                   CsvField(u"pH"_s, format.Field) + rowEnd;
-    for (const TTitrationValue &point : record.Points) {
-        text += CsvField(chemistry::FormatReal(point.Volume, record.VolumeDecimals, format.Decimal), format.Field) +
-                format.Field + CsvField(chemistry::FormatReal(point.PH, kCsvPHDecimals, format.Decimal), format.Field) +
-                rowEnd;
+    auto row = [&format, &rowEnd](const QStringList &fields) {
+        QStringList quoted;
+        for (const QString &field : fields)
+            quoted.append(CsvField(field, format.Field));
+        return quoted.join(format.Field) + rowEnd;
+    };
+    QString text;
+    QStringList legends;
+    QStringList header;
+    std::size_t rows = 0;
+    for (const TCsvCurve &curve : curves) {
+        legends << curve.Legend << QString();
+        header << Tr::tr("Volume of %1 added [ml]").arg(curve.Record->Titrant) << u"pH"_s;
+        rows = std::max(rows, curve.Record->Points.size());
+    }
+    if (curves.size() > 1)
+        text += row(legends);
+    text += row(header);
+    for (std::size_t i = 0; i < rows; ++i) {
+        QStringList fields;
+        for (const TCsvCurve &curve : curves) {
+            const TPlotRecord &record = *curve.Record;
+            if (i < record.Points.size()) {
+                fields << chemistry::FormatReal(record.Points[i].Volume, record.VolumeDecimals, format.Decimal)
+                       << chemistry::FormatReal(record.Points[i].PH, kCsvPHDecimals, format.Decimal);
+            } else {
+                fields << QString() << QString();
+            }
+        }
+        text += row(fields);
     }
     return text;
 }

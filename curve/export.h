@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QPainter;
 
 namespace curve {
@@ -41,6 +43,15 @@ TCsvFormat CsvFormatFor(QChar decimal);
 // row ended by CR LF; a field holding the separator, a quote or a line break
 // is quoted with its quotes doubled.
 QString CsvText(const TPlotRecord &record, const TCsvFormat &format);
+// Curves side by side, a column pair each; with more than one, a first row
+// heads each pair with its legend, and a shorter curve leaves its fields
+// empty below its end. One curve gives CsvText's table.
+struct TCsvCurve
+{
+    const TPlotRecord *Record = nullptr;
+    QString Legend;
+};
+QString CsvText(const std::vector<TCsvCurve> &curves, const TCsvFormat &format);
 
 // A file name without suffix that says what it holds: "titration-HCl-by-NaOH".
 QString ExportBaseName(const QString &analyte, const QString &titrant);

@@ -149,12 +149,13 @@ bool HasVolumeScale(const TTitrationValues &curve)
 }
 
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel)
+                        const QString &xLabel, const TKeptCurves &kept, const QString &shownLegend)
 {
     DrawAxes(canvas, left, right, top, bottom, xLabel, u"pH"_s);
     if (!HasVolumeScale(curve))
         return;
-    const double lastVolume = curve.back().Volume;
+    const double lastVolume = ComparisonVolume(kept, curve.back().Volume);
+    DrawKeptCurves(canvas, kept, curve, shownLegend, left, right, top, bottom, lastVolume);
 
     canvas.SetPenWidth(kCurvePenWidth);
     canvas.SetPenColour(colour::kGreen);
@@ -175,6 +176,25 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
     canvas.SetPenWidth(1);
     canvas.SetPenColour(colour::kBlack);
     DrawPHTicks(canvas, left, top, bottom);
+}
+
+QRect PlotLivePoint(TCanvas &canvas, int left, int right, int top, int bottom, double fullVolume,
+                    const TTitrationValue *previous, const TTitrationValue &point)
+{
+    const int x1 = PlotX(left, right, point.Volume, fullVolume);
+    const int y1 = PlotY(top, bottom, point.PH);
+    if (y1 < top || y1 > bottom)
+        return {};
+    if (!previous) {
+        canvas.MoveTo(x1, y1);
+        return {};
+    }
+    const int x0 = PlotX(left, right, previous->Volume, fullVolume);
+    const int y0 = PlotY(top, bottom, previous->PH);
+    canvas.SetPenColour(colour::kGreen);
+    canvas.SetPenWidth(1);
+    canvas.Line(x0, y0, x1, y1);
+    return QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1);
 }
 
 QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "curve/comparison.h"
 #include "curve/curve.h"
+
+#include <QRect>
 
 #include <QString>
 
@@ -21,9 +24,17 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
 // The whole plot of a computed curve: axes, the curve in green, dotted guide
 // lines at pH 7, volume and pH ticks with their labels. A curve without a
 // volume scale (no point, or a last point at 0 ml) gets the labelled axes only.
+// Kept curves lie under it, and its volume axis shows them all.
 bool HasVolumeScale(const TTitrationValues &curve);
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel);
+                        const QString &xLabel, const TKeptCurves &kept = {}, const QString &shownLegend = {});
+
+// One measured point of the live curve on a volume axis of fullVolume: the
+// first (no previous point) places the pen, a later one is joined to the
+// previous by a green line, as long as it lies on the pH axis. The area
+// drawn, empty when nothing was.
+QRect PlotLivePoint(TCanvas &canvas, int left, int right, int top, int bottom, double fullVolume,
+                    const TTitrationValue *previous, const TTitrationValue &point);
 
 // The graph's titles, built from the texts as the user typed them: the
 // computed curve's names both concentrations, the simulation's only the

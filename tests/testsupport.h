@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/platform.h"
+#include "curve/curve.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -144,3 +146,10 @@ public:
     TDataDir dir;
     std::unique_ptr<TfTitration> w;
 };
+
+// The same points, to the last bit.
+inline bool SamePoints(const curve::TTitrationValues &a, const curve::TTitrationValues &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto &x, const auto &y) { return x.Volume == y.Volume && x.PH == y.PH; });
+}

@@ -415,6 +415,34 @@
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
     <message>
+        <source>Keep for comparison</source>
+        <translation>Zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Behaltene Kurven entfernen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>×2</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>×5</source>
+        <translation>×5</translation>
+    </message>
+    <message>
+        <source>×10</source>
+        <translation>×10</translation>
+    </message>
+    <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
         <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
     </message>
@@ -785,6 +813,14 @@
     <message>
         <source>Results</source>
         <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) mit %3 (%4 mol/L)</translation>
+    </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>zum Vergleich behalten: %1</translation>
     </message>
     <message>
         <source>; pH %1 at the equivalence</source>

@@ -415,6 +415,34 @@
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
     <message>
+        <source>Keep for comparison</source>
+        <translation>Conservar para comparar</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Borrar las curvas conservadas</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>×2</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>×5</source>
+        <translation>×5</translation>
+    </message>
+    <message>
+        <source>×10</source>
+        <translation>×10</translation>
+    </message>
+    <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
         <translation>El valorante está demasiado diluido: la curva tendría que ir más allá de %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
     </message>
@@ -785,6 +813,14 @@
     <message>
         <source>Results</source>
         <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) con %3 (%4 mol/L)</translation>
+    </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>conservadas para comparar: %1</translation>
     </message>
     <message>
         <source>; pH %1 at the equivalence</source>

@@ -415,6 +415,34 @@
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
     <message>
+        <source>Keep for comparison</source>
+        <translation>Garder pour comparer</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Effacer les courbes gardées</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>×2</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>×5</source>
+        <translation>×5</translation>
+    </message>
+    <message>
+        <source>×10</source>
+        <translation>×10</translation>
+    </message>
+    <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
         <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
     </message>
@@ -785,6 +813,14 @@
     <message>
         <source>Results</source>
         <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) par %3 (%4 mol/L)</translation>
+    </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>gardées pour comparer&#xa0;: %1</translation>
     </message>
     <message>
         <source>; pH %1 at the equivalence</source>

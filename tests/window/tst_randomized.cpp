@@ -15,6 +15,7 @@
 
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/keptcurves.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/formatreal.h"
@@ -27,10 +28,13 @@
 #include "common/texts.h"
 #include "common/viewscale.h"
 #include "curve/canvas.h"
+#include "curve/comparison.h"
 #include "curve/curvecalc.h"
 #include "curve/export.h"
+#include "curve/plot.h"
 #include "curve/report.h"
 #include "simulation/randomdraw.h"
+#include "simulation/speed.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -237,6 +241,8 @@ struct TCompared
     int copies = 0;
     int saves = 0;
     int prints = 0;
+    int keeps = 0;
+    int clears = 0;
 };
 TCompared compared;
 
@@ -579,6 +585,7 @@ public:
         // What the fields show, inputs and results.
         QStringList values;
         curve::TPlotRecord plotted;
+        curve::TKeptCurves kept;
     };
 
     TOut Out() const
@@ -605,7 +612,8 @@ public:
                 platform.boxes.size(),
                 w->stTitle->text(),
                 values,
-                w->aPlotted};
+                w->aPlotted,
+                w->KeptCurves().Kept()};
     }
 
     // A picture of the plot: the bitmap, enlarged, with its title above.
@@ -630,33 +638,59 @@ public:
     }
 
     // Rows of (volume, pH), read with the region's separators, each the
-    // plotted point to its shown precision.
-    void HoldsPoints(const QString &fileName, const curve::TPlotRecord &plotted) const
+    // plotted point to its shown precision; with curves kept, a column pair
+    // for each of them before the shown curve's, under a row of legends.
+    void HoldsPoints(const QString &fileName, const curve::TPlotRecord &plotted, const curve::TKeptCurves &kept) const
     {
         QFile file(fileName);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(where + u": no CSV file"_s));
         const curve::TCsvFormat format = curve::CsvFormatFor(Regional().decimal);
         QStringList rows = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
-        QVERIFY2(rows.size() == static_cast<qsizetype>(plotted.Points.size()) + 2 && rows.last().isEmpty(),
-                 qPrintable(where + u": %1 CSV lines for %2 points"_s.arg(rows.size()).arg(plotted.Points.size())));
+        std::vector<const curve::TPlotRecord *> curves;
+        for (const curve::TKeptCurve &each : kept)
+            curves.push_back(&each.Record);
+        curves.push_back(&plotted);
+        std::size_t longest = 0;
+        for (const curve::TPlotRecord *each : curves)
+            longest = std::max(longest, each->Points.size());
+        const qsizetype headers = kept.empty() ? 1 : 2;
+        QVERIFY2(rows.size() == static_cast<qsizetype>(longest) + headers + 1 && rows.last().isEmpty(),
+                 qPrintable(
+                     where +
+                     u": %1 CSV lines for %2 points in %3 curves"_s.arg(rows.size()).arg(longest).arg(curves.size())));
+        const qsizetype columns = 2 * static_cast<qsizetype>(curves.size());
+        if (!kept.empty())
+            QVERIFY2(rows[0].split(format.Field).size() == columns, qPrintable(where + u": legends "_s + rows[0]));
         const RegionalFormat regional{format.Decimal, format.Decimal == u',' ? u'.' : u','};
-        const double volumeStep = 0.5 * std::pow(10.0, -plotted.VolumeDecimals) * (1 + 1e-9);
         const double pHStep = 0.5 * std::pow(10.0, -curve::kCsvPHDecimals) * (1 + 1e-9);
-        for (std::size_t i = 0; i < plotted.Points.size(); ++i) {
-            const QStringList fields = rows[static_cast<qsizetype>(i) + 1].split(format.Field);
-            QVERIFY2(fields.size() == 2, qPrintable(where + u": CSV row "_s + rows[static_cast<qsizetype>(i) + 1]));
-            try {
-                const double volume = StrToFloat(fields[0], regional);
-                const double pH = StrToFloat(fields[1], regional);
-                const curve::TTitrationValue &point = plotted.Points[i];
-                QVERIFY2(std::abs(volume - point.Volume) <= volumeStep + 1e-12 * std::abs(point.Volume) &&
-                             std::abs(pH - point.PH) <= pHStep + 1e-12 * std::abs(point.PH),
-                         qPrintable(where + u": CSV row %1 is %2, the point %3 %4"_s.arg(i)
-                                                .arg(rows[static_cast<qsizetype>(i) + 1])
-                                                .arg(plotted.Points[i].Volume)
-                                                .arg(plotted.Points[i].PH)));
-            } catch (const EConvertError &error) {
-                QFAIL(qPrintable(where + u": CSV row "_s + error.Message()));
+        for (std::size_t i = 0; i < longest; ++i) {
+            const QString &row = rows[static_cast<qsizetype>(i) + headers];
+            const QStringList fields = row.split(format.Field);
+            QVERIFY2(fields.size() == columns, qPrintable(where + u": CSV row "_s + row));
+            for (std::size_t c = 0; c < curves.size(); ++c) {
+                const curve::TPlotRecord &record = *curves[c];
+                const QString &volumeField = fields[2 * static_cast<qsizetype>(c)];
+                const QString &pHField = fields[2 * static_cast<qsizetype>(c) + 1];
+                if (i >= record.Points.size()) {
+                    QVERIFY2(volumeField.isEmpty() && pHField.isEmpty(),
+                             qPrintable(where + u": CSV row %1 goes on past curve %2"_s.arg(i).arg(c)));
+                    continue;
+                }
+                const double volumeStep = 0.5 * std::pow(10.0, -record.VolumeDecimals) * (1 + 1e-9);
+                try {
+                    const double volume = StrToFloat(volumeField, regional);
+                    const double pH = StrToFloat(pHField, regional);
+                    const curve::TTitrationValue &point = record.Points[i];
+                    QVERIFY2(std::abs(volume - point.Volume) <= volumeStep + 1e-12 * std::abs(point.Volume) &&
+                                 std::abs(pH - point.PH) <= pHStep + 1e-12 * std::abs(point.PH),
+                             qPrintable(where + u": CSV row %1 curve %2 is %3, the point %4 %5"_s.arg(i)
+                                                    .arg(c)
+                                                    .arg(row)
+                                                    .arg(point.Volume)
+                                                    .arg(point.PH)));
+                } catch (const EConvertError &error) {
+                    QFAIL(qPrintable(where + u": CSV row "_s + error.Message()));
+                }
             }
         }
     }
@@ -715,7 +749,7 @@ public:
             HoldsResults(platform.copiedTexts.last(), before);
         if (dialogs > 0 && !savedTo.isEmpty()) {
             if (savesData)
-                HoldsPoints(savedTo, before.plotted);
+                HoldsPoints(savedTo, before.plotted, before.kept);
             else
                 IsSavedPicture(savedTo);
         }
@@ -748,6 +782,10 @@ public:
                      w.mOptionsFlask500,
                      w.mOptionsFlask750,
                      w.mOptionsMMol,
+                     w.mOptionsSimulationSpeed1,
+                     w.mOptionsSimulationSpeed2,
+                     w.mOptionsSimulationSpeed5,
+                     w.mOptionsSimulationSpeed10,
                      w.mHelpAbout,
                      w.mHelpHelp};
         inputs = {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
@@ -782,7 +820,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 15> &Actions();
+    static const std::array<TAction, 17> &Actions();
 
     // The actions.
     void MenuItem();
@@ -800,6 +838,8 @@ private:
     void ResultsMenu();
     void OutShortcut();
     void Help();
+    void Speed();
+    void KeepOrClear();
 
     qsizetype Pick(qsizetype count)
     {
@@ -931,9 +971,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 15> &TSequence::Actions()
+const std::array<TSequence::TAction, 17> &TSequence::Actions()
 {
-    static const std::array<TAction, 15> actions = {{
+    static const std::array<TAction, 17> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -949,6 +989,8 @@ const std::array<TSequence::TAction, 15> &TSequence::Actions()
         {"results menu", 1, &TSequence::ResultsMenu},
         {"out shortcut", 1, &TSequence::OutShortcut},
         {"help", 1, &TSequence::Help},
+        {"speed", 1, &TSequence::Speed},
+        {"keep or clear", 2, &TSequence::KeepOrClear},
     }};
     return actions;
 }
@@ -1149,6 +1191,83 @@ void TSequence::Help()
              qPrintable(t.where + u": Help opened "_s + t.platform.documents.mid(opened).join(u", "_s)));
 }
 
+void TSequence::Speed()
+{
+    const std::array<QAction *, simulation::kSpeeds.size()> items = {
+        w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
+        w.mOptionsSimulationSpeed10};
+    const std::size_t chosen = static_cast<std::size_t>(Pick(items.size()));
+    const bool wasActive = w.tiTitration->isActive();
+    const curve::TTitrationValues points = w.aPlotted.Points;
+    items[chosen]->trigger();
+    const QString &where = t.where;
+    QVERIFY2(w.SimulationSpeed() == simulation::kSpeeds[chosen],
+             qPrintable(where + u": speed %1"_s.arg(w.SimulationSpeed())));
+    QVERIFY2(w.tiTitration->interval() == simulation::kTickMilliseconds / simulation::kSpeeds[chosen],
+             qPrintable(where + u": interval %1 ms"_s.arg(w.tiTitration->interval())));
+    // A run goes on, nothing of it changed.
+    QVERIFY2(w.tiTitration->isActive() == wasActive, qPrintable(where));
+    QVERIFY2(SamePoints(points, w.aPlotted.Points), qPrintable(where + u": the points changed"_s));
+}
+
+void TSequence::KeepOrClear()
+{
+    TKeptCurves &comparison = w.KeptCurves();
+    const bool keep = Pick(3) != 0;
+    const bool canKeep = comparison.CanKeep();
+    const curve::TKeptCurves keptBefore = comparison.Kept();
+    const QImage plotBefore = w.imCurve->Canvas().Image().copy();
+    QAction *item = keep ? w.acKeepCurve : w.acClearKeptCurves;
+    const bool direct = Pick(2);
+    if (direct) {
+        item->trigger();
+    } else {
+        const QPoint at = w.imCurve->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
+        QApplication::sendEvent(w.imCurve, &event);
+        auto *menu = qobject_cast<QMenu *>(Popup());
+        QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
+        QVERIFY2(w.acKeepCurve->isEnabled() == canKeep && w.acClearKeptCurves->isEnabled() == !keptBefore.empty(),
+                 qPrintable(t.where + u": the menu offers what it cannot do"_s));
+        ChooseInMenu(menu, item);
+        ClosePopups();
+    }
+    const QString &where = t.where;
+    const curve::TKeptCurves &kept = comparison.Kept();
+    if (!keep) {
+        QVERIFY2(kept.empty(), qPrintable(where + u": kept curves stay"_s));
+        compared.clears += keptBefore.empty() ? 0 : 1;
+        // A computed curve is back as designed.
+        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.aPlotted.Points.empty()) {
+            curve::TCanvas designed;
+            designed.SetImage(w.imCurve->Canvas().Image());
+            const bool ab = w.sTitration == texts::kAB;
+            curve::PlotTitrationCurve(designed, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+                                      (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s);
+            QVERIFY2(designed.Image() == w.imCurve->Canvas().Image(),
+                     qPrintable(where + u": cleared, the plot is not the designed one"_s));
+        } else if (keptBefore.empty()) {
+            QVERIFY2(plotBefore == w.imCurve->Canvas().Image(), qPrintable(where + u": nothing to clear redrew"_s));
+        }
+        return;
+    }
+    if (!canKeep) {
+        QVERIFY2(kept.size() == keptBefore.size() && plotBefore == w.imCurve->Canvas().Image(),
+                 qPrintable(where + u": a curve that cannot be kept was"_s));
+        return;
+    }
+    QVERIFY2(kept.size() == std::min(keptBefore.size() + 1, curve::kMaxKeptCurves),
+             qPrintable(where + u": %1 kept after %2"_s.arg(kept.size()).arg(keptBefore.size())));
+    QVERIFY2(SamePoints(kept.back().Record.Points, w.aPlotted.Points) && kept.back().Legend == comparison.ShownLegend(),
+             qPrintable(where + u": the kept curve is not the one shown"_s));
+    // The older ones stay in their order; the oldest went beyond four.
+    const std::size_t dropped = keptBefore.size() + 1 - kept.size();
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+        QVERIFY2(kept[i].Legend == keptBefore[i + dropped].Legend, qPrintable(where + u": kept out of order"_s));
+    QVERIFY2(!comparison.CanKeep(), qPrintable(where + u": kept twice"_s));
+    ++compared.keeps;
+}
+
 void TSequence::CheckAfterAction()
 {
     const QString &where = t.where;
@@ -1169,6 +1288,13 @@ void TSequence::CheckAfterAction()
              qPrintable(where));
     QVERIFY2(Marked({w.mOptionsFlask100, w.mOptionsFlask250, w.mOptionsFlask500, w.mOptionsFlask750}) == 1,
              qPrintable(where));
+    QVERIFY2(Marked({w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
+                     w.mOptionsSimulationSpeed10}) == 1,
+             qPrintable(where));
+    QVERIFY2(
+        w.tiTitration->interval() == simulation::TickInterval(w.SimulationSpeed()),
+        qPrintable(where + u": interval %1 ms at speed %2"_s.arg(w.tiTitration->interval()).arg(w.SimulationSpeed())));
+    QVERIFY2(w.KeptCurves().Kept().size() <= curve::kMaxKeptCurves, qPrintable(where));
     QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
     QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
              qPrintable(where + u": scale "_s + QString::number(w.Scale())));
@@ -1212,8 +1338,10 @@ private Q_SLOTS:
     void cleanup() { SetRegional({u'.', u','}); }
     void cleanupTestCase()
     {
-        qInfo("held against the core: %d pH results, %d curves, %d completed runs; %d copies, %d saves, %d prints",
-              compared.pH, compared.curves, compared.runs, compared.copies, compared.saves, compared.prints);
+        qInfo("held against the core: %d pH results, %d curves, %d completed runs; %d copies, %d saves, %d prints; "
+              "%d curves kept, %d clears",
+              compared.pH, compared.curves, compared.runs, compared.copies, compared.saves, compared.prints,
+              compared.keeps, compared.clears);
     }
     void randomActions_data();
     void randomActions();

@@ -289,7 +289,9 @@ void TestWindow::menu()
              QStringList({u"Titration"_s, u"Simulation"_s, u"Flask content"_s, u"Amounts in mMol"_s}));
     QCOMPARE(captions(w.mOptionsSimulation),
              QStringList({u"Concentration (user input)"_s, u"Equ. pt. volume (user input)"_s, u"Random concentration"_s,
-                          u"|"_s, u"Exercise: find the concentration"_s}));
+                          u"|"_s, u"Exercise: find the concentration"_s, u"|"_s, u"Speed"_s}));
+    QCOMPARE(captions(w.mOptionsSimulationSpeed),
+             QStringList({u"Normal"_s, u"\u00D72"_s, u"\u00D75"_s, u"\u00D710"_s}));
     QCOMPARE(captions(w.mOptionsFlask), QStringList({u"100 ml"_s, u"250 ml"_s, u"500 ml"_s, u"750 ml"_s}));
     QCOMPARE(captions(w.mHelp), QStringList({u"Help"_s, u"About"_s}));
 

@@ -17,9 +17,16 @@ const QStringList kValueOptions = {u"--lang"_s, u"--scale"_s};
 
 bool IsSetupFileName(const QString &word)
 {
+    // The suffix in any case of its ASCII letters, after a name of at least one character.
     const QString suffix = u".acidora"_s;
-    return !IsOption(word) && word.size() > suffix.size() && word.endsWith(suffix, Qt::CaseInsensitive) &&
-           !word.endsWith(u'/' + suffix, Qt::CaseInsensitive);
+    const QString name = word.section(u'/', -1);
+    if (IsOption(word) || name.size() <= suffix.size())
+        return false;
+    QString tail = name.right(suffix.size());
+    for (QChar &c : tail)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return tail == suffix;
 }
 
 TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal)
@@ -86,7 +93,8 @@ QString UsageText(QChar decimal)
            option(u"--scale F"_s, Tr::tr("the window's scale, a number from %1 to %2 (by default fitted to the "
                                          "screen; at most the largest that fits)")
                                       .arg(low, high)) +
-           option(u"FILE.acidora"_s, Tr::tr("opens this lesson set-up")) + option(u"-h, --help"_s, Tr::tr("print this help and exit")) +
+           option(u"FILE.acidora"_s, Tr::tr("opens this lesson set-up")) +
+           option(u"-h, --help"_s, Tr::tr("print this help and exit")) +
            option(u"--version"_s, Tr::tr("print the version and exit"));
 }
 

@@ -35,12 +35,27 @@ struct TLists
 
 using TWords = std::initializer_list<std::pair<const char *, QString>>;
 
+// Keys, words and formulas match in any case of their ASCII letters (no other
+// folding: a file reads the same everywhere).
+QString AsciiLower(QString text)
+{
+    for (QChar &c : text)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return text;
+}
+
+bool SameWord(const QString &a, const QString &b)
+{
+    return AsciiLower(a) == AsciiLower(b);
+}
+
 // A value that is one of a few words, and the word for a value.
 TRefusal ReadWord(const QString &value, TWords words, QString &target)
 {
     QStringList spelled;
     for (const auto &[word, meaning] : words) {
-        if (value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
+        if (SameWord(value, QLatin1String(word))) {
             target = meaning;
             return {};
         }
@@ -60,7 +75,7 @@ QString WordFor(const QString &value, TWords words)
 TRefusal ReadItem(const QString &value, const QStringList &list, QString &target)
 {
     for (const QString &item : list) {
-        if (value.compare(item, Qt::CaseInsensitive) == 0) {
+        if (SameWord(value, item)) {
             target = item;
             return {};
         }
@@ -95,15 +110,26 @@ QString NumberText(double value)
 }
 
 // Digits alone, as a whole number up to `high`; nothing for anything else.
+bool AllDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The digits without their leading zeros ("0" for zero).
+QString Significant(const QString &digits)
+{
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
 std::optional<qulonglong> WholeNumber(const QString &text, qulonglong high)
 {
-    if (text.isEmpty() || text.size() > 20)
+    if (!AllDigits(text) || Significant(text).size() > 20)
         return std::nullopt;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
     bool ok = false;
-    const qulonglong number = text.toULongLong(&ok);
+    const qulonglong number = Significant(text).toULongLong(&ok);
     if (!ok || number > high)
         return std::nullopt;
     return number;
@@ -191,7 +217,7 @@ const TKey kKeys[] = {
     {"seed", [](const TSetup &s) { return s.Seed ? QString::number(*s.Seed) : QString::fromLatin1(kPerStart); },
      [](const QString &v, TSetup &s, const TLists &) {
          constexpr auto kHigh = std::numeric_limits<std::uint32_t>::max();
-         if (v.compare(QLatin1String(kPerStart), Qt::CaseInsensitive) == 0) {
+         if (SameWord(v, QLatin1String(kPerStart))) {
              s.Seed.reset();
              return TRefusal{};
          }
@@ -302,7 +328,7 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
         const qsizetype equals = line.indexOf(u'=');
-        const QString key = equals > 0 ? line.left(equals).trimmed().toLower() : QString();
+        const QString key = equals > 0 ? AsciiLower(line.left(equals).trimmed()) : QString();
         const QString value = equals > 0 ? line.mid(equals + 1).trimmed() : QString();
         if (!formatSeen) {
             if (key != QLatin1String(kFormatKey))
@@ -311,15 +337,14 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
                                  .arg(fileName, LineText(number), FormatLine()));
             formatSeen = true;
             seen.insert(key, number);
-            // Any number of digits: one too long to hold is newer still.
-            const bool digits = !value.isEmpty() &&
-                                std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-            if (!digits || value.count(u'0') == value.size())
+            // Any number of digits, however long.
+            if (!AllDigits(value) || Significant(value) == u"0"_s)
                 return Refused(
                     fileName, number, key, value,
                     {TSetupFault::OutOfRange, Tr::tr("a whole number from %1 to %2").arg(1).arg(kSetupFormat)});
-            const std::optional<qulonglong> format = WholeNumber(value, std::numeric_limits<qulonglong>::max());
-            if (!format || *format > static_cast<qulonglong>(kSetupFormat))
+            const QString format = Significant(value);
+            const QString current = QString::number(kSetupFormat);
+            if (format.size() > current.size() || (format.size() == current.size() && format > current))
                 return Refused(fileName, number, key, value, {TSetupFault::NewerFormat, {}});
             continue;
         }

@@ -33,8 +33,6 @@ struct TLists
     const QStringList &Bases;
 };
 
-using TWords = std::initializer_list<std::pair<const char *, QString>>;
-
 // Keys, words and formulas match in any case of their ASCII letters (no other
 // folding: a file reads the same everywhere).
 QString AsciiLower(QString text)
@@ -50,11 +48,13 @@ bool SameWord(const QString &a, const QString &b)
     return AsciiLower(a) == AsciiLower(b);
 }
 
-// A value that is one of a few words, and the word for a value.
-TRefusal ReadWord(const QString &value, TWords words, QString &target)
+// A value that is one of a few words, each standing for a value; and the word for a value.
+template <class T> using TChoices = std::initializer_list<std::pair<const char *, T>>;
+
+template <class T> TRefusal ReadChoice(const QString &value, TChoices<T> choices, T &target)
 {
     QStringList spelled;
-    for (const auto &[word, meaning] : words) {
+    for (const auto &[word, meaning] : choices) {
         if (SameWord(value, QLatin1String(word))) {
             target = meaning;
             return {};
@@ -64,9 +64,9 @@ TRefusal ReadWord(const QString &value, TWords words, QString &target)
     return {TSetupFault::OutOfRange, Tr::tr("one of %1").arg(spelled.join(u", "_s))};
 }
 
-QString WordFor(const QString &value, TWords words)
+template <class T> QString ChoiceWord(const T &value, TChoices<T> choices)
 {
-    for (const auto &[word, meaning] : words)
+    for (const auto &[word, meaning] : choices)
         if (meaning == value)
             return QLatin1String(word);
     return {};
@@ -83,12 +83,13 @@ TRefusal ReadItem(const QString &value, const QStringList &list, QString &target
     return {TSetupFault::UnknownItem, list.join(u", "_s)};
 }
 
-const TWords kModes = {{"ph", texts::kPH}, {"curve", texts::kCurve}, {"simulation", texts::kStart}};
-const TWords kDirections = {{"acid-by-base", texts::kAB}, {"base-by-acid", texts::kBA}};
-const TWords kFlasks = {{"100", u"100"_s}, {"250", u"250"_s}, {"500", u"500"_s}, {"750", u"750"_s}};
-const TWords kUnits = {{"mol", u"mol"_s}, {"mmol", u"mmol"_s}};
-const TWords kSources = {{"concentration", u"concentration"_s}, {"volume", u"volume"_s}, {"random", u"random"_s}};
-const TWords kYesNo = {{"yes", u"yes"_s}, {"no", u"no"_s}};
+const TChoices<QString> kModes = {{"ph", texts::kPH}, {"curve", texts::kCurve}, {"simulation", texts::kStart}};
+const TChoices<QString> kDirections = {{"acid-by-base", texts::kAB}, {"base-by-acid", texts::kBA}};
+const TChoices<double> kFlasks = {{"100", 100.0}, {"250", 250.0}, {"500", 500.0}, {"750", 750.0}};
+const TChoices<bool> kUnits = {{"mol", false}, {"mmol", true}};
+const TChoices<TSetupSource> kSources = {
+    {"concentration", TSetupSource::Concentration}, {"volume", TSetupSource::Volume}, {"random", TSetupSource::Random}};
+const TChoices<bool> kYesNo = {{"yes", true}, {"no", false}};
 const char *const kEncoded = "encoded:";
 const char *const kPerStart = "per-start";
 
@@ -156,13 +157,6 @@ QString WriteInput(const TSetup &setup, TSetupInput input)
     return hidden && !text.isEmpty() ? EncodeHidden(text) : text;
 }
 
-QString SourceWord(TSetupSource source)
-{
-    return source == TSetupSource::Concentration ? u"concentration"_s
-           : source == TSetupSource::Volume      ? u"volume"_s
-                                                 : u"random"_s;
-}
-
 // One row a key: its name, how its value is written and read, and the value
 // a file without it gets (none: the key must be given). A key added later
 // gets a default, so that the files written before it still open.
@@ -175,10 +169,10 @@ struct TKey
 };
 
 const TKey kKeys[] = {
-    {"mode", [](const TSetup &s) { return WordFor(s.Calculation, kModes); },
-     [](const QString &v, TSetup &s, const TLists &) { return ReadWord(v, kModes, s.Calculation); }},
-    {"direction", [](const TSetup &s) { return WordFor(s.Titration, kDirections); },
-     [](const QString &v, TSetup &s, const TLists &) { return ReadWord(v, kDirections, s.Titration); }},
+    {"mode", [](const TSetup &s) { return ChoiceWord(s.Calculation, kModes); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kModes, s.Calculation); }},
+    {"direction", [](const TSetup &s) { return ChoiceWord(s.Titration, kDirections); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kDirections, s.Titration); }},
     {"acid", [](const TSetup &s) { return s.Acid; },
      [](const QString &v, TSetup &s, const TLists &l) { return ReadItem(v, l.Acids, s.Acid); }},
     {"base", [](const TSetup &s) { return s.Base; },
@@ -191,29 +185,12 @@ const TKey kKeys[] = {
      [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, s.Inputs[kTitrantVolume]); }},
     {"titrant-concentration", [](const TSetup &s) { return WriteInput(s, kTitrantConcentration); },
      [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, s.Inputs[kTitrantConcentration]); }},
-    {"flask", [](const TSetup &s) { return QString::number(static_cast<int>(s.FlaskVolume)); },
-     [](const QString &v, TSetup &s, const TLists &) {
-         QString size;
-         const TRefusal refusal = ReadWord(v, kFlasks, size);
-         s.FlaskVolume = size.toDouble();
-         return refusal;
-     }},
-    {"amounts", [](const TSetup &s) { return s.MMol ? u"mmol"_s : u"mol"_s; },
-     [](const QString &v, TSetup &s, const TLists &) {
-         QString unit;
-         const TRefusal refusal = ReadWord(v, kUnits, unit);
-         s.MMol = unit == u"mmol"_s;
-         return refusal;
-     }},
-    {"source", [](const TSetup &s) { return SourceWord(s.Source); },
-     [](const QString &v, TSetup &s, const TLists &) {
-         QString source;
-         const TRefusal refusal = ReadWord(v, kSources, source);
-         s.Source = source == u"concentration"_s ? TSetupSource::Concentration
-                    : source == u"volume"_s      ? TSetupSource::Volume
-                                                 : TSetupSource::Random;
-         return refusal;
-     }},
+    {"flask", [](const TSetup &s) { return ChoiceWord(s.FlaskVolume, kFlasks); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kFlasks, s.FlaskVolume); }},
+    {"amounts", [](const TSetup &s) { return ChoiceWord(s.MMol, kUnits); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kUnits, s.MMol); }},
+    {"source", [](const TSetup &s) { return ChoiceWord(s.Source, kSources); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kSources, s.Source); }},
     {"seed", [](const TSetup &s) { return s.Seed ? QString::number(*s.Seed) : QString::fromLatin1(kPerStart); },
      [](const QString &v, TSetup &s, const TLists &) {
          constexpr auto kHigh = std::numeric_limits<std::uint32_t>::max();
@@ -228,13 +205,8 @@ const TKey kKeys[] = {
          return TRefusal{TSetupFault::OutOfRange, Tr::tr("\"%1\" or a whole number from %2 to %3")
                                                       .arg(QLatin1String(kPerStart), u"0"_s, QString::number(kHigh))};
      }},
-    {"exercise", [](const TSetup &s) { return s.Exercise ? u"yes"_s : u"no"_s; },
-     [](const QString &v, TSetup &s, const TLists &) {
-         QString answer;
-         const TRefusal refusal = ReadWord(v, kYesNo, answer);
-         s.Exercise = answer == u"yes"_s;
-         return refusal;
-     }},
+    {"exercise", [](const TSetup &s) { return ChoiceWord(s.Exercise, kYesNo); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kYesNo, s.Exercise); }},
     {"tolerance", [](const TSetup &s) { return NumberText(s.Tolerance); },
      [](const QString &v, TSetup &s, const TLists &) {
          const double tolerance = IsNumber(v) ? chemistry::StrToFloat(v, kFileNumbers) : -1.0;

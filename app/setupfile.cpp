@@ -44,8 +44,6 @@ void TfTitration::BuildSetupItems()
     mCalculationSave = item("mCalculationSave", tr("Save set-up\u2026"));
     mCalculation->insertSeparator(mCalculationExit);
     mCalculationOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    // The shortcut acts anywhere in the window, the menu closed as well.
-    addAction(mCalculationOpen);
     ConnectGuarded(mCalculationOpen, &QAction::triggered, &TfTitration::mCalculationOpenClick);
     ConnectGuarded(mCalculationSave, &QAction::triggered, &TfTitration::mCalculationSaveClick);
 }

@@ -51,5 +51,5 @@ int main(int argc, char *argv[])
     const TTranslations translations(ChosenLanguage(line));
     for (const QString &message : options::OptionMessages(line))
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    return RunAcidora(line.Scale.Scale);
+    return RunAcidora(line.Scale.Scale, line.SetupFile);
 }

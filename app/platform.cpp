@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -93,6 +94,15 @@ public:
         return {dialog.selectedFiles().value(0), dialog.Chosen()};
     }
 
+    QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QList<TFileType> &types) override
+    {
+        QStringList filters;
+        for (const TFileType &type : types)
+            filters << QStringLiteral("%1 (*.%2)").arg(type.Description, type.Suffix);
+        return QFileDialog::getOpenFileName(parent, caption, folder, filters.join(QStringLiteral(";;")));
+    }
+
     void CopyText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 
     void CopyImage(const QImage &image) override { QGuiApplication::clipboard()->setImage(image); }
@@ -115,6 +125,17 @@ TPlatform *&Installed()
 TPlatform::TSaveChoice TPlatform::SaveFileName(QWidget *, const QString &, const QString &, const QList<TFileType> &)
 {
     return {};
+}
+
+QString TPlatform::OpenFileName(QWidget *, const QString &, const QString &, const QList<TFileType> &)
+{
+    return {};
+}
+
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 QStringList Suffixes(const QList<TPlatform::TFileType> &types)

@@ -45,11 +45,19 @@ public:
     // overwriting the file that will be written.
     virtual TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                      const QList<TFileType> &types);
+    // Asks for an existing file to read, starting in `folder` and offering
+    // the file types; empty when cancelled.
+    virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QList<TFileType> &types);
     virtual void CopyText(const QString &text);
     virtual void CopyImage(const QImage &image);
     // The system's print dialog for the printer; true when the user chose to print.
     virtual bool PrintDialog(QWidget *parent, QPrinter &printer);
 };
+
+// The user's documents folder, or the home folder where there is none: a
+// file dialog would otherwise start where the program runs.
+QString DocumentsFolder();
 
 // The suffixes of the types, in their order.
 QStringList Suffixes(const QList<TPlatform::TFileType> &types);

@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolTip>
 
@@ -242,11 +241,7 @@ QString TResultsOut::ExportName() const
 
 curve::TSaveTarget TResultsOut::AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types)
 {
-    // Without a documents folder the dialog would start where the program runs.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(ExportName() + u'.' + types.first().Suffix);
+    const QString suggested = QDir(DocumentsFolder()).filePath(ExportName() + u'.' + types.first().Suffix);
     const TPlatform::TSaveChoice choice = Platform().SaveFileName(&m_window, caption, suggested, types);
     if (choice.FileName.isEmpty())
         return {};

@@ -38,6 +38,13 @@ public:
     // The page on a printer set up by the print dialog (or a test); a failure
     // is reported.
     bool PrintPage(QPrinter &printer);
+    // Asks for a file name in the documents folder; the name and the type that
+    // are written, the name empty when cancelled.
+    curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
+    // Writes the whole file or nothing, and reports a failure: `failure`
+    // takes the file's name and the reason.
+    bool SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure);
+    bool SaveAtomically(const QString &fileName, const QByteArray &content);
 
 private:
     // The actions, in the order of the plot's menu, with their shortcuts.
@@ -50,13 +57,6 @@ private:
     void ShowResultsMenu(QWidget *field, const QPoint &pos);
     // Disabled only while a menu shows them: a shortcut on nothing does nothing.
     void EnableResultsOut(bool onlyWhatActs);
-    // Asks for a file name in the documents folder; the name and the type that
-    // are written, the name empty when cancelled.
-    curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);
-    // Writes the whole file or nothing, and reports a failure: `failure`
-    // takes the file's name and the reason.
-    bool SaveAtomically(const QString &fileName, const QByteArray &content, const QString &failure);
-    bool SaveAtomically(const QString &fileName, const QByteArray &content);
 
     TfTitration &m_window;
 };

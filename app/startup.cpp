@@ -53,10 +53,12 @@ int RunGuarded(const std::function<int()> &body)
     return 1;
 }
 
-int RunAcidora(std::optional<double> scale)
+int RunAcidora(std::optional<double> scale, const QString &setupFile)
 {
-    return RunGuarded([scale] {
+    return RunGuarded([scale, &setupFile] {
         TfTitration fTitration;
+        if (!setupFile.isEmpty())
+            fTitration.Guarded([&] { fTitration.OpenSetup(setupFile); });
         QObject::connect(&fTitration, &TfTitration::ScaleLimited, [](const QString &line) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(line));
             std::fflush(stderr);

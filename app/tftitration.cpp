@@ -38,6 +38,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     setObjectName(u"fTitration"_s);
     BuildLayout();
     BuildMenu();
+    BuildSetupItems();
     CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <type_traits>
 
@@ -35,6 +36,9 @@ class TShapeLayer;
 class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
+}
+namespace simulation {
+struct TSetup;
 }
 
 // The main window. Its controls and its titration state are public, the way a
@@ -175,6 +179,29 @@ public:
     // Seeded once at start-up; the random draw of the hidden concentration uses it.
     std::mt19937 rng;
 
+    // A lesson's set-up in a file: Calculation -> Open set-up... and Save
+    // set-up... (setupfile.cpp).
+    QAction *mCalculationOpen = nullptr;
+    QAction *mCalculationSave = nullptr;
+    // The random draw's seed of the set-up opened or saved last: every run
+    // after opening it draws the same unknown first. None: a new one each start.
+    std::optional<std::uint32_t> oSetupSeed;
+    void mCalculationOpenClick();
+    void mCalculationSaveClick();
+    // Reads, checks and fills in a set-up; a refused file is said in a box and
+    // leaves the window as it was (false).
+    bool OpenSetup(const QString &fileName);
+    // What the window holds, as a set-up; throws EConvertError for an input
+    // that is no number.
+    simulation::TSetup CurrentSetup() const;
+    // As choosing the set-up's mode would, then its options, lists and inputs.
+    void ApplySetup(const simulation::TSetup &setup);
+
+private:
+    // The two items in the Calculation menu, between the modes and Exit.
+    void BuildSetupItems();
+
+public:
     // Construction, start-up, the action button and the error guard
     // (tftitration.cpp).
     void FormCreate();

@@ -18,6 +18,9 @@ struct TCommandLine
     bool Version = false;
     texts::TLanguageOption Language;
     viewscale::TScaleOption Scale;
+    // The first argument that is no option and names a set-up, "FILE.acidora":
+    // opened at start-up.
+    QString SetupFile;
     // Every argument that is none of the program's, in the order given.
     QStringList Unknown;
 };
@@ -29,6 +32,9 @@ TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal);
 // What to write on standard error about the options, one line each: the
 // language, the scale, then each unknown argument.
 QStringList OptionMessages(const TCommandLine &line);
+
+// Whether a word names a set-up file: no option, "<name>.acidora" in any case.
+bool IsSetupFileName(const QString &word);
 
 // The one line for an argument that is none of the program's.
 QString UnknownOptionMessage(const QString &argument);

@@ -107,8 +107,14 @@ TSaveTarget SaveTarget(const QString &fileName, const QStringList &suffixes, qsi
 {
     // ".svg" alone is a name without a suffix, as for a hidden file.
     const QString name = fileName.section(u'/', -1);
+    auto hasSuffix = [&name](const QString &suffix) {
+        return name.endsWith(u'.' + suffix, Qt::CaseInsensitive) && name.size() > suffix.size() + 1;
+    };
+    // Two types may share a suffix: the chosen one wins.
+    if (chosen >= 0 && chosen < suffixes.size() && hasSuffix(suffixes[chosen]))
+        return {fileName, chosen};
     for (qsizetype i = 0; i < suffixes.size(); ++i) {
-        if (name.endsWith(u'.' + suffixes[i], Qt::CaseInsensitive) && name.size() > suffixes[i].size() + 1)
+        if (hasSuffix(suffixes[i]))
             return {fileName, i};
     }
     return {fileName + u'.' + suffixes.value(chosen), chosen};

@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Mismatch(arguments, "the scale");
     if (line.Scale.Message.isEmpty() != (!expected.scaleText || expected.scale))
         Mismatch(arguments, "the scale's message");
+    if (Plain(line.SetupFile) != expected.setupFile.value_or(u""))
+        Mismatch(arguments, "the set-up file");
     if (line.Unknown.size() != qsizetype(expected.unknown.size()))
         Mismatch(arguments, "the number of unknown words");
     for (std::size_t i = 0; i < expected.unknown.size(); ++i)

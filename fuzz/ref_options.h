@@ -8,7 +8,10 @@
 //   - "--lang" and "--scale" take the next word as their value unless it is
 //     an option (then, and at the end, the value is empty), or "=value"
 //     joined; the last one given counts.
-//   - "--help", "-h" and "--version" are flags; every other word is unknown.
+//   - "--help", "-h" and "--version" are flags. The first other word that is
+//     no option and whose name after its last "/" is "<something>.acidora"
+//     (the suffix in any case of ASCII letters) is the set-up file; every
+//     other word is unknown.
 //   - A language is one of en, de, fr, es, in any case.
 //   - A scale is blanks (space, tab), a sign, digits with one "." or the
 //     region's separator, an exponent, blanks; from 0.5 to 3.
@@ -32,6 +35,7 @@ struct TOptions
     std::optional<std::u16string> scaleText;
     std::optional<double> scale;
     std::vector<std::u16string> unknown;
+    std::optional<std::u16string> setupFile;
 };
 
 inline bool IsOptionWord(const std::u16string &w)
@@ -89,6 +93,23 @@ inline std::optional<double> Scale(const std::u16string &text, char16_t decimal)
     return value;
 }
 
+inline bool IsSetupName(const std::u16string &w)
+{
+    const std::u16string suffix = u".acidora";
+    const std::size_t slash = w.rfind(u'/');
+    const std::u16string name = slash == std::u16string::npos ? w : w.substr(slash + 1);
+    if (IsOptionWord(w) || name.size() <= suffix.size())
+        return false;
+    for (std::size_t i = 0; i < suffix.size(); i++) {
+        char16_t c = name[name.size() - suffix.size() + i];
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+        if (c != suffix[i])
+            return false;
+    }
+    return true;
+}
+
 // words[0] is the program's name.
 inline TOptions Read(const std::vector<std::u16string> &words, char16_t decimal)
 {
@@ -112,6 +133,8 @@ inline TOptions Read(const std::vector<std::u16string> &words, char16_t decimal)
             o.language = w.substr(lang.size() + 1);
         } else if (StartsWith(w, scale + u"=")) {
             o.scaleText = w.substr(scale.size() + 1);
+        } else if (!o.setupFile && IsSetupName(w)) {
+            o.setupFile = w;
         } else {
             o.unknown.push_back(w);
         }

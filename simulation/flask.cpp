@@ -95,7 +95,7 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
         throw EDataFileError(Tr::tr("%1: every width is 0, so the flask never shows liquid").arg(fileName));
 }
 
-void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
+QByteArray ReadDataFile(const QString &fileName, qint64 limit)
 {
     QFile file;
     QString message;
@@ -103,14 +103,19 @@ void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
         throw EDataFileError(message);
     // Never more than the cap is read, even from a file that grows meanwhile.
     QByteArray text;
-    if (!datafile::Read(file, fileName, kMaxFlaskFileSize, text, message))
+    if (!datafile::Read(file, fileName, limit, text, message))
         throw EDataFileError(message);
-    if (file.size() > kMaxFlaskFileSize || text.size() > kMaxFlaskFileSize)
+    if (file.size() > limit || text.size() > limit)
         throw EDataFileError(
             Tr::tr("%1 is too large: %2 bytes, at most %3")
                 .arg(fileName, chemistry::FormatInText(static_cast<double>(std::max<qint64>(file.size(), text.size()))),
-                     chemistry::FormatInText(static_cast<double>(kMaxFlaskFileSize))));
-    ParseFlaskRows(rows, text, fileName);
+                     chemistry::FormatInText(static_cast<double>(limit))));
+    return text;
+}
+
+void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)
+{
+    ParseFlaskRows(rows, ReadDataFile(fileName, kMaxFlaskFileSize), fileName);
 }
 
 std::int32_t FlaskArea(const TFlaskRows &rows)

@@ -41,6 +41,13 @@ TPlatform::TSaveChoice TRecordingPlatform::SaveFileName(QWidget *, const QString
     return {chooseName ? chooseName(saveDialogs.last()) : saveAs, saveType};
 }
 
+QString TRecordingPlatform::OpenFileName(QWidget *, const QString &caption, const QString &folder,
+                                         const QList<TFileType> &types)
+{
+    openDialogs.append({caption, folder, types});
+    return openName;
+}
+
 bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)
 {
     ++printDialogs;

@@ -37,6 +37,9 @@ public:
     bool OpenDocument(const QString &fileName, const std::function<void()> &failedLater) override;
     TSaveChoice SaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                              const QList<TFileType> &types) override;
+    // Records the dialog and answers with openName (empty cancels it).
+    QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QList<TFileType> &types) override;
     void CopyText(const QString &text) override { copiedTexts.append(text); }
     void CopyImage(const QImage &image) override { copiedImages.append(image); }
     // Prints to the PDF file printTo; cancels when it is empty.
@@ -59,6 +62,15 @@ public:
     qsizetype saveType = 0;
     // When set, chooses the name instead, from the dialog as it was opened.
     std::function<QString(const TSaveDialog &)> chooseName;
+    struct TOpenDialog
+    {
+        QString caption;
+        QString folder;
+        QList<TFileType> types;
+    };
+    QList<TOpenDialog> openDialogs;
+    // The file that the "user" chooses in an open dialog; empty cancels it.
+    QString openName;
     QStringList copiedTexts;
     QList<QImage> copiedImages;
     int printDialogs = 0;

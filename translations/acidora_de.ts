@@ -415,6 +415,38 @@
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
     <message>
+        <source>Open set-up…</source>
+        <translation>Vorgabe öffnen…</translation>
+    </message>
+    <message>
+        <source>Save set-up…</source>
+        <translation>Vorgabe speichern…</translation>
+    </message>
+    <message>
+        <source>Open set-up</source>
+        <translation>Vorgabe öffnen</translation>
+    </message>
+    <message>
+        <source>Acidora set-up</source>
+        <translation>Acidora-Vorgabe</translation>
+    </message>
+    <message>
+        <source>Acidora set-up, the same unknown for every student</source>
+        <translation>Acidora-Vorgabe, für alle Lernenden dieselbe Unbekannte</translation>
+    </message>
+    <message>
+        <source>Acidora set-up, a new unknown at every start</source>
+        <translation>Acidora-Vorgabe, bei jedem Start eine neue Unbekannte</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>Keep for comparison</source>
         <translation>Zum Vergleich behalten</translation>
     </message>
@@ -441,10 +473,6 @@
     <message>
         <source>×10</source>
         <translation>×10</translation>
-    </message>
-    <message>
-        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
     </message>
     <message>
         <source>pH calculation: Weak acid and strong base.</source>
@@ -849,10 +877,6 @@
         <translation>acidora: unbekannte Option „%1“; Start ohne diese Option</translation>
     </message>
     <message>
-        <source>Usage: acidora [option]...</source>
-        <translation>Aufruf: acidora [Option]...</translation>
-    </message>
-    <message>
         <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
         <translation>Titration einer starken Säure mit einer starken Base und einer starken Base mit einer starken Säure.</translation>
     </message>
@@ -871,6 +895,14 @@
     <message>
         <source>print the version and exit</source>
         <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: acidora [option]... [FILE.acidora]</source>
+        <translation>Aufruf: acidora [Option]... [FILE.acidora]</translation>
+    </message>
+    <message>
+        <source>opens this lesson set-up</source>
+        <translation>öffnet diese Unterrichtsvorgabe</translation>
     </message>
 </context>
 <context>
@@ -957,6 +989,58 @@
     <message>
         <source>%1: every width is 0, so the flask never shows liquid</source>
         <translation>%1: Alle Breiten sind 0, daher zeigt der Kolben nie Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <source>a number written with &quot;.&quot;, or nothing</source>
+        <translation>eine Zahl mit „.“ oder nichts</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or a whole number from %2 to %3</source>
+        <translation>„%1“ oder eine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>a number above %1 and at most %2</source>
+        <translation>eine Zahl über %1 und höchstens %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: set-up format %4 is newer than this Acidora reads (format %5)</source>
+        <translation>%1, Zeile %2, Schlüssel „%3“: Vorgabeformat %4 ist neuer, als dieses Acidora lesen kann (Format %5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: &quot;%4&quot; is not in the list (%5)</source>
+        <translation>%1, Zeile %2, Schlüssel „%3“: „%4“ steht nicht in der Liste (%5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: &quot;%4&quot; is not allowed; it must be %5</source>
+        <translation>%1, Zeile %2, Schlüssel „%3“: „%4“ ist nicht erlaubt; es muss %5 sein</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not an Acidora set-up; a set-up begins with &quot;%3&quot;</source>
+        <translation>%1, Zeile %2: keine Acidora-Vorgabe; eine Vorgabe beginnt mit „%3“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not &quot;key = value&quot;</source>
+        <translation>%1, Zeile %2: nicht „Schlüssel = Wert“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the key &quot;%3&quot; is given twice (first on line %4)</source>
+        <translation>%1, Zeile %2: Der Schlüssel „%3“ steht zweimal da (zuerst in Zeile %4)</translation>
+    </message>
+    <message>
+        <source>%1: not an Acidora set-up; a set-up begins with &quot;%2&quot;</source>
+        <translation>%1: keine Acidora-Vorgabe; eine Vorgabe beginnt mit „%2“</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is missing</source>
+        <translation>%1: Der Schlüssel „%2“ fehlt</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,38 @@
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
     <message>
+        <source>Open set-up…</source>
+        <translation>Abrir configuración…</translation>
+    </message>
+    <message>
+        <source>Save set-up…</source>
+        <translation>Guardar configuración…</translation>
+    </message>
+    <message>
+        <source>Open set-up</source>
+        <translation>Abrir configuración</translation>
+    </message>
+    <message>
+        <source>Acidora set-up</source>
+        <translation>Configuración de Acidora</translation>
+    </message>
+    <message>
+        <source>Acidora set-up, the same unknown for every student</source>
+        <translation>Configuración de Acidora, la misma incógnita para todo el alumnado</translation>
+    </message>
+    <message>
+        <source>Acidora set-up, a new unknown at every start</source>
+        <translation>Configuración de Acidora, una incógnita nueva en cada inicio</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>El valorante está demasiado diluido: la curva tendría que ir más allá de %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
+    </message>
+    <message>
         <source>Keep for comparison</source>
         <translation>Conservar para comparar</translation>
     </message>
@@ -441,10 +473,6 @@
     <message>
         <source>×10</source>
         <translation>×10</translation>
-    </message>
-    <message>
-        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>El valorante está demasiado diluido: la curva tendría que ir más allá de %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
     </message>
     <message>
         <source>pH calculation: Weak acid and strong base.</source>
@@ -849,10 +877,6 @@
         <translation>acidora: opción «%1» desconocida; se inicia sin ella</translation>
     </message>
     <message>
-        <source>Usage: acidora [option]...</source>
-        <translation>Uso: acidora [opción]...</translation>
-    </message>
-    <message>
         <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
         <translation>Valoración de un ácido fuerte con una base fuerte y de una base fuerte con un ácido fuerte.</translation>
     </message>
@@ -871,6 +895,14 @@
     <message>
         <source>print the version and exit</source>
         <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: acidora [option]... [FILE.acidora]</source>
+        <translation>Uso: acidora [opción]... [FILE.acidora]</translation>
+    </message>
+    <message>
+        <source>opens this lesson set-up</source>
+        <translation>abre esta configuración de clase</translation>
     </message>
 </context>
 <context>
@@ -957,6 +989,58 @@
     <message>
         <source>%1: every width is 0, so the flask never shows liquid</source>
         <translation>%1: todas las anchuras son 0, así que el matraz nunca mostraría líquido</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno de %1</translation>
+    </message>
+    <message>
+        <source>a number written with &quot;.&quot;, or nothing</source>
+        <translation>un número escrito con «.», o nada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or a whole number from %2 to %3</source>
+        <translation>«%1» o un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>a number above %1 and at most %2</source>
+        <translation>un número mayor que %1 y como máximo %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: set-up format %4 is newer than this Acidora reads (format %5)</source>
+        <translation>%1, línea %2, clave «%3»: el formato de configuración %4 es más reciente que el que lee este Acidora (formato %5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: &quot;%4&quot; is not in the list (%5)</source>
+        <translation>%1, línea %2, clave «%3»: «%4» no está en la lista (%5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: &quot;%4&quot; is not allowed; it must be %5</source>
+        <translation>%1, línea %2, clave «%3»: «%4» no está permitido; debe ser %5</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not an Acidora set-up; a set-up begins with &quot;%3&quot;</source>
+        <translation>%1, línea %2: no es una configuración de Acidora; una configuración empieza por «%3»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not &quot;key = value&quot;</source>
+        <translation>%1, línea %2: no es «clave = valor»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the key &quot;%3&quot; is given twice (first on line %4)</source>
+        <translation>%1, línea %2: la clave «%3» aparece dos veces (primero en la línea %4)</translation>
+    </message>
+    <message>
+        <source>%1: not an Acidora set-up; a set-up begins with &quot;%2&quot;</source>
+        <translation>%1: no es una configuración de Acidora; una configuración empieza por «%2»</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is missing</source>
+        <translation>%1: falta la clave «%2»</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,38 @@
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
     <message>
+        <source>Open set-up…</source>
+        <translation>Ouvrir une configuration…</translation>
+    </message>
+    <message>
+        <source>Save set-up…</source>
+        <translation>Enregistrer la configuration…</translation>
+    </message>
+    <message>
+        <source>Open set-up</source>
+        <translation>Ouvrir une configuration</translation>
+    </message>
+    <message>
+        <source>Acidora set-up</source>
+        <translation>Configuration Acidora</translation>
+    </message>
+    <message>
+        <source>Acidora set-up, the same unknown for every student</source>
+        <translation>Configuration Acidora, la même inconnue pour chaque élève</translation>
+    </message>
+    <message>
+        <source>Acidora set-up, a new unknown at every start</source>
+        <translation>Configuration Acidora, une nouvelle inconnue à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
+    </message>
+    <message>
         <source>Keep for comparison</source>
         <translation>Garder pour comparer</translation>
     </message>
@@ -441,10 +473,6 @@
     <message>
         <source>×10</source>
         <translation>×10</translation>
-    </message>
-    <message>
-        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
     </message>
     <message>
         <source>pH calculation: Weak acid and strong base.</source>
@@ -849,10 +877,6 @@
         <translation>acidora&#xa0;: option «&#xa0;%1&#xa0;» inconnue&#x202f;; démarrage sans cette option</translation>
     </message>
     <message>
-        <source>Usage: acidora [option]...</source>
-        <translation>Utilisation&#xa0;: acidora [option]...</translation>
-    </message>
-    <message>
         <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
         <translation>Titrage d&apos;un acide fort par une base forte et d&apos;une base forte par un acide fort.</translation>
     </message>
@@ -871,6 +895,14 @@
     <message>
         <source>print the version and exit</source>
         <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: acidora [option]... [FILE.acidora]</source>
+        <translation>Utilisation&#xa0;: acidora [option]... [FILE.acidora]</translation>
+    </message>
+    <message>
+        <source>opens this lesson set-up</source>
+        <translation>ouvre cette configuration de séance</translation>
     </message>
 </context>
 <context>
@@ -957,6 +989,58 @@
     <message>
         <source>%1: every width is 0, so the flask never shows liquid</source>
         <translation>%1&#xa0;: toutes les largeurs valent 0, l&apos;erlenmeyer ne montrerait donc jamais de liquide</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>l&apos;une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>a number written with &quot;.&quot;, or nothing</source>
+        <translation>un nombre écrit avec «&#xa0;.&#xa0;», ou rien</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or a whole number from %2 to %3</source>
+        <translation>«&#xa0;%1&#xa0;» ou un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>a number above %1 and at most %2</source>
+        <translation>un nombre supérieur à %1 et au plus égal à %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: set-up format %4 is newer than this Acidora reads (format %5)</source>
+        <translation>%1, ligne %2, clé «&#xa0;%3&#xa0;»&#xa0;: le format de configuration %4 est plus récent que celui que lit cet Acidora (format %5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: &quot;%4&quot; is not in the list (%5)</source>
+        <translation>%1, ligne %2, clé «&#xa0;%3&#xa0;»&#xa0;: «&#xa0;%4&#xa0;» n&apos;est pas dans la liste (%5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: &quot;%4&quot; is not allowed; it must be %5</source>
+        <translation>%1, ligne %2, clé «&#xa0;%3&#xa0;»&#xa0;: «&#xa0;%4&#xa0;» n&apos;est pas permis&#x202f;; il faut %5</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not an Acidora set-up; a set-up begins with &quot;%3&quot;</source>
+        <translation>%1, ligne %2&#xa0;: ce n&apos;est pas une configuration Acidora&#x202f;; une configuration commence par «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not &quot;key = value&quot;</source>
+        <translation>%1, ligne %2&#xa0;: pas de la forme «&#xa0;clé = valeur&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the key &quot;%3&quot; is given twice (first on line %4)</source>
+        <translation>%1, ligne %2&#xa0;: la clé «&#xa0;%3&#xa0;» est donnée deux fois (d&apos;abord à la ligne %4)</translation>
+    </message>
+    <message>
+        <source>%1: not an Acidora set-up; a set-up begins with &quot;%2&quot;</source>
+        <translation>%1&#xa0;: ce n&apos;est pas une configuration Acidora&#x202f;; une configuration commence par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is missing</source>
+        <translation>%1&#xa0;: la clé «&#xa0;%2&#xa0;» manque</translation>
     </message>
 </context>
 <context>

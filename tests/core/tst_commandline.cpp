@@ -21,6 +21,8 @@ private Q_SLOTS:
     void readCommandLine();
     void usageNamesEveryOption_data();
     void usageNamesEveryOption();
+    void setupFile_data();
+    void setupFile();
 };
 
 void TestCommandLine::readCommandLine_data()
@@ -133,6 +135,40 @@ void TestCommandLine::usageNamesEveryOption()
     for (const QString &word : usage.split(QRegularExpression(u"[\\s,]+"_s)))
         if (word.startsWith(u'-'))
             QVERIFY2(ReadCommandLine({u"acidora"_s, word, u"1"_s}, decimal).Unknown.size() <= 1, qPrintable(word));
+}
+
+void TestCommandLine::setupFile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::newRow("a set-up") << QStringList{u"lesson.acidora"_s} << u"lesson.acidora"_s << QStringList();
+    QTest::newRow("with a path, among options")
+        << QStringList{u"--lang"_s, u"de"_s, u"/home/t/Lesson 4.ACIDORA"_s, u"--scale=2"_s}
+        << u"/home/t/Lesson 4.ACIDORA"_s << QStringList();
+    QTest::newRow("the shortest name") << QStringList{u"a.acidora"_s} << u"a.acidora"_s << QStringList();
+    QTest::newRow("a suffix alone is no name")
+        << QStringList{u".acidora"_s, u"dir/.acidora"_s} << QString() << QStringList{u".acidora"_s, u"dir/.acidora"_s};
+    QTest::newRow("only the first; a second is unknown")
+        << QStringList{u"a.acidora"_s, u"b.acidora"_s} << u"a.acidora"_s << QStringList{u"b.acidora"_s};
+    QTest::newRow("another suffix is unknown") << QStringList{u"lesson.acidora.txt"_s, u"lesson.acidor"_s} << QString()
+                                               << QStringList{u"lesson.acidora.txt"_s, u"lesson.acidor"_s};
+    QTest::newRow("an option's value is no set-up")
+        << QStringList{u"--lang"_s, u"x.acidora"_s} << QString() << QStringList();
+    QTest::newRow("an option is no set-up")
+        << QStringList{u"--x.acidora"_s} << QString() << QStringList{u"--x.acidora"_s};
+}
+
+void TestCommandLine::setupFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(QStringList, unknown);
+    const TCommandLine line = ReadCommandLine(QStringList{u"acidora"_s} + arguments, u'.');
+    QCOMPARE(line.SetupFile, file);
+    QCOMPARE(line.Unknown, unknown);
+    // Only the unknown ones are said on standard error.
+    QCOMPARE(OptionMessages(line).size(), unknown.size() + (line.Language.Unknown ? 1 : 0));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

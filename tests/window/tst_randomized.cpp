@@ -34,6 +34,7 @@
 #include "curve/plot.h"
 #include "curve/report.h"
 #include "simulation/randomdraw.h"
+#include "simulation/setupfile.h"
 #include "simulation/speed.h"
 #include "testsupport.h"
 
@@ -43,6 +44,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QLabel>
@@ -243,6 +245,7 @@ struct TCompared
     int prints = 0;
     int keeps = 0;
     int clears = 0;
+    int setups = 0;
 };
 TCompared compared;
 
@@ -820,7 +823,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 17> &Actions();
+    static const std::array<TAction, 19> &Actions();
 
     // The actions.
     void MenuItem();
@@ -840,6 +843,8 @@ private:
     void Help();
     void Speed();
     void KeepOrClear();
+    void SaveSetup();
+    void OpenSetup();
 
     qsizetype Pick(qsizetype count)
     {
@@ -954,6 +959,8 @@ private:
     bool inBox = false;
     int saved = 0;
     QString savedTo;
+    // The set-up saved last in this sequence, to open again.
+    QString savedSetup;
     QMetaObject::Connection afterTick;
 
     class TTickWatch : public QObject
@@ -971,9 +978,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 17> &TSequence::Actions()
+const std::array<TSequence::TAction, 19> &TSequence::Actions()
 {
-    static const std::array<TAction, 17> actions = {{
+    static const std::array<TAction, 19> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -991,6 +998,8 @@ const std::array<TSequence::TAction, 17> &TSequence::Actions()
         {"help", 1, &TSequence::Help},
         {"speed", 1, &TSequence::Speed},
         {"keep or clear", 2, &TSequence::KeepOrClear},
+        {"save set-up", 1, &TSequence::SaveSetup},
+        {"open set-up", 1, &TSequence::OpenSetup},
     }};
     return actions;
 }
@@ -1268,6 +1277,133 @@ void TSequence::KeepOrClear()
     ++compared.keeps;
 }
 
+void TSequence::SaveSetup()
+{
+    const qsizetype boxes = t.platform.boxes.size();
+    const qsizetype dialogs = t.platform.saveDialogs.size();
+    t.platform.saveType = Pick(2);
+    savedTo.clear();
+    w.mCalculationSave->trigger();
+    const QString &where = t.where;
+    if (t.platform.boxes.size() > boxes) {
+        // An input that is no number is said before the dialog, and nothing is written.
+        QVERIFY2(t.platform.saveDialogs.size() == dialogs, qPrintable(where + u": a dialog after a box"_s));
+        QVERIFY2(savedTo.isEmpty(), qPrintable(where));
+        return;
+    }
+    QVERIFY2(t.platform.saveDialogs.size() == dialogs + 1, qPrintable(where + u": no save dialog"_s));
+    if (savedTo.isEmpty())
+        return;
+    const simulation::TSetupRead read = simulation::ReadSetupFile(savedTo, w.aAcids, w.aBases);
+    QVERIFY2(read.Setup, qPrintable(where + u": "_s + read.Message));
+    const simulation::TSetup shown = w.CurrentSetup();
+    QVERIFY2(*read.Setup == shown, qPrintable(where + u": the saved set-up is not what the window shows"_s));
+    if (shown.Source == simulation::TSetupSource::Random)
+        QVERIFY2(shown.Seed.has_value() == (t.platform.saveType == 0), qPrintable(where + u": the seed"_s));
+    if (shown.Seed)
+        QVERIFY2(w.rng == std::mt19937(*shown.Seed), qPrintable(where + u": not reseeded"_s));
+    savedSetup = savedTo;
+    ++compared.setups;
+}
+
+void TSequence::OpenSetup()
+{
+    // The window's set-up as the user left it; an input that is no number has none.
+    auto current = [this]() -> std::optional<simulation::TSetup> {
+        try {
+            return w.CurrentSetup();
+        } catch (const EConvertError &) {
+            return std::nullopt;
+        }
+    };
+    auto typed = [this] {
+        QStringList texts;
+        for (const TEdit *field : inputs)
+            texts << field->text();
+        return texts;
+    };
+    const std::optional<simulation::TSetup> setupBefore = current();
+    const QStringList typedBefore = typed();
+    const std::mt19937 rngBefore = w.rng;
+    const qsizetype boxes = t.platform.boxes.size();
+
+    // One saved before, one drawn at random, or a damaged one.
+    std::optional<simulation::TSetup> expected;
+    QString name = t.dir.file(u"opened-%1.acidora"_s.arg(++saved));
+    const qsizetype kind = Pick(4);
+    if (kind == 0 && !savedSetup.isEmpty()) {
+        name = savedSetup;
+        expected = simulation::ReadSetupFile(name, w.aAcids, w.aBases).Setup;
+        QVERIFY2(expected, qPrintable(t.where + u": a saved set-up does not read"_s));
+    } else {
+        simulation::TSetup s;
+        s.Calculation = std::array{texts::kPH, texts::kCurve, texts::kStart}[static_cast<std::size_t>(Pick(3))];
+        s.Titration = Pick(2) ? texts::kAB : texts::kBA;
+        // Any item of the lists, past their separators.
+        auto item = [this](QStringList list) {
+            list.removeAll(QString());
+            return list[Pick(list.size())];
+        };
+        s.Acid = item(w.aAcids);
+        s.Base = item(w.aBases);
+        s.FlaskVolume = std::array{100.0, 250.0, 500.0, 750.0}[static_cast<std::size_t>(Pick(4))];
+        s.MMol = Pick(2) == 0;
+        s.Source = simulation::TSetupSource(Pick(3));
+        if (Pick(2))
+            s.Seed = static_cast<std::uint32_t>(random());
+        s.Exercise = Pick(2) == 0;
+        s.Tolerance = std::array{0.5, 2.0, 7.25, 100.0}[static_cast<std::size_t>(Pick(4))];
+        s.Tries = static_cast<int>(1 + Pick(99));
+        for (int i = 0; i < 4; ++i)
+            if (simulation::TakesInput(s, simulation::TSetupInput(i)))
+                s.Inputs[i] = Pick(5) ? kPlausible[i][Pick(kPlausible[i].size())] : QString();
+        QByteArray text = simulation::WriteSetup(s);
+        if (kind == 3) {
+            // Damaged as a hand or a disk might damage it.
+            const std::array<std::pair<QByteArray, QByteArray>, 5> damage{{{"acid = ", "acid = X"},
+                                                                           {"tries = ", "tries = -"},
+                                                                           {"acidora-setup = 1", "acidora-setup = 9"},
+                                                                           {"flask = ", "flask = 1"},
+                                                                           {"\nmode = ", "\n"}}};
+            const auto &[what, with] = damage[static_cast<std::size_t>(Pick(damage.size()))];
+            text.replace(what, with);
+        } else {
+            expected = s;
+        }
+        t.dir.write(QFileInfo(name).fileName(), text);
+    }
+    const bool cancelled = Pick(6) == 0;
+    t.platform.openName = cancelled ? QString() : name;
+    if (Pick(2))
+        w.mCalculationOpen->trigger();
+    else
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+    const QString &where = t.where;
+    if (cancelled || !expected) {
+        QVERIFY2(t.platform.boxes.size() == boxes + (cancelled ? 0 : 1), qPrintable(where + u": the box"_s));
+        QVERIFY2(w.rng == rngBefore, qPrintable(where + u": the generator changed"_s));
+        QVERIFY2(typed() == typedBefore, qPrintable(where + u": the inputs changed"_s));
+        const std::optional<simulation::TSetup> after = current();
+        QVERIFY2(after.has_value() == setupBefore.has_value() && (!after || *after == *setupBefore),
+                 qPrintable(where + u": the set-up changed"_s));
+        return;
+    }
+    run.reset();
+    // A saved solution too large for its flask is said as after typing it.
+    const bool tooLarge = t.platform.boxes.size() == boxes + 1 && t.platform.boxes.last().text == FlaskTooSmall();
+    QVERIFY2(t.platform.boxes.size() == boxes || tooLarge,
+             qPrintable(where + u": "_s + t.platform.boxes.value(t.platform.boxes.size() - 1).text));
+    QVERIFY2(!tooLarge || w.bFlaskWarned, qPrintable(where + u": the flask box without the warning"_s));
+    QVERIFY2(!w.tiTitration->isActive() && t.State() == expected->Calculation, qPrintable(where + u": the mode"_s));
+    QVERIFY2(w.CurrentSetup() == *expected, qPrintable(where + u": the set-up opened is not what the window shows"_s));
+    for (int i = 0; i < 4; ++i)
+        if (simulation::TakesInput(*expected, simulation::TSetupInput(i)))
+            QVERIFY2(inputs[i]->text() == Regional(expected->Inputs[i]), qPrintable(where + u": an input"_s));
+    if (expected->Seed)
+        QVERIFY2(w.rng == std::mt19937(*expected->Seed), qPrintable(where + u": not reseeded"_s));
+    ++compared.setups;
+}
+
 void TSequence::CheckAfterAction()
 {
     const QString &where = t.where;
@@ -1339,9 +1475,9 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         qInfo("held against the core: %d pH results, %d curves, %d completed runs; %d copies, %d saves, %d prints; "
-              "%d curves kept, %d clears",
+              "%d curves kept, %d clears, %d set-ups saved or opened",
               compared.pH, compared.curves, compared.runs, compared.copies, compared.saves, compared.prints,
-              compared.keeps, compared.clears);
+              compared.keeps, compared.clears, compared.setups);
     }
     void randomActions_data();
     void randomActions();

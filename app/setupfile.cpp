@@ -1,0 +1,161 @@
+#include "simulation/setupfile.h"
+#include "app/editfield.h"
+#include "app/platform.h"
+#include "app/resultsout.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "common/texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+using simulation::TSetup;
+using simulation::TSetupSource;
+
+namespace {
+
+// The four inputs in the order of simulation::TSetupInput.
+std::array<TEdit *, 4> InputFields(const TfTitration &w)
+{
+    return {w.edVol1, w.edConc1, w.edVol2, w.edConc2};
+}
+
+QString SetupSuffix()
+{
+    return QLatin1String(simulation::kSetupSuffix);
+}
+
+} // namespace
+
+void TfTitration::BuildSetupItems()
+{
+    auto item = [this](const char *name, const QString &caption) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        mCalculation->insertAction(mCalculationExit, action);
+        return action;
+    };
+    mCalculation->insertSeparator(mCalculationExit);
+    mCalculationOpen = item("mCalculationOpen", tr("Open set-up\u2026"));
+    mCalculationSave = item("mCalculationSave", tr("Save set-up\u2026"));
+    mCalculation->insertSeparator(mCalculationExit);
+    mCalculationOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ConnectGuarded(mCalculationOpen, &QAction::triggered, &TfTitration::mCalculationOpenClick);
+    ConnectGuarded(mCalculationSave, &QAction::triggered, &TfTitration::mCalculationSaveClick);
+}
+
+void TfTitration::mCalculationOpenClick()
+{
+    const QString fileName =
+        Platform().OpenFileName(this, tr("Open set-up"), DocumentsFolder(), {{tr("Acidora set-up"), SetupSuffix()}});
+    if (!fileName.isEmpty())
+        OpenSetup(fileName);
+}
+
+void TfTitration::mCalculationSaveClick()
+{
+    TSetup setup = CurrentSetup();
+    const bool random = setup.Source == TSetupSource::Random;
+    const QList<TPlatform::TFileType> types =
+        random ? QList<TPlatform::TFileType>{{tr("Acidora set-up, the same unknown for every student"), SetupSuffix()},
+                                             {tr("Acidora set-up, a new unknown at every start"), SetupSuffix()}}
+               : QList<TPlatform::TFileType>{{tr("Acidora set-up"), SetupSuffix()}};
+    const curve::TSaveTarget target = m_resultsOut->AskSaveName(tr("Save set-up"), types);
+    if (target.FileName.isEmpty())
+        return;
+    if (random)
+        setup.Seed =
+            target.Type == 0 ? std::optional<std::uint32_t>(oSetupSeed.value_or(std::random_device{}())) : std::nullopt;
+    if (!m_resultsOut->SaveAtomically(target.FileName, simulation::WriteSetup(setup)))
+        return;
+    // As if the file had been opened: the next run here draws the unknown
+    // that the students' first run will draw.
+    oSetupSeed = setup.Seed;
+    if (oSetupSeed)
+        rng.seed(*oSetupSeed);
+}
+
+bool TfTitration::OpenSetup(const QString &fileName)
+{
+    // The lists' separators are no items: an empty name must not choose one.
+    auto items = [](QStringList list) {
+        list.removeAll(QString());
+        return list;
+    };
+    const simulation::TSetupRead read = simulation::ReadSetupFile(fileName, items(aAcids), items(aBases));
+    if (!read.Setup) {
+        Platform().MessageBox(this, texts::kAppName, read.Message, TMsgIcon::Error);
+        return false;
+    }
+    ApplySetup(*read.Setup);
+    return true;
+}
+
+TSetup TfTitration::CurrentSetup() const
+{
+    TSetup setup;
+    setup.Calculation = sCalculation;
+    setup.Titration = sTitration;
+    setup.Acid = aAcids.value(cobAcids->currentIndex());
+    setup.Base = aBases.value(cobBases->currentIndex());
+    setup.FlaskVolume = rFlaskVol;
+    setup.MMol = mOptionsMMol->isChecked();
+    setup.Source = mOptionsSimulationUConc->isChecked()  ? TSetupSource::Concentration
+                   : mOptionsSimulationUVol->isChecked() ? TSetupSource::Volume
+                                                         : TSetupSource::Random;
+    setup.Exercise = mOptionsSimulationExercise->isChecked();
+    setup.Tolerance = rExerciseTolerance;
+    setup.Tries = iExerciseTries;
+    setup.Seed = oSetupSeed;
+    const auto fields = InputFields(*this);
+    for (int i = 0; i < 4; ++i) {
+        if (!simulation::TakesInput(setup, simulation::TSetupInput(i)))
+            continue;
+        // In the file a number has "."; the region's separator is the only one a typed number holds.
+        const QString typed = fields[i]->text().trimmed();
+        chemistry::StrToFloat(typed.isEmpty() ? u"0"_s : typed);
+        setup.Inputs[i] = QString(typed).replace(chemistry::Regional().decimal, u'.');
+    }
+    return setup;
+}
+
+void TfTitration::ApplySetup(const TSetup &setup)
+{
+    for (QAction *each : {mOptionsTitrationAB, mOptionsTitrationBA})
+        each->setChecked((each == mOptionsTitrationAB) == (setup.Titration == texts::kAB));
+    const std::array<std::pair<QAction *, TSetupSource>, 3> sources{
+        {{mOptionsSimulationUConc, TSetupSource::Concentration},
+         {mOptionsSimulationUVol, TSetupSource::Volume},
+         {mOptionsSimulationRandom, TSetupSource::Random}}};
+    for (const auto &[each, source] : sources)
+        each->setChecked(source == setup.Source);
+    const std::array<std::pair<QAction *, double>, 4> flasks{
+        {{mOptionsFlask100, 100.0}, {mOptionsFlask250, 250.0}, {mOptionsFlask500, 500.0}, {mOptionsFlask750, 750.0}}};
+    for (const auto &[each, volume] : flasks)
+        each->setChecked(volume == setup.FlaskVolume);
+    rFlaskVol = setup.FlaskVolume;
+    mOptionsMMol->setChecked(setup.MMol);
+    mOptionsSimulationExercise->setChecked(setup.Exercise);
+    rExerciseTolerance = setup.Tolerance;
+    iExerciseTries = setup.Tries;
+
+    ChangeMode(setup.Calculation, setup.Titration);
+    cobAcids->setCurrentIndex(static_cast<int>(aAcids.indexOf(setup.Acid)));
+    cobBases->setCurrentIndex(static_cast<int>(aBases.indexOf(setup.Base)));
+    const auto fields = InputFields(*this);
+    for (int i = 0; i < 4; ++i)
+        if (simulation::TakesInput(setup, simulation::TSetupInput(i)))
+            fields[i]->setText(QString(setup.Inputs[i]).replace(u'.', chemistry::Regional().decimal));
+    // The flask shows the solution, as after typing it.
+    InputEditingDone();
+
+    oSetupSeed = setup.Seed;
+    if (oSetupSeed)
+        rng.seed(*oSetupSeed);
+    else
+        rng.seed(std::random_device{}());
+}

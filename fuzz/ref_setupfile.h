@@ -1,0 +1,236 @@
+#pragma once
+
+// A second, deliberately plain statement of what a set-up file is, written
+// apart from simulation/setupfile.cpp, so that a fuzzer can hold the two
+// against each other:
+//   - Lines end in LF; each line is stripped of white space (Unicode's) at
+//     both ends; empty lines and lines beginning with "#" or ";" are skipped.
+//   - A line is "key = value": the key before the first "=", stripped and
+//     lower-cased in ASCII, never empty; the value after it, stripped.
+//   - The first such line is "acidora-setup = N", N digits for 1 (leading
+//     zeros allowed); another key there, or a line without a key, is "not a
+//     set-up"; N of 0 or no digits is out of range; N above 1 is newer.
+//   - Then every known key once (twice is a fault), unknown keys skipped,
+//     each value checked as it comes; the first fault decides. At the end the
+//     first missing key, in the order of kKeys.
+//   - Words match in any case of their ASCII letters; numbers are typed
+//     numbers (ref_numconv.h) with ".". An input value "encoded:..." is
+//     decoded by the program's own DecodeHidden (its round trip is checked
+//     apart), then stripped.
+// Written for clarity, not speed.
+
+#include "ref_numconv.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace refsetup {
+
+enum class TFault { None, NotASetup, NotKeyValue, NewerFormat, UnknownItem, OutOfRange, Twice, MissingKey };
+
+struct TResult
+{
+    TFault fault = TFault::None;
+    int line = 0;
+    std::u16string key;
+    std::u16string mode, direction, acid, base;
+    std::array<std::u16string, 4> inputs;
+    std::u16string flask, amounts, source;
+    std::optional<std::uint32_t> seed;
+    bool exercise = false;
+    double tolerance = 0;
+    int tries = 0;
+};
+
+inline const std::vector<std::u16string> kKeys = {u"mode",           u"direction",
+                                                  u"acid",           u"base",
+                                                  u"flask-volume",   u"flask-concentration",
+                                                  u"titrant-volume", u"titrant-concentration",
+                                                  u"flask",          u"amounts",
+                                                  u"source",         u"seed",
+                                                  u"exercise",       u"tolerance",
+                                                  u"tries"};
+
+inline bool IsSpace(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+inline std::u16string Strip(const std::u16string &s)
+{
+    std::size_t a = 0;
+    std::size_t b = s.size();
+    while (a < b && IsSpace(s[a]))
+        a++;
+    while (b > a && IsSpace(s[b - 1]))
+        b--;
+    return s.substr(a, b - a);
+}
+
+inline std::u16string Lower(std::u16string s)
+{
+    for (char16_t &c : s)
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+    return s;
+}
+
+inline bool Same(const std::u16string &a, const std::u16string &b)
+{
+    return Lower(a) == Lower(b);
+}
+
+inline bool Digits(const std::u16string &s)
+{
+    if (s.empty())
+        return false;
+    for (char16_t c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A whole number of digits within [low, high]; nothing otherwise.
+inline std::optional<std::uint64_t> Whole(const std::u16string &s, std::uint64_t low, std::uint64_t high)
+{
+    if (!Digits(s))
+        return std::nullopt;
+    std::uint64_t n = 0;
+    for (char16_t c : s) {
+        n = n * 10 + std::uint64_t(c - u'0');
+        if (n > high)
+            return std::nullopt;
+    }
+    if (n < low)
+        return std::nullopt;
+    return n;
+}
+
+inline bool Number(const std::u16string &s)
+{
+    return ref::StrToFloat(s, u'.').value.has_value();
+}
+
+// `decode` gives the decoded text of "encoded:...", or nothing.
+template <class Decode>
+inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector<std::u16string> &acids,
+                     const std::vector<std::u16string> &bases, Decode decode)
+{
+    TResult r;
+    std::vector<std::u16string> seen;
+    bool format = false;
+    auto fault = [&r](TFault f, int line, const std::u16string &key) {
+        r.fault = f;
+        r.line = line;
+        r.key = key;
+        return r;
+    };
+    auto oneOf = [](const std::u16string &v, std::vector<std::u16string> words, std::u16string &into) {
+        for (const std::u16string &w : words)
+            if (Same(v, w)) {
+                into = w;
+                return true;
+            }
+        return false;
+    };
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        const int n = int(i + 1);
+        const std::u16string t = Strip(lines[i]);
+        if (t.empty() || t[0] == u'#' || t[0] == u';')
+            continue;
+        const std::size_t eq = t.find(u'=');
+        if (eq == std::u16string::npos || eq == 0)
+            return fault(format ? TFault::NotKeyValue : TFault::NotASetup, n, u"");
+        const std::u16string key = Lower(Strip(t.substr(0, eq)));
+        const std::u16string v = Strip(t.substr(eq + 1));
+        if (!format) {
+            if (key != u"acidora-setup")
+                return fault(TFault::NotASetup, n, key);
+            format = true;
+            seen.push_back(key);
+            if (!Digits(v) || v.find_first_not_of(u'0') == std::u16string::npos)
+                return fault(TFault::OutOfRange, n, key);
+            if (v.substr(v.find_first_not_of(u'0')) != u"1")
+                return fault(TFault::NewerFormat, n, key);
+            continue;
+        }
+        bool known = key == u"acidora-setup";
+        for (const std::u16string &k : kKeys)
+            known = known || k == key;
+        if (!known)
+            continue;
+        for (const std::u16string &s : seen)
+            if (s == key)
+                return fault(TFault::Twice, n, key);
+        seen.push_back(key);
+        bool ok = true;
+        if (key == u"mode")
+            ok = oneOf(v, {u"ph", u"curve", u"simulation"}, r.mode);
+        else if (key == u"direction")
+            ok = oneOf(v, {u"acid-by-base", u"base-by-acid"}, r.direction);
+        else if (key == u"acid" || key == u"base") {
+            if (!oneOf(v, key == u"acid" ? acids : bases, key == u"acid" ? r.acid : r.base))
+                return fault(TFault::UnknownItem, n, key);
+        } else if (key == u"flask")
+            ok = oneOf(v, {u"100", u"250", u"500", u"750"}, r.flask);
+        else if (key == u"amounts")
+            ok = oneOf(v, {u"mol", u"mmol"}, r.amounts);
+        else if (key == u"source")
+            ok = oneOf(v, {u"concentration", u"volume", u"random"}, r.source);
+        else if (key == u"exercise") {
+            std::u16string yes;
+            ok = oneOf(v, {u"yes", u"no"}, yes);
+            r.exercise = yes == u"yes";
+        } else if (key == u"seed") {
+            if (Same(v, u"per-start")) {
+                r.seed.reset();
+            } else if (const auto s = Whole(v, 0, 4294967295u)) {
+                r.seed = std::uint32_t(*s);
+            } else {
+                ok = false;
+            }
+        } else if (key == u"tolerance") {
+            const std::optional<double> x = ref::StrToFloat(v, u'.').value;
+            ok = x && *x > 0 && *x <= 100;
+            if (ok)
+                r.tolerance = *x;
+        } else if (key == u"tries") {
+            const auto x = Whole(v, 1, 99);
+            ok = x.has_value();
+            if (ok)
+                r.tries = int(*x);
+        } else if (key == u"acidora-setup") {
+            // only once, and that was first
+        } else {
+            std::size_t at = 0;
+            while (kKeys[at] != key)
+                at++;
+            std::u16string text = v;
+            if (v.compare(0, 8, u"encoded:") == 0) {
+                const std::optional<std::u16string> plain = decode(v);
+                text = plain ? Strip(*plain) : u"?";
+            }
+            ok = text.empty() || Number(text);
+            if (ok)
+                r.inputs[at - 4] = text;
+        }
+        if (!ok)
+            return fault(TFault::OutOfRange, n, key);
+    }
+    if (!format)
+        return fault(TFault::NotASetup, 0, u"");
+    for (const std::u16string &k : kKeys) {
+        bool was = false;
+        for (const std::u16string &s : seen)
+            was = was || s == k;
+        if (!was)
+            return fault(TFault::MissingKey, 0, k);
+    }
+    return r;
+}
+
+} // namespace refsetup

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// A lesson's set-up, as a small text file a teacher can read and edit: one
+// "key = value" a line, "#" or ";" begins a comment line, blank lines are
+// skipped. "acidora-setup = <format>" comes first. Keys this program does not
+// know are ignored, so that a newer program's extra keys do not stop it.
+namespace simulation {
+
+inline constexpr int kSetupFormat = 1;
+inline constexpr qint64 kMaxSetupFileSize = 64 * 1024;
+inline constexpr const char *kSetupSuffix = "acidora";
+inline constexpr const char *kFormatKey = "acidora-setup";
+
+enum class TSetupSource { Concentration, Volume, Random };
+
+// The four input fields, in the window's tab order: the flask solution's
+// volume and concentration, the titrant's volume and concentration.
+enum TSetupInput { kFlaskVolume, kFlaskConcentration, kTitrantVolume, kTitrantConcentration };
+
+struct TSetup
+{
+    QString Calculation; // texts::kPH, kCurve or kStart
+    QString Titration;   // texts::kAB or kBA
+    QString Acid;        // a formula of the acids' list, as the list holds it
+    QString Base;
+    // As in the file: empty, or a number with "." as its decimal separator.
+    std::array<QString, 4> Inputs;
+    double FlaskVolume = 250;
+    bool MMol = false;
+    TSetupSource Source = TSetupSource::Random;
+    // The random draw's seed: the whole class gets the same unknown. None:
+    // every start draws a new one.
+    std::optional<std::uint32_t> Seed;
+    bool Exercise = false;
+    double Tolerance = 2; // per cent of the hidden value
+    int Tries = 3;
+
+    bool operator==(const TSetup &) const = default;
+};
+
+// Whether the mode and the source take this field as an input; the others
+// are left as choosing the mode leaves them, and are saved empty.
+bool TakesInput(const TSetup &setup, TSetupInput input);
+
+enum class TSetupFault {
+    None,
+    Unreadable,
+    NotASetup,
+    NotKeyValue,
+    NewerFormat,
+    UnknownItem,
+    OutOfRange,
+    Twice,
+    MissingKey
+};
+
+struct TSetupRead
+{
+    std::optional<TSetup> Setup;
+    TSetupFault Fault = TSetupFault::None;
+    int Line = 0; // 1-based; 0 where the fault has no line
+    QString Key;
+    // Names the file and, where there is one, the line and the key.
+    QString Message;
+};
+
+// The set-up as its file: the format first, then every key. The input that
+// the simulation source takes from the user (the hidden concentration or
+// equivalence volume) is written encoded, so that a glance does not give it away.
+QByteArray WriteSetup(const TSetup &setup);
+
+// Reads a whole set-up, checking every value; `acids` and `bases` are the
+// lists' formulas. The first fault in the file decides, then the first
+// missing key in the order they are written.
+TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QStringList &acids,
+                      const QStringList &bases);
+
+// Reads the file (a regular file of at most kMaxSetupFileSize bytes), then
+// parses it; a file that cannot be read, is no regular file or is larger is
+// Unreadable, with no line.
+TSetupRead ReadSetupFile(const QString &fileName, const QStringList &acids, const QStringList &bases);
+
+// The encoding of a hidden input, and back; nothing when it is no encoding.
+QString EncodeHidden(const QString &text);
+std::optional<QString> DecodeHidden(const QString &encoded);
+
+} // namespace simulation

@@ -1,0 +1,472 @@
+// The set-up file in the window: Open set-up... and Save set-up... in the
+// Calculation menu, what a saved set-up brings back, the refusals that leave
+// the window as it was, the random draw's seed, and a set-up given at start-up.
+#include "app/editfield.h"
+#include "app/shapes.h"
+#include "app/startup.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "common/texts.h"
+#include "coresupport.h"
+#include "simulation/randomdraw.h"
+#include "simulation/setupfile.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using simulation::TSetup;
+
+namespace {
+
+// Everything a set-up sets, and what choosing a mode shows, as "name=value" lines.
+QStringList State(const TfTitration &w)
+{
+    QStringList s;
+    s << u"mode="_s + w.sCalculation << u"titration="_s + w.sTitration << u"button="_s + w.btAction->text()
+      << u"title="_s + w.stTitle->text() << u"volume 2 label="_s + w.laVol2->text();
+    for (const QAction *item : w.findChildren<QAction *>())
+        if (item->isCheckable())
+            s << item->objectName() + (item->isChecked() ? u"=on"_s : u"=off"_s);
+    s << u"acid="_s + w.cobAcids->currentText() << u"base="_s + w.cobBases->currentText();
+    for (const TEdit *field : {w.edVol1, w.edConc1, w.edVol2, w.edConc2})
+        s << field->objectName() + u'=' + field->text() + (field->isEnabled() ? u""_s : u" disabled"_s) +
+                 (field->isReadOnly() ? u" read-only"_s : u""_s);
+    int rows = 0;
+    for (const TShape *row : w.shLevels)
+        rows += row->Visible() ? 1 : 0;
+    s << u"flask=%1 content=%2 rows=%3 colour=%4"_s.arg(w.rFlaskVol).arg(w.rFlaskContent).arg(rows).arg(w.iLiquidColour)
+      << u"tolerance=%1 tries=%2"_s.arg(w.rExerciseTolerance).arg(w.iExerciseTries)
+      << u"seed="_s + (w.oSetupSeed ? QString::number(*w.oSetupSeed) : u"per start"_s)
+      << u"running="_s + (w.tiTitration->isActive() ? u"yes"_s : u"no"_s);
+    return s;
+}
+
+QStringList Results(const TfTitration &w)
+{
+    QStringList s;
+    for (const auto &field : w.ResultFields())
+        s << field.Field->text();
+    return s;
+}
+
+QByteArray GoodFile(const char *mode = "simulation", const char *seed = "12345")
+{
+    return QByteArray("acidora-setup = 1\nmode = ") + mode +
+           "\ndirection = acid-by-base\nacid = HNO3\nbase = KOH\nflask-volume = 25\n"
+           "flask-concentration = \ntitrant-volume = \ntitrant-concentration = 0.1\nflask = 250\namounts = mol\n"
+           "source = random\nseed = " +
+           seed + "\nexercise = no\ntolerance = 2\ntries = 3\n";
+}
+
+struct TSetupWindow : TWindowTest
+{
+    QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
+    // Saves through the menu, choosing the file type; the file's text.
+    QByteArray save(const QString &name, qsizetype type = 0)
+    {
+        platform.saveAs = dir.file(name);
+        platform.saveType = type;
+        w->mCalculationSave->trigger();
+        QFile file(dir.file(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void openSetup(TfTitration &window, const QString &fileName)
+    {
+        platform.openName = fileName;
+        window.mCalculationOpen->trigger();
+    }
+    // The hidden concentration of the next run in the window, drawn at Start.
+    static double nextUnknown(TfTitration &window)
+    {
+        window.mCalculationSimul->trigger();
+        window.edVol1->setText(u"25"_s);
+        window.edConc2->setText(u"0.1"_s);
+        window.btAction->click();
+        return window.sTitration == texts::kAB ? window.rConc1 : window.rConc2;
+    }
+};
+
+} // namespace
+
+class TestSetupWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { chemistry::SetRegional({u'.', u','}); }
+    void cleanup() { chemistry::SetRegional({u'.', u','}); }
+    void menuItemsAndCtrlO();
+    void savedThenOpened_data();
+    void savedThenOpened();
+    void hiddenInputNotInTheFile();
+    void badFileLeavesTheWindowAsItWas_data();
+    void badFileLeavesTheWindowAsItWas();
+    void saveRefusesAnInputThatIsNoNumber();
+    void openingStopsARun();
+    void fixedSeedSameUnknownInTwoWindows();
+    void perStartDifferentUnknowns();
+    void atStartUp_data();
+    void atStartUp();
+};
+
+void TestSetupWindow::menuItemsAndCtrlO()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QCOMPARE(w.mCalculationOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    // Ctrl+O from an input field and from the button: one dialog each, none ambiguous.
+    t.platform.openName.clear();
+    w.edVol1->setFocus();
+    QTest::keyClick(w.edVol1, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(t.platform.openDialogs.size(), 1);
+    w.btAction->setFocus();
+    QTest::keyClick(w.btAction, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(t.platform.openDialogs.size(), 2);
+    QCOMPARE(t.platform.openDialogs[0].caption, u"Open set-up"_s);
+    QCOMPARE(t.platform.openDialogs[0].types.size(), 1);
+    QCOMPARE(t.platform.openDialogs[0].types[0].Suffix, u"acidora"_s);
+    // Cancelled: nothing happens.
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(w.sCalculation, texts::kPH);
+    // Save set-up... asks for a name; cancelled, nothing is written.
+    t.platform.saveAs.clear();
+    w.mCalculationSave->trigger();
+    QCOMPARE(t.platform.saveDialogs.size(), 1);
+    QCOMPARE(t.platform.saveDialogs[0].caption, u"Save set-up"_s);
+    QVERIFY(t.platform.saveDialogs[0].suggested.endsWith(u"/titration.acidora"_s));
+    QVERIFY(t.platform.boxes.isEmpty());
+}
+
+void TestSetupWindow::savedThenOpened_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("flask");
+    QTest::addColumn<bool>("mmol");
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<int>("acid");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QStringList>("inputs"); // typed where the mode takes them
+    QTest::addColumn<int>("type");           // the file type chosen in the save dialog
+    QTest::addColumn<QByteArray>("line");    // a line that the file holds
+
+    const QStringList four = {u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s};
+    QTest::newRow("pH, everything else as at start-up")
+        << QChar(u'.') << u"mCalculationPH"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationRandom"_s
+        << u"mOptionsFlask250"_s << false << false << 0 << 0 << four << 0 << QByteArray("titrant-volume = 20\n");
+    QTest::newRow("pH in a comma region, mMol, 100 ml")
+        << QChar(u',') << u"mCalculationPH"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUConc"_s
+        << u"mOptionsFlask100"_s << true << false << 3 << 5 << QStringList{u"12,5"_s, u"0,25"_s, u"3"_s, u"1e-2"_s} << 0
+        << QByteArray("flask-volume = 12.5\n");
+    QTest::newRow("curve, base by acid, 750 ml")
+        << QChar(u'.') << u"mCalculationCurve"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s
+        << u"mOptionsFlask750"_s << false << true << 6 << 8 << four << 0 << QByteArray("mode = curve\n");
+    QTest::newRow("simulation, random, the same unknown")
+        << QChar(u'.') << u"mCalculationSimul"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationRandom"_s
+        << u"mOptionsFlask500"_s << false << true << 2 << 1 << four << 0 << QByteArray("exercise = yes\n");
+    QTest::newRow("simulation, random, a new unknown each start")
+        << QChar(u',') << u"mCalculationSimul"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationRandom"_s
+        << u"mOptionsFlask250"_s << true << true << 4 << 7 << QStringList{u"30"_s, u""_s, u""_s, u"0,2"_s} << 1
+        << QByteArray("seed = per-start\n");
+    QTest::newRow("simulation, typed concentration")
+        << QChar(u',') << u"mCalculationSimul"_s << u"mOptionsTitrationAB"_s << u"mOptionsSimulationUConc"_s
+        << u"mOptionsFlask250"_s << false << false << 1 << 2 << QStringList{u"25"_s, u"0,572"_s, u""_s, u"0,1"_s} << 0
+        << QByteArray("source = concentration\n");
+    QTest::newRow("simulation, typed equivalence volume")
+        << QChar(u'.') << u"mCalculationSimul"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s
+        << u"mOptionsFlask100"_s << false << true << 5 << 3 << QStringList{u"20"_s, u""_s, u"17.5"_s, u"0.5"_s} << 0
+        << QByteArray("source = volume\n");
+}
+
+void TestSetupWindow::savedThenOpened()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QString, mode);
+    QFETCH(QString, direction);
+    QFETCH(QString, source);
+    QFETCH(QString, flask);
+    QFETCH(bool, mmol);
+    QFETCH(bool, exercise);
+    QFETCH(int, acid);
+    QFETCH(int, base);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, type);
+    QFETCH(QByteArray, line);
+    chemistry::SetRegional({decimal, decimal == u'.' ? u',' : u'.'});
+
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    for (const QString &name : {source, direction, flask, mode})
+        t.item(name)->trigger();
+    if (mmol)
+        w.mOptionsMMol->trigger();
+    if (exercise)
+        w.mOptionsSimulationExercise->trigger();
+    QCOMPARE(w.mOptionsSimulationExercise->isChecked(), exercise);
+    w.rExerciseTolerance = 4.5;
+    w.iExerciseTries = 5;
+    w.cobAcids->setCurrentIndex(acid);
+    w.cobBases->setCurrentIndex(base);
+    const std::array<TEdit *, 4> fields{w.edVol1, w.edConc1, w.edVol2, w.edConc2};
+    for (int i = 0; i < 4; ++i)
+        if (fields[i]->isEnabled() && !fields[i]->isReadOnly())
+            t.type(fields[i], inputs[i]);
+    const QStringList saved = State(w);
+
+    const QByteArray text = t.save(u"lesson.acidora"_s, type);
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(t.platform.saveDialogs.size(), 1);
+    const bool random = source == u"mOptionsSimulationRandom"_s;
+    QCOMPARE(t.platform.saveDialogs[0].types.size(), random ? 2 : 1);
+    QVERIFY2(text.contains(line), text.constData());
+    QVERIFY(text.contains("tolerance = 4.5\ntries = 5\n"));
+    // Saving changes nothing shown, and a fixed seed is the window's from now on.
+    QCOMPARE(State(w).mid(0, saved.size() - 2), saved.mid(0, saved.size() - 2));
+    QCOMPARE(w.oSetupSeed.has_value(), random && type == 0);
+
+    // A window opened at another state gets it all back.
+    auto other = std::make_unique<TfTitration>();
+    other->show();
+    other->mCalculationCurve->trigger();
+    other->mOptionsFlask750->trigger();
+    t.openSetup(*other, t.dir.file(u"lesson.acidora"_s));
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(State(*other), State(w));
+    QVERIFY(other->CurrentSetup() == w.CurrentSetup());
+    if (w.oSetupSeed)
+        QVERIFY(other->rng == w.rng);
+
+    // Both run alike from here (a per-start draw apart).
+    if (random && type == 1)
+        return;
+    t.press();
+    other->btAction->click();
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(Results(*other), Results(w));
+    QCOMPARE(other->rConc1, w.rConc1);
+    QCOMPARE(other->rConc2, w.rConc2);
+}
+
+void TestSetupWindow::hiddenInputNotInTheFile()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mOptionsSimulationUConc->trigger();
+    w.mCalculationSimul->trigger();
+    t.typeAll(u"25"_s, u"0.5724"_s, QString(), u"0.1"_s);
+    const QByteArray text = t.save(u"hidden.acidora"_s);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(!text.contains("5724"), text.constData());
+    QVERIFY(text.contains("flask-concentration = encoded:"));
+    QVERIFY(text.contains("flask-volume = 25\n"));
+}
+
+void TestSetupWindow::badFileLeavesTheWindowAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: an odd file in its place
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<QString>("message"); // after the file's name
+
+    const QByteArray good = GoodFile();
+    const QByteArray none;
+    QTest::newRow("not a set-up: a saved curve")
+        << QByteArray("Volume (ml);pH\n0;1\n") << -1 << u", line 1: not an Acidora set-up"_s;
+    QTest::newRow("a newer format") << QByteArray(good).replace("acidora-setup = 1", "acidora-setup = 3") << -1
+                                    << u", line 1, key \"acidora-setup\": set-up format 3 is newer"_s;
+    QTest::newRow("an unknown acid") << QByteArray(good).replace("HNO3", "H3PO4") << -1
+                                     << u", line 4, key \"acid\": \"H3PO4\" is not in the list (HCl, HBr, HI, H2SO4, "
+                                        u"HNO3, HClO4, H2SeO4, CH3COOH, HCOOH, C6H5COOH, HF, HClO)"_s;
+    // The lists' separator is no item.
+    QTest::newRow("an empty acid") << QByteArray(good).replace("HNO3", "") << -1
+                                   << u", line 4, key \"acid\": \"\" is not in the list (HCl, HBr, HI, H2SO4, "
+                                      u"HNO3, HClO4, H2SeO4, CH3COOH, HCOOH, C6H5COOH, HF, HClO)"_s;
+    QTest::newRow("a value out of range") << QByteArray(good).replace("tries = 3", "tries = 0") << -1
+                                          << u", line 16, key \"tries\": \"0\" is not allowed"_s;
+    QTest::newRow("a missing key") << QByteArray(good).replace("amounts = mol\n", "") << -1
+                                   << u": the key \"amounts\" is missing"_s;
+    QTest::newRow("a folder") << none << int(TOddKind::Folder) << u" is not a regular file"_s;
+    QTest::newRow("too large") << none << int(TOddKind::Sized) << u" is too large: 65537 bytes, at most 65536"_s;
+}
+
+void TestSetupWindow::badFileLeavesTheWindowAsItWas()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, odd);
+    QFETCH(QString, message);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    // Away from the start-up state in every key.
+    w.mOptionsTitrationBA->trigger();
+    w.mOptionsSimulationUVol->trigger();
+    w.mOptionsFlask500->trigger();
+    w.mOptionsMMol->trigger();
+    w.mCalculationCurve->trigger();
+    w.cobAcids->setCurrentIndex(2);
+    t.typeAll(u"30"_s, u"0.2"_s, QString(), u"0.3"_s);
+    const QStringList before = State(w);
+    const std::mt19937 rng = w.rng;
+
+    const QString name = t.dir.file(u"bad.acidora"_s);
+    std::unique_ptr<TOddFile> oddFile;
+    if (odd >= 0)
+        oddFile = std::make_unique<TOddFile>(name, TOddKind(odd), simulation::kMaxSetupFileSize + 1);
+    else
+        t.dir.write(u"bad.acidora"_s, content);
+    t.openSetup(w, name);
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].caption, u"Acidora"_s);
+    QCOMPARE(t.platform.boxes[0].icon, TMsgIcon::Error);
+    QVERIFY2(t.platform.boxes[0].text.startsWith(name + message), qPrintable(t.platform.boxes[0].text));
+    QCOMPARE(State(w), before);
+    QVERIFY(w.rng == rng);
+}
+
+void TestSetupWindow::saveRefusesAnInputThatIsNoNumber()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.edVol1->setText(u"2x5"_s);
+    t.save(u"never.acidora"_s);
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].text, u"\"2x5\" is an invalid float"_s);
+    QVERIFY(t.platform.saveDialogs.isEmpty());
+    QVERIFY(!QFile::exists(t.dir.file(u"never.acidora"_s)));
+}
+
+void TestSetupWindow::openingStopsARun()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    TSetupWindow::nextUnknown(w);
+    for (int i = 0; i < 30; ++i)
+        w.tiTitrationTimer();
+    QVERIFY(w.tiTitration->isActive());
+    t.dir.write(u"ph.acidora"_s, GoodFile("ph"));
+    t.openSetup(w, t.dir.file(u"ph.acidora"_s));
+    QVERIFY(!w.tiTitration->isActive());
+    QVERIFY(!w.shDrop->Visible());
+    QCOMPARE(w.sCalculation, texts::kPH);
+    QCOMPARE(w.btAction->text(), u"pH"_s);
+    QCOMPARE(w.cobAcids->currentText(), u"HNO\u2083"_s);
+    QCOMPARE(w.edVol1->text(), u"25"_s);
+    QCOMPARE(w.edConc1->text(), QString());
+    QVERIFY(t.flaskShows(25, w.iLiquidColour));
+    for (const QString &shown : Results(w))
+        QVERIFY(shown.isEmpty());
+}
+
+void TestSetupWindow::fixedSeedSameUnknownInTwoWindows()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    t.dir.write(u"class.acidora"_s, GoodFile("simulation", "12345"));
+    const QString name = t.dir.file(u"class.acidora"_s);
+    // One window draws other unknowns first; opening the set-up brings its draw back.
+    TSetupWindow::nextUnknown(*t.w);
+    t.openSetup(*t.w, name);
+    auto other = std::make_unique<TfTitration>();
+    t.openSetup(*other, name);
+    QVERIFY(t.platform.boxes.isEmpty());
+    const double first = TSetupWindow::nextUnknown(*t.w);
+    QCOMPARE(TSetupWindow::nextUnknown(*other), first);
+    // The core's draw with that seed, for the same solution.
+    std::mt19937 rng(12345);
+    const double factor = simulation::ValenceFactor(u"HNO3"_s, u"KOH"_s);
+    QCOMPARE(simulation::DrawHiddenConcentration({25, 0, 0, 0.1}, true, factor, 250, rng).Concentration, first);
+    // Opened again, the first unknown comes again.
+    t.openSetup(*other, name);
+    QCOMPARE(TSetupWindow::nextUnknown(*other), first);
+}
+
+void TestSetupWindow::perStartDifferentUnknowns()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    t.dir.write(u"each.acidora"_s, GoodFile("simulation", "per-start"));
+    const QString name = t.dir.file(u"each.acidora"_s);
+    auto other = std::make_unique<TfTitration>();
+    // Windows made in the same millisecond start with the same generator; the set-up reseeds both apart.
+    other->rng = t.w->rng;
+    t.openSetup(*t.w, name);
+    t.openSetup(*other, name);
+    QVERIFY(t.platform.boxes.isEmpty());
+    QVERIFY(!t.w->oSetupSeed && !other->oSetupSeed);
+    QVERIFY(!(other->rng == t.w->rng));
+    // Five draws in a row differ somewhere (one draw alone may meet by chance).
+    QList<double> mine;
+    QList<double> theirs;
+    for (int i = 0; i < 5; ++i) {
+        mine << TSetupWindow::nextUnknown(*t.w);
+        theirs << TSetupWindow::nextUnknown(*other);
+    }
+    QVERIFY(mine != theirs);
+}
+
+void TestSetupWindow::atStartUp_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("box");  // the box's text after the file's name; empty: none
+    QTest::addColumn<QString>("mode"); // the mode of the window that opens
+    QTest::newRow("a good set-up") << GoodFile("curve") << QString() << texts::kCurve;
+    QTest::newRow("a bad one") << GoodFile("curve").replace("acid = HNO3", "acid = HNO2") << u", line 4, key \"acid\""_s
+                               << texts::kPH;
+}
+
+void TestSetupWindow::atStartUp()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, box);
+    QFETCH(QString, mode);
+    TRecordingPlatform platform;
+    const TDataDir dir;
+    dir.write(u"start.acidora"_s, content);
+    bool windowShownAtTheBox = false;
+    platform.whileOpen = [&windowShownAtTheBox] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            windowShownAtTheBox = windowShownAtTheBox || (qobject_cast<TfTitration *>(top) && top->isVisible());
+    };
+    QStringList shown;
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, qApp, [&shown] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<TfTitration *>(top); window && window->isVisible())
+                shown = State(*window);
+        QApplication::closeAllWindows();
+    });
+    closer.start(0);
+    QCOMPARE(RunAcidora(std::nullopt, dir.file(u"start.acidora"_s)), 0);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.value(0), u"mode="_s + mode);
+    if (box.isEmpty()) {
+        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(shown.contains(u"acid=HNO\u2083"_s));
+        QVERIFY(shown.contains(u"edConc2=0.1"_s));
+    } else {
+        QCOMPARE(platform.boxes.size(), 1);
+        QVERIFY2(platform.boxes[0].text.startsWith(dir.file(u"start.acidora"_s) + box),
+                 qPrintable(platform.boxes[0].text));
+        QVERIFY(!windowShownAtTheBox);
+    }
+}
+
+QTEST_MAIN(TestSetupWindow)
+#include "tst_setupwindow.moc"

@@ -8,6 +8,7 @@
 #include "common/fieldname.h"
 #include "common/texts.h"
 #include "curve/curvedescription.h"
+#include "curve/plotmarks.h"
 #include "simulation/flaskdescription.h"
 
 #include <QAccessibleObject>
@@ -282,7 +283,9 @@ void TfTitration::UpdateAccessibleNames()
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
     const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
-    SetDescription(imCurve, curve::CurveDescription(aCurve, titrant, equivalenceVolume, chemistry::Regional().decimal));
+    const QChar decimal = chemistry::Regional().decimal;
+    SetDescription(imCurve, curve::CurveDescription(aCurve, titrant, equivalenceVolume, decimal) +
+                                curve::BandDescription(Indicator(), aCurve, equivalenceVolume, decimal));
     UpdateAccessibleNames();
 }
 

@@ -53,10 +53,11 @@ void TfTitration::CurveCommand()
     titrantVolume = curve::EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
     Neutralise(texts::kPH, sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     laEndPoint->show();
+    MarkEquivalence(titrantVolume, rPH);
     DescribeCurve(titrantVolume);
 
     rFlaskContent = rVol1 + rVol2;
-    iLiquidColour = colour::kMagenta;
+    iLiquidColour = LiquidColourAt(rPH, colour::kMagenta);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
 }
@@ -77,6 +78,7 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     const QString analyte = (ab ? cobAcids : cobBases)->currentText();
     const QString titrant = (ab ? cobBases : cobAcids)->currentText();
     SetCaption(laTitration, curve::CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
-    curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, titrant + u" [ml]"_s);
+    ShowComputedPlot(titrant + u" [ml]"_s);
+    curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, titrant + u" [ml]"_s, PlotExtras());
     image->Changed();
 }

@@ -136,34 +136,33 @@ bool TfTitration::StopWhenFlaskFull()
 
 void TfTitration::ColourLiquid()
 {
-    iLiquidColour = chemistry::SimulationLiquidColour(rPH);
+    iLiquidColour = LiquidColourAt(rPH, chemistry::SimulationLiquidColour(rPH));
 }
 
 void TfTitration::PlotPoint(double volume)
 {
     const bool acidInFlask = sTitration == texts::kAB;
     curve::TCanvas &canvas = imCurve->Canvas();
-    canvas.SetPenColour(colour::kGreen);
-    canvas.SetPenWidth(1);
-    const int x0 = curve::PlotX(iGraphLeft, iGraphRight, rLastVol, rVolAxis);
-    const int y0 = curve::PlotY(iGraphTop, iGraphBottom, rLastPH);
-    const int x1 = curve::PlotX(iGraphLeft, iGraphRight, volume, rVolAxis);
-    const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
-    const bool onPlot = y1 >= iGraphTop && y1 <= iGraphBottom;
     if (rLastVol == kNoPoint) {
+        canvas.SetPenColour(colour::kGreen);
+        canvas.SetPenWidth(1);
         const QString title =
             curve::SimulationCurveTitle(edVol1->text(), (acidInFlask ? cobAcids : cobBases)->currentText(),
                                         (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text());
         const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
         DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
+        ShowLiveBand(xLabel);
         aPlotted = {{}, acidInFlask ? sAcid : sBase, acidInFlask ? sBase : sAcid, curve::kSimulationVolumeDecimals};
-        if (onPlot)
-            canvas.MoveTo(x1, y1);
+        const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
+        if (y1 >= iGraphTop && y1 <= iGraphBottom)
+            canvas.MoveTo(curve::PlotX(iGraphLeft, iGraphRight, volume, rVolAxis), y1);
         imCurve->Changed();
-    } else if (onPlot) {
-        canvas.Line(x0, y0, x1, y1);
+    } else {
+        const QRect drawn = curve::PlotLiveSegment(canvas, {iGraphLeft, iGraphRight, iGraphTop, iGraphBottom}, rVolAxis,
+                                                   {rLastVol, rLastPH}, {volume, rPH});
         // Only the new segment needs repainting.
-        imCurve->Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1));
+        if (!drawn.isEmpty())
+            imCurve->Changed(drawn.adjusted(-1, -1, 1, 1));
     }
     // Every point measured is kept for the data file, also one off the pH axis.
     aPlotted.Points.push_back({volume, rPH});
@@ -183,6 +182,7 @@ void TfTitration::StopAtEquivalence(bool lastStep)
     }
     SetButtonAction(texts::kStart);
     edVol1->setFocus();
+    MarkEquivalence(sTitration == texts::kAB ? rVol2 : rVol1, rPH);
     AnnounceEquivalence();
 }
 

@@ -37,6 +37,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     setObjectName(u"fTitration"_s);
     BuildLayout();
     BuildMenu();
+    CreateIndicatorItems();
     CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();

@@ -414,6 +414,18 @@
         <source>Exercise: find the concentration</source>
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indikator</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Äquivalenzpunkt markieren</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indikator:</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -515,6 +527,34 @@
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Base ist zu groß</translation>
     </message>
+    <message>
+        <source>Phenolphthalein</source>
+        <translation>Phenolphthalein</translation>
+    </message>
+    <message>
+        <source>Bromothymol blue</source>
+        <translation>Bromthymolblau</translation>
+    </message>
+    <message>
+        <source>Methyl orange</source>
+        <translation>Methylorange</translation>
+    </message>
+    <message>
+        <source>Methyl red</source>
+        <translation>Methylrot</translation>
+    </message>
+    <message>
+        <source>Litmus</source>
+        <translation>Lackmus</translation>
+    </message>
+    <message>
+        <source>Universal indicator</source>
+        <translation>Universalindikator</translation>
+    </message>
+    <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Keiner (Säure rot, Base blau)</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -553,6 +593,28 @@
     <message>
         <source>Results</source>
         <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2</source>
+        <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; band of %1 from pH %2 to %3</source>
+        <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
+        <translation>; Umschlagbereich von %1 von pH %2 bis %3</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
+        <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, durchläuft ihn ganz</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through only part of it</source>
+        <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, durchläuft ihn nur zum Teil</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
+        <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, erreicht ihn nicht</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@
         <source>Exercise: find the concentration</source>
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Marcar el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indicador:</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -515,6 +527,34 @@
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Concentración de la base demasiado grande</translation>
     </message>
+    <message>
+        <source>Phenolphthalein</source>
+        <translation>Fenolftaleína</translation>
+    </message>
+    <message>
+        <source>Bromothymol blue</source>
+        <translation>Azul de bromotimol</translation>
+    </message>
+    <message>
+        <source>Methyl orange</source>
+        <translation>Naranja de metilo</translation>
+    </message>
+    <message>
+        <source>Methyl red</source>
+        <translation>Rojo de metilo</translation>
+    </message>
+    <message>
+        <source>Litmus</source>
+        <translation>Tornasol</translation>
+    </message>
+    <message>
+        <source>Universal indicator</source>
+        <translation>Indicador universal</translation>
+    </message>
+    <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Ninguno (ácido rojo, base azul)</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -553,6 +593,28 @@
     <message>
         <source>Results</source>
         <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2</source>
+        <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; band of %1 from pH %2 to %3</source>
+        <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
+        <translation>; zona de viraje de %1 de pH %2 a %3</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
+        <translation>: el salto en el punto de equivalencia, de pH %1 a %2, la atraviesa entera</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through only part of it</source>
+        <translation>: el salto en el punto de equivalencia, de pH %1 a %2, solo atraviesa una parte</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
+        <translation>: el salto en el punto de equivalencia, de pH %1 a %2, no la atraviesa</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@
         <source>Exercise: find the concentration</source>
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Marquer le point d&apos;équivalence</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indicateur&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -515,6 +527,34 @@
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Concentration de la base trop grande&#x202f;</translation>
     </message>
+    <message>
+        <source>Phenolphthalein</source>
+        <translation>Phénolphtaléine</translation>
+    </message>
+    <message>
+        <source>Bromothymol blue</source>
+        <translation>Bleu de bromothymol</translation>
+    </message>
+    <message>
+        <source>Methyl orange</source>
+        <translation>Orange de méthyle</translation>
+    </message>
+    <message>
+        <source>Methyl red</source>
+        <translation>Rouge de méthyle</translation>
+    </message>
+    <message>
+        <source>Litmus</source>
+        <translation>Tournesol</translation>
+    </message>
+    <message>
+        <source>Universal indicator</source>
+        <translation>Indicateur universel</translation>
+    </message>
+    <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Aucun (acide rouge, base bleue)</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -553,6 +593,28 @@
     <message>
         <source>Results</source>
         <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2</source>
+        <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; band of %1 from pH %2 to %3</source>
+        <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
+        <translation>&#x202f;; zone de virage de %1 de pH %2 à %3</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
+        <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, la traverse entièrement</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through only part of it</source>
+        <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, n&apos;en traverse qu&apos;une partie</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
+        <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, ne la traverse pas</translation>
     </message>
 </context>
 <context>

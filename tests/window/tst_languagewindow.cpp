@@ -593,7 +593,8 @@ void TestLanguageWindow::everyTextTranslated_data()
     QTest::addColumn<QStringList>("sameWords");
     const QStringList everywhere = {u"ml"_s, u"pH"_s, u"Base"_s, u"100 ml"_s, u"250 ml"_s, u"500 ml"_s, u"750 ml"_s};
     const QMap<QString, QStringList> same = {
-        {u"de"_s, everywhere + QStringList{u"Titration"_s, u"Simulation"_s, u"Base:"_s, u"Start"_s, u"Pause"_s}},
+        {u"de"_s, everywhere + QStringList{u"Titration"_s, u"Simulation"_s, u"Base:"_s, u"Start"_s, u"Pause"_s,
+                                           u"Phenolphthalein"_s}},
         {u"fr"_s, everywhere + QStringList{u"Volume"_s, u"Concentration"_s, u"Options"_s, u"Simulation"_s, u"Pause"_s}},
         {u"es"_s, everywhere + QStringList{u"Base:"_s}},
     };

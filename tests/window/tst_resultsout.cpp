@@ -505,12 +505,21 @@ void TestResultsOut::curveMenu()
         QTest::keyClick(f.w->edVol1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     };
-    const QStringList texts{u"Copy picture"_s, u"Save picture\u2026"_s, u"Save data\u2026"_s, u"Print\u2026"_s,
-                            QString(),         u"Copy results"_s};
+    // Past the designed items, behind a separator: the mark.
+    const QStringList texts{u"Copy picture"_s,
+                            u"Save picture\u2026"_s,
+                            u"Save data\u2026"_s,
+                            u"Print\u2026"_s,
+                            QString(),
+                            u"Copy results"_s,
+                            QString(),
+                            u"Mark the equivalence point"_s};
     const QList<QKeySequence> keys{QKeySequence(u"Ctrl+Shift+C"_s),
                                    QKeySequence(u"Ctrl+S"_s),
                                    QKeySequence(u"Ctrl+Shift+S"_s),
                                    QKeySequence(u"Ctrl+P"_s),
+                                   QKeySequence(),
+                                   QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence()};
     auto states = [](QMenu *menu) {
@@ -532,7 +541,7 @@ void TestResultsOut::curveMenu()
     const auto [shown, shortcuts, enabledEmpty] = states(menu);
     QCOMPARE(shown, texts);
     QCOMPARE(shortcuts, keys);
-    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false}));
+    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, true}));
     menu->close();
     // Closed, the shortcuts act again.
     QVERIFY(f.w->acSavePicture->isEnabled());
@@ -540,7 +549,7 @@ void TestResultsOut::curveMenu()
     f.workedCurve();
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true, true, true}));
     QVERIFY(TOut::choose(menu, u"Copy picture"_s));
     QCOMPARE(f.platform.copiedImages.size(), 1);
     QCOMPARE(f.platform.copiedImages.first(),
@@ -552,7 +561,7 @@ void TestResultsOut::curveMenu()
     QVERIFY(f.w->aCurve.size() == 1 && !f.w->imCurve->Canvas().Blank());
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true, true, true}));
     menu->close();
 }
 

@@ -29,7 +29,7 @@ constexpr std::int32_t Rgb(int red, int green, int blue)
 const TIndicatorInfo &Table(TIndicator indicator)
 {
     static const TIndicatorInfo none{};
-    static const TIndicatorInfo phenolphthalein{{{8.2, Rgb(0xE2, 0xEA, 0xF0)}, {10.0, Rgb(0xE0, 0x20, 0x90)}}};
+    static const TIndicatorInfo phenolphthalein{{{8.2, Rgb(0xD6, 0xDE, 0xE6)}, {10.0, Rgb(0xE0, 0x20, 0x90)}}};
     static const TIndicatorInfo bromothymolBlue{
         {{6.0, Rgb(0xE8, 0xD0, 0x20)}, {6.8, Rgb(0x40, 0xA8, 0x60)}, {7.6, Rgb(0x20, 0x50, 0xC8)}}};
     static const TIndicatorInfo methylOrange{{{3.1, Rgb(0xD8, 0x20, 0x20)}, {4.4, Rgb(0xF0, 0xC0, 0x20)}}};

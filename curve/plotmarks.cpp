@@ -127,12 +127,20 @@ QRect DrawIndicatorBand(TCanvas &canvas, chemistry::TIndicator indicator, const 
     }
     SetPlainPen(canvas);
 
+    // In the band's middle at either end, or just above or below it: clear of
+    // the curve and of the dotted guide at pH 7.
     const QString name = chemistry::IndicatorName(indicator);
     const QSize size = TextSize(canvas, name);
-    const int top = (first + last + 1) / 2 - size.height() / 2;
-    const QRect place = PlaceLabel({QRect(QPoint(area.Left + kNameInset, top), size),
-                                    QRect(QPoint(area.Right - kNameInset - size.width() + 1, top), size)},
-                                   LabelArea(area), curve, {});
+    const int middle = (first + last + 1) / 2 - size.height() / 2;
+    const int shift = size.height() / 2 + kNameInset / 2;
+    std::vector<QRect> candidates;
+    for (const int top : {middle, middle - shift, middle + shift}) {
+        candidates.emplace_back(QPoint(area.Left + kNameInset, top), size);
+        candidates.emplace_back(QPoint(area.Right - kNameInset - size.width() + 1, top), size);
+    }
+    const int neutral = PlotY(area.Top, area.Bottom, chemistry::kNeutralPH);
+    const QRect place =
+        PlaceLabel(candidates, LabelArea(area), curve, {QRect(area.Left, neutral, area.Right - area.Left + 1, 1)});
     canvas.TextOut(place.left(), place.top(), name);
     return place;
 }

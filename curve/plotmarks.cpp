@@ -189,11 +189,14 @@ QString EquivalenceLabel(double volume, double pH, QChar separator)
 
 std::optional<TJump> EquivalenceJump(const TTitrationValues &points, double equivalenceVolume)
 {
+    // A point that the volume's own rounding puts beside it counts as at it,
+    // and so does one within the neutral window, which the model gives pH 7.
+    constexpr double kAt = 1e-6;
     const auto after = std::find_if(points.begin(), points.end(), [equivalenceVolume](const TTitrationValue &p) {
-        return p.Volume > equivalenceVolume;
+        return p.Volume > equivalenceVolume + kAt && p.PH != chemistry::kNeutralPH;
     });
     const auto before = std::find_if(points.rbegin(), points.rend(), [equivalenceVolume](const TTitrationValue &p) {
-        return p.Volume < equivalenceVolume;
+        return p.Volume < equivalenceVolume - kAt && p.PH != chemistry::kNeutralPH;
     });
     if (after == points.end() || before == points.rend())
         return std::nullopt;

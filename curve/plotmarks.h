@@ -72,7 +72,8 @@ std::vector<QRect> DrawPlotMarks(TCanvas &canvas, const TPlotMarks &marks, doubl
 QString EquivalenceLabel(double volume, double pH, QChar separator);
 
 // The pH just before and just after the equivalence volume: the points on
-// either side of it, a point exactly at it left out. nullopt where the curve
+// either side of it; points at it (to a millionth of a ml) and points that
+// the neutral window makes pH 7 left out. nullopt where the curve
 // has no point on one side.
 struct TJump
 {

@@ -15,9 +15,11 @@
 
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/formatreal.h"
+#include "chemistry/indicators.h"
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
@@ -29,6 +31,7 @@
 #include "curve/canvas.h"
 #include "curve/curvecalc.h"
 #include "curve/export.h"
+#include "curve/plot.h"
 #include "curve/report.h"
 #include "simulation/randomdraw.h"
 #include "testsupport.h"
@@ -284,7 +287,8 @@ public:
         const TNeutralisation result =
             ComputeNeutralisation(read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase);
         ShowsNeutralisation(result);
-        SameNumber(u"iLiquidColour"_s, w->iLiquidColour, ResultLiquidColour(result.PH));
+        SameNumber(u"iLiquidColour"_s, w->iLiquidColour,
+                   LiquidColour(w->Indicator(), result.PH, ResultLiquidColour(result.PH)));
     }
 
     void CheckCurve(const TRead &read, qsizetype boxesBefore, bool warnedBefore) const
@@ -633,7 +637,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 15> &Actions();
+    static const std::array<TAction, 17> &Actions();
 
     // The actions.
     void MenuItem();
@@ -651,6 +655,11 @@ private:
     void ResultsMenu();
     void OutShortcut();
     void Help();
+    void ChooseIndicator();
+    void MarkEquivalence();
+    // The flask in the chosen indicator's colour at the pH shown, and the
+    // computed curve drawn with its band and, if chosen, the mark.
+    void CheckIndicatorShown();
 
     qsizetype Pick(qsizetype count)
     {
@@ -782,9 +791,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 15> &TSequence::Actions()
+const std::array<TSequence::TAction, 17> &TSequence::Actions()
 {
-    static const std::array<TAction, 15> actions = {{
+    static const std::array<TAction, 17> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -800,6 +809,8 @@ const std::array<TSequence::TAction, 15> &TSequence::Actions()
         {"results menu", 1, &TSequence::ResultsMenu},
         {"out shortcut", 1, &TSequence::OutShortcut},
         {"help", 1, &TSequence::Help},
+        {"indicator", 2, &TSequence::ChooseIndicator},
+        {"equivalence mark", 1, &TSequence::MarkEquivalence},
     }};
     return actions;
 }
@@ -994,6 +1005,81 @@ void TSequence::Help()
     const QString page = setting.language == texts::kEnglish ? u"help.html"_s : u"help_%1.html"_s.arg(setting.language);
     QVERIFY2(t.platform.documents.size() == opened + 1 && t.platform.documents.last().endsWith(page),
              qPrintable(t.where + u": Help opened "_s + t.platform.documents.mid(opened).join(u", "_s)));
+}
+
+void TSequence::ChooseIndicator()
+{
+    const std::size_t index = static_cast<std::size_t>(Pick(std::ssize(kIndicators)));
+    QAction *item = w.mOptionsIndicatorItems[index];
+    if (Pick(2)) {
+        item->trigger();
+    } else {
+        // Alt+O, then the submenu by the keys.
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::AltModifier);
+        QVERIFY2(Popup() == w.mOptions, qPrintable(t.where + u": the menu did not open"_s));
+        w.mOptions->setActiveAction(w.mOptionsIndicator->menuAction());
+        QTest::keyClick(w.mOptions, Qt::Key_Right);
+        QVERIFY2(Popup() == w.mOptionsIndicator, qPrintable(t.where + u": the submenu did not open"_s));
+        ChooseInMenu(w.mOptionsIndicator, item);
+        ClosePopups();
+    }
+    QVERIFY2(w.Indicator() == kIndicators[index], qPrintable(t.where + u": another indicator chosen"_s));
+    for (std::size_t i = 0; i < std::size(kIndicators); ++i)
+        QVERIFY2(w.mOptionsIndicatorItems[i]->isChecked() == (i == index),
+                 qPrintable(t.where + u": the marks of the indicators"_s));
+    CheckIndicatorShown();
+}
+
+void TSequence::MarkEquivalence()
+{
+    const bool was = w.MarksEquivalence();
+    if (Pick(2)) {
+        w.acMarkEquivalence->trigger();
+    } else {
+        const QPoint at = w.imCurve->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
+        QApplication::sendEvent(w.imCurve, &event);
+        QVERIFY2(Popup() == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
+        ChooseInMenu(w.mCurveMenu, w.acMarkEquivalence);
+        ClosePopups();
+    }
+    QVERIFY2(w.MarksEquivalence() == !was && w.acMarkEquivalence->isChecked() == !was,
+             qPrintable(t.where + u": the mark did not change"_s));
+    CheckIndicatorShown();
+}
+
+void TSequence::CheckIndicatorShown()
+{
+    const QString &where = t.where;
+    const TIndicator indicator = w.Indicator();
+    const QString state = t.State();
+    std::optional<std::int32_t> expected;
+    if (w.sCalculation == texts::kPH && !w.edPH->text().isEmpty())
+        expected = LiquidColour(indicator, w.rPH, ResultLiquidColour(w.rPH));
+    else if (w.sCalculation == texts::kCurve && !w.laEndPoint->isHidden())
+        expected = LiquidColour(indicator, w.rPH, colour::kMagenta);
+    else if ((state == texts::kPause || state == texts::kResume) && !w.aPlotted.Points.empty())
+        expected = LiquidColour(indicator, w.rPH, SimulationLiquidColour(w.rPH));
+    if (expected) {
+        t.SameNumber(u"iLiquidColour"_s, w.iLiquidColour, *expected);
+        for (const TShape *row : w.shLevels)
+            QVERIFY2(!row->Visible() || (row->BrushColour() == *expected && row->PenColour() == *expected),
+                     qPrintable(where + u": a row of the flask in another colour"_s));
+    }
+    if (w.sCalculation != texts::kCurve || w.laEndPoint->isHidden())
+        return;
+    // The computed curve as the core draws it with this band and mark.
+    const bool ab = w.sTitration == texts::kAB;
+    const double volume = ab ? w.rVol2 : w.rVol1;
+    curve::TPlotExtras extras{indicator, {}};
+    if (w.MarksEquivalence())
+        extras.Marks.push_back({volume, w.rPH, curve::EquivalenceLabel(volume, w.rPH, chemistry::Regional().decimal)});
+    curve::TCanvas expectedPlot;
+    expectedPlot.SetImage(w.imCurve->Canvas().Image());
+    curve::PlotTitrationCurve(expectedPlot, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+                              (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s, extras);
+    QVERIFY2(expectedPlot.Image() == w.imCurve->Canvas().Image(),
+             qPrintable(where + u": the plot is not the curve with its band and mark"_s));
 }
 
 void TSequence::CheckAfterAction()

@@ -26,40 +26,59 @@ constexpr std::int32_t Rgb(int red, int green, int blue)
 // as school textbooks give them. The colours are renderings of the named
 // colours on screen. Colourless phenolphthalein is a pale watery tint, so
 // that the liquid still shows against the white flask.
-const TIndicatorInfo &Table(TIndicator indicator)
+struct TEntry
 {
-    static const TIndicatorInfo none{};
-    static const TIndicatorInfo phenolphthalein{{{8.2, Rgb(0xD6, 0xDE, 0xE6)}, {10.0, Rgb(0xE0, 0x20, 0x90)}}};
-    static const TIndicatorInfo bromothymolBlue{
-        {{6.0, Rgb(0xE8, 0xD0, 0x20)}, {6.8, Rgb(0x40, 0xA8, 0x60)}, {7.6, Rgb(0x20, 0x50, 0xC8)}}};
-    static const TIndicatorInfo methylOrange{{{3.1, Rgb(0xD8, 0x20, 0x20)}, {4.4, Rgb(0xF0, 0xC0, 0x20)}}};
-    static const TIndicatorInfo methylRed{{{4.4, Rgb(0xD0, 0x10, 0x30)}, {6.2, Rgb(0xF0, 0xD8, 0x20)}}};
-    static const TIndicatorInfo litmus{{{4.5, Rgb(0xC8, 0x20, 0x30)}, {8.3, Rgb(0x30, 0x30, 0xB0)}}};
-    static const TIndicatorInfo universal{{{0.0, Rgb(0xC8, 0x10, 0x10)},
-                                           {3.0, Rgb(0xE0, 0x30, 0x10)},
-                                           {4.5, Rgb(0xF0, 0x80, 0x10)},
-                                           {6.0, Rgb(0xF0, 0xD8, 0x20)},
-                                           {7.0, Rgb(0x30, 0xA0, 0x30)},
-                                           {8.5, Rgb(0x20, 0x60, 0xC8)},
-                                           {10.5, Rgb(0x70, 0x30, 0xB0)},
-                                           {14.0, Rgb(0x58, 0x10, 0x80)}}};
-    switch (indicator) {
-    case TIndicator::None:
-        break;
-    case TIndicator::Phenolphthalein:
-        return phenolphthalein;
-    case TIndicator::BromothymolBlue:
-        return bromothymolBlue;
-    case TIndicator::MethylOrange:
-        return methylOrange;
-    case TIndicator::MethylRed:
-        return methylRed;
-    case TIndicator::Litmus:
-        return litmus;
-    case TIndicator::Universal:
-        return universal;
-    }
-    return none;
+    TIndicator Indicator;
+    const char *Key;
+    const char *Name;
+    TIndicatorInfo Info;
+};
+
+const std::vector<TEntry> &Entries()
+{
+    static const std::vector<TEntry> entries = {
+        {TIndicator::None, "none", QT_TRANSLATE_NOOP("chemistry", "None (acid red, base blue)"), {}},
+        {TIndicator::Phenolphthalein,
+         "phenolphthalein",
+         QT_TRANSLATE_NOOP("chemistry", "Phenolphthalein"),
+         {{{8.2, Rgb(0xD6, 0xDE, 0xE6)}, {10.0, Rgb(0xE0, 0x20, 0x90)}}}},
+        {TIndicator::BromothymolBlue,
+         "bromothymol-blue",
+         QT_TRANSLATE_NOOP("chemistry", "Bromothymol blue"),
+         {{{6.0, Rgb(0xE8, 0xD0, 0x20)}, {6.8, Rgb(0x40, 0xA8, 0x60)}, {7.6, Rgb(0x20, 0x50, 0xC8)}}}},
+        {TIndicator::MethylOrange,
+         "methyl-orange",
+         QT_TRANSLATE_NOOP("chemistry", "Methyl orange"),
+         {{{3.1, Rgb(0xD8, 0x20, 0x20)}, {4.4, Rgb(0xF0, 0xC0, 0x20)}}}},
+        {TIndicator::MethylRed,
+         "methyl-red",
+         QT_TRANSLATE_NOOP("chemistry", "Methyl red"),
+         {{{4.4, Rgb(0xD0, 0x10, 0x30)}, {6.2, Rgb(0xF0, 0xD8, 0x20)}}}},
+        {TIndicator::Litmus,
+         "litmus",
+         QT_TRANSLATE_NOOP("chemistry", "Litmus"),
+         {{{4.5, Rgb(0xC8, 0x20, 0x30)}, {8.3, Rgb(0x30, 0x30, 0xB0)}}}},
+        {TIndicator::Universal,
+         "universal",
+         QT_TRANSLATE_NOOP("chemistry", "Universal indicator"),
+         {{{0.0, Rgb(0xC8, 0x10, 0x10)},
+           {3.0, Rgb(0xE0, 0x30, 0x10)},
+           {4.5, Rgb(0xF0, 0x80, 0x10)},
+           {6.0, Rgb(0xF0, 0xD8, 0x20)},
+           {7.0, Rgb(0x30, 0xA0, 0x30)},
+           {8.5, Rgb(0x20, 0x60, 0xC8)},
+           {10.5, Rgb(0x70, 0x30, 0xB0)},
+           {14.0, Rgb(0x58, 0x10, 0x80)}}}},
+    };
+    return entries;
+}
+
+const TEntry &Entry(TIndicator indicator)
+{
+    const std::vector<TEntry> &entries = Entries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [indicator](const TEntry &entry) { return entry.Indicator == indicator; });
+    return found == entries.end() ? entries.front() : *found;
 }
 
 int Channel(std::int32_t colour, int shift)
@@ -81,49 +100,17 @@ std::int32_t Blend(std::int32_t from, std::int32_t to, double share)
 
 const TIndicatorInfo &IndicatorInfo(TIndicator indicator)
 {
-    return Table(indicator);
+    return Entry(indicator).Info;
 }
 
 QString IndicatorName(TIndicator indicator)
 {
-    switch (indicator) {
-    case TIndicator::None:
-        break;
-    case TIndicator::Phenolphthalein:
-        return Tr::tr("Phenolphthalein");
-    case TIndicator::BromothymolBlue:
-        return Tr::tr("Bromothymol blue");
-    case TIndicator::MethylOrange:
-        return Tr::tr("Methyl orange");
-    case TIndicator::MethylRed:
-        return Tr::tr("Methyl red");
-    case TIndicator::Litmus:
-        return Tr::tr("Litmus");
-    case TIndicator::Universal:
-        return Tr::tr("Universal indicator");
-    }
-    return Tr::tr("None (acid red, base blue)");
+    return Tr::tr(Entry(indicator).Name);
 }
 
 QString IndicatorKey(TIndicator indicator)
 {
-    switch (indicator) {
-    case TIndicator::None:
-        break;
-    case TIndicator::Phenolphthalein:
-        return u"phenolphthalein"_s;
-    case TIndicator::BromothymolBlue:
-        return u"bromothymol-blue"_s;
-    case TIndicator::MethylOrange:
-        return u"methyl-orange"_s;
-    case TIndicator::MethylRed:
-        return u"methyl-red"_s;
-    case TIndicator::Litmus:
-        return u"litmus"_s;
-    case TIndicator::Universal:
-        return u"universal"_s;
-    }
-    return u"none"_s;
+    return QString::fromLatin1(Entry(indicator).Key);
 }
 
 std::optional<TIndicator> IndicatorFromKey(const QString &key)
@@ -137,7 +124,7 @@ std::optional<TIndicator> IndicatorFromKey(const QString &key)
 
 std::int32_t IndicatorColour(TIndicator indicator, double pH)
 {
-    const std::vector<TColourStop> &stops = Table(indicator).Stops;
+    const std::vector<TColourStop> &stops = Entry(indicator).Info.Stops;
     if (stops.empty())
         return colour::kWhite;
     if (!(pH > stops.front().PH))

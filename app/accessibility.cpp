@@ -10,6 +10,7 @@
 #include "common/texts.h"
 #include "curve/comparison.h"
 #include "curve/curvedescription.h"
+#include "curve/plotmarks.h"
 #include "simulation/flaskdescription.h"
 
 #include <QAccessibleObject>
@@ -286,7 +287,8 @@ void TfTitration::DescribeCurve(double equivalenceVolume)
     const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
     const QChar separator = chemistry::Regional().decimal;
     QString description = curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
-                          curve::CurveMarksDescription(aCurveMarks, separator);
+                          curve::CurveMarksDescription(aCurveMarks, separator) +
+                          curve::BandDescription(Indicator(), aCurve, equivalenceVolume, separator);
     const QString kept = curve::KeptDescription(KeptCurves().Kept());
     if (!kept.isEmpty())
         description += u"; "_s + kept;

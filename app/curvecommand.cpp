@@ -56,8 +56,8 @@ void TfTitration::CurveCommand()
         return;
     }
     aCurve = std::move(result.Points);
-    PlotTitrationCurve(sTitration, imCurve, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
     aCurveMarks = result.Marks;
+    PlotTitrationCurve(sTitration, imCurve, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
     const bool ab = sTitration == texts::kAB;
     aPlotted = {curve::HasVolumeScale(aCurve) ? aCurve : curve::TTitrationValues{}, ab ? sAcid : sBase,
                 ab ? sBase : sAcid, curve::kCurveVolumeDecimals};
@@ -66,11 +66,12 @@ void TfTitration::CurveCommand()
     titrantVolume = curve::EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
     Neutralise(texts::kPH, sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     laEndPoint->show();
+    MarkEquivalence(titrantVolume, rPH);
     DescribeCurve(titrantVolume);
 
     rFlaskContent = rVol1 + rVol2;
     // With a weak partner the equivalence point is not neutral: its pH's colour.
-    iLiquidColour = aCurveMarks.Valid ? chemistry::ResultLiquidColour(rPH) : colour::kMagenta;
+    iLiquidColour = LiquidColourAt(rPH, aCurveMarks.Valid ? chemistry::ResultLiquidColour(rPH) : colour::kMagenta);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
 }
@@ -95,9 +96,9 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     if (image != imCurve) {
         curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel);
     } else {
+        ShowComputedPlot(xLabel);
         KeptCurves().ComputedCurvePlotted(xLabel);
-        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, KeptCurves().Kept(),
-                                  KeptCurves().ShownLegend());
+        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, PlotExtras());
     }
     image->Changed();
 }

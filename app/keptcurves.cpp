@@ -109,30 +109,8 @@ QString TKeptCurves::CsvText(const curve::TCsvFormat &format) const
 
 void TKeptCurves::Redraw()
 {
-    TfTitration &w = m_window;
-    if (!m_shown || w.aPlotted.Points.empty())
-        return;
-    curve::TCanvas &canvas = w.imCurve->Canvas();
-    const curve::TTitrationValues &points = w.aPlotted.Points;
-    if (!m_shown->Live) {
-        curve::PlotTitrationCurve(canvas, points, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
-                                  m_shown->XLabel, m_kept, Legend(false));
-        // The equivalence volume stands in the titrant's volume since the curve was drawn.
-        w.DescribeCurve(w.sTitration == texts::kAB ? w.rVol2 : w.rVol1);
-    } else {
-        // As the ticks drew it, at the axis that shows the curves kept now.
-        const double volumeAxis = LiveVolumeAxis(m_shown->VolumeAxis);
-        curve::DrawAxes(canvas, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom, m_shown->XLabel, texts::kPH);
-        curve::DrawKeptCurves(canvas, m_kept, points, Legend(false), w.iGraphLeft, w.iGraphRight, w.iGraphTop,
-                              w.iGraphBottom, volumeAxis);
-        const curve::TTitrationValue *previous = nullptr;
-        for (const curve::TTitrationValue &point : points) {
-            curve::PlotLivePoint(canvas, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom, volumeAxis, previous,
-                                 point);
-            previous = &point;
-        }
-    }
-    w.imCurve->Changed();
+    if (m_shown && !m_window.aPlotted.Points.empty())
+        m_window.RedrawPlot();
 }
 
 double TfTitration::LiveVolumeAxis() const

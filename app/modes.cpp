@@ -3,6 +3,7 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
+#include "chemistry/ph.h"
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/geometry.h"
@@ -42,12 +43,13 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
         result->clear();
     edDetails->clear();
     laEndPoint->hide();
+    // With an indicator: its acid or base colour for the solution in the flask.
     if (calculation == texts::kPH)
-        liquidColour = colour::kGreen;
+        liquidColour = LiquidColourAt(std::nullopt, colour::kGreen);
     else if (titration == texts::kAB)
-        liquidColour = colour::kRed;
+        liquidColour = LiquidColourAt(chemistry::kMinPH, colour::kRed);
     else
-        liquidColour = colour::kBlue;
+        liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
     ClearGraph(imCurve);
     DescribeBlankCurve();
 }
@@ -59,6 +61,7 @@ void TfTitration::ClearGraph(TImage *image)
     if (image == imCurve) {
         aPlotted = {};
         aCurveMarks = {};
+        ForgetPlot();
     }
 }
 
@@ -256,7 +259,7 @@ void TfTitration::InputEditingDone()
     double titrant = 0;
     if (sCalculation == texts::kPH) {
         titrant = edVol2->text().isEmpty() ? 0.0 : chemistry::StrToFloat(edVol2->text());
-        iLiquidColour = colour::kGreen;
+        iLiquidColour = LiquidColourAt(std::nullopt, colour::kGreen);
     }
     rFlaskContent = flaskSolution + titrant;
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);

@@ -62,7 +62,7 @@ void TfTitration::PHCommand()
     if (!ResetAndReadData())
         return;
     Neutralise(ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
-    iLiquidColour = chemistry::ResultLiquidColour(rPH);
+    iLiquidColour = LiquidColourAt(rPH, chemistry::ResultLiquidColour(rPH));
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
     AnnounceResults();

@@ -123,6 +123,9 @@ void TResultsOut::CreateCurveMenu()
     w.mCurveMenu->addSeparator();
     // Where the keyboard opens the menu, the result fields cannot be reached.
     w.mCurveMenu->addAction(w.acCopyResults);
+    // Past the designed items: what the plot marks.
+    w.mCurveMenu->addSeparator();
+    w.mCurveMenu->addAction(w.acMarkEquivalence);
     connect(w.mCurveMenu, &QMenu::aboutToShow, this, [this] { EnableResultsOut(true); });
     connect(w.mCurveMenu, &QMenu::aboutToHide, this, [this] { EnableResultsOut(false); });
 
@@ -204,6 +207,9 @@ curve::TReport TfTitration::ShownReport() const
                      substance(acidLeft ? laBase : laAcid, acidLeft ? cobBases : cobAcids),
                      Line({edVol2, laVol2, laUVol2}),
                      Line({edConc2, laConc2, laUConc2})};
+    // Past the designed lines: the indicator that colours the flask.
+    if (Indicator() != chemistry::TIndicator::None)
+        report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
     if (!laEndPoint->isHidden())
         report.ResultsHeading = laEndPoint->text();
     for (const TLabelledField &each : ResultFields())

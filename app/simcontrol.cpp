@@ -137,37 +137,38 @@ bool TfTitration::StopWhenFlaskFull()
 
 void TfTitration::ColourLiquid()
 {
-    iLiquidColour = chemistry::SimulationLiquidColour(rPH);
+    iLiquidColour = LiquidColourAt(rPH, chemistry::SimulationLiquidColour(rPH));
 }
 
 void TfTitration::PlotPoint(double volume)
 {
     const bool acidInFlask = sTitration == texts::kAB;
     curve::TCanvas &canvas = imCurve->Canvas();
-    canvas.SetPenColour(colour::kGreen);
-    canvas.SetPenWidth(1);
     const double volumeAxis = LiveVolumeAxis();
-    const curve::TTitrationValue point{volume, rPH};
+    const curve::TGraphArea area{iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
     if (rLastVol == kNoPoint) {
+        canvas.SetPenColour(colour::kGreen);
+        canvas.SetPenWidth(1);
         const QString title =
             curve::SimulationCurveTitle(edVol1->text(), (acidInFlask ? cobAcids : cobBases)->currentText(),
                                         (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text());
         const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
         DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
+        ShowLiveBand(xLabel);
         aPlotted = {{}, acidInFlask ? sAcid : sBase, acidInFlask ? sBase : sAcid, curve::kSimulationVolumeDecimals};
         LiveCurveStarted(xLabel, volumeAxis);
-        curve::PlotLivePoint(canvas, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, volumeAxis, nullptr, point);
+        const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
+        if (y1 >= iGraphTop && y1 <= iGraphBottom)
+            canvas.MoveTo(curve::PlotX(iGraphLeft, iGraphRight, volume, volumeAxis), y1);
         imCurve->Changed();
     } else {
-        const curve::TTitrationValue last{rLastVol, rLastPH};
+        const QRect drawn = curve::PlotLiveSegment(canvas, area, volumeAxis, {rLastVol, rLastPH}, {volume, rPH});
         // Only the new segment needs repainting.
-        const QRect drawn =
-            curve::PlotLivePoint(canvas, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, volumeAxis, &last, point);
         if (!drawn.isEmpty())
-            imCurve->Changed(drawn);
+            imCurve->Changed(drawn.adjusted(-1, -1, 1, 1));
     }
     // Every point measured is kept for the data file, also one off the pH axis.
-    aPlotted.Points.push_back(point);
+    aPlotted.Points.push_back({volume, rPH});
     rLastVol = volume;
     rLastPH = rPH;
 }
@@ -184,6 +185,7 @@ void TfTitration::StopAtEquivalence(bool lastStep)
     }
     SetButtonAction(texts::kStart);
     edVol1->setFocus();
+    MarkEquivalence(sTitration == texts::kAB ? rVol2 : rVol1, rPH);
     AnnounceEquivalence();
 }
 

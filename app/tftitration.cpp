@@ -39,6 +39,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     BuildLayout();
     BuildMenu();
     BuildSetupItems();
+    CreateIndicatorItems();
     CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();

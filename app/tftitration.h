@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/platform.h"
+#include "chemistry/indicators.h"
 #include "curve/curve.h"
 #include "curve/curvecalc.h"
 #include "curve/export.h"
+#include "curve/plotmarks.h"
 #include "curve/report.h"
 #include "simulation/flask.h"
 
@@ -450,6 +452,51 @@ public:
     // marks, the half-equivalence point among the results.
     void AddWeakPartnerLines(curve::TReport &report) const;
     curve::TCurveMarks aCurveMarks;
+public:
+    // Indicators and marks on the plot, past the designed items
+    // (indicators.cpp). The chosen indicator colours the liquid at the
+    // mixture's pH and shows its transition range as a band on the plot;
+    // "None" is the designed colours and plot.
+    QMenu *mOptionsIndicator = nullptr;
+    // Its items in the order of chemistry::kIndicators, "None" first.
+    std::array<QAction *, std::size(chemistry::kIndicators)> mOptionsIndicatorItems{};
+    // In the plot's menu: the equivalence point marked with a cross and its values.
+    QAction *acMarkEquivalence = nullptr;
+    chemistry::TIndicator Indicator() const { return m_indicator; }
+    // Marks its item, recolours the liquid and redraws the plot shown.
+    void SetIndicator(chemistry::TIndicator indicator);
+    bool MarksEquivalence() const { return m_markEquivalence; }
+    void SetMarkEquivalence(bool on);
+    // Every liquid colour passes here: the designed colour with no indicator
+    // or where the pH is not known, else the indicator's at the pH.
+    std::int32_t LiquidColourAt(std::optional<double> pH, std::int32_t designed);
+    // What the plot draws past its designed drawing: the band and the marks.
+    curve::TPlotExtras PlotExtras() const;
+    // Draws the plot shown anew: another indicator, mark or kept curve.
+    void RedrawPlot();
+
+private:
+    void CreateIndicatorItems();
+    // What the plot shows, so that it can be drawn again with a new band or mark.
+    void ShowComputedPlot(const QString &xLabel);
+    void ShowLiveBand(const QString &xLabel);
+    void MarkEquivalence(double volume, double pH);
+    void ForgetPlot();
+    struct TShownPlot
+    {
+        enum class TKind { Blank, Computed, Live } Kind = TKind::Blank;
+        QString XLabel;
+        double VolAxis = 0;
+        // What the live band's name keeps clear of: the jump to come.
+        std::vector<QPoint> Avoid;
+        std::optional<curve::TPlotMark> Equivalence;
+    };
+    TShownPlot m_shownPlot;
+    chemistry::TIndicator m_indicator = chemistry::TIndicator::None;
+    bool m_markEquivalence = false;
+    // What the liquid's colour stands for, to colour it anew for another indicator.
+    std::optional<double> m_liquidPH;
+    std::int32_t m_liquidDesigned = 0;
 
 private:
     TResultsOut *m_resultsOut = nullptr;

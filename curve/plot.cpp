@@ -59,7 +59,8 @@ int VolumeLabelShift(int value)
 // Dotted lines at pH 7: across from the y axis until the curve, then down to
 // the volume axis. The curve is found by its exact green, so this runs right
 // after the curve is drawn and before anything else.
-void DrawNeutralGuides(TCanvas &canvas, int left, int right, int top, int bottom)
+// The guides' corner, where the curve crosses pH 7.
+QPoint DrawNeutralGuides(TCanvas &canvas, int left, int right, int top, int bottom)
 {
     const int y7 = PlotY(top, bottom, chemistry::kNeutralPH);
     int x = left;
@@ -72,6 +73,7 @@ void DrawNeutralGuides(TCanvas &canvas, int left, int right, int top, int bottom
         if (y % kDotPeriod == kDotPhase)
             canvas.SetPixel(x, y, colour::kBlack);
     }
+    return {x, y7};
 }
 
 void DrawVolumeTicks(TCanvas &canvas, double lastVolume, int left, int right, int bottom)
@@ -149,26 +151,31 @@ bool HasVolumeScale(const TTitrationValues &curve)
 }
 
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel, const TKeptCurves &kept, const QString &shownLegend)
+                        const QString &xLabel, const TPlotExtras &extras)
 {
     DrawAxes(canvas, left, right, top, bottom, xLabel, u"pH"_s);
-    if (!HasVolumeScale(curve))
+    const TGraphArea area{left, right, top, bottom};
+    if (!HasVolumeScale(curve)) {
+        DrawIndicatorBand(canvas, extras.Indicator, area, {});
         return;
-    const double lastVolume = ComparisonVolume(kept, curve.back().Volume);
-    DrawKeptCurves(canvas, kept, curve, shownLegend, left, right, top, bottom, lastVolume);
+    }
+    const double lastVolume = ComparisonVolume(extras.Kept, curve.back().Volume);
+    const std::vector<QPoint> pixels = CurvePixels(curve, lastVolume, area);
+    std::vector<QRect> taken;
+    if (const QRect name = DrawIndicatorBand(canvas, extras.Indicator, area, pixels); !name.isEmpty())
+        taken.push_back(name);
+    DrawKeptCurves(canvas, extras.Kept, curve, extras.ShownLegend, left, right, top, bottom, lastVolume);
 
     canvas.SetPenWidth(kCurvePenWidth);
     canvas.SetPenColour(colour::kGreen);
-    for (std::size_t i = 0; i < curve.size(); ++i) {
-        const int x = PlotX(left, right, curve[i].Volume, lastVolume);
-        const int y = PlotY(top, bottom, curve[i].PH);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (i == 0)
-            canvas.MoveTo(x, y);
+            canvas.MoveTo(pixels[i].x(), pixels[i].y());
         else
-            canvas.LineTo(x, y);
+            canvas.LineTo(pixels[i].x(), pixels[i].y());
     }
 
-    DrawNeutralGuides(canvas, left, right, top, bottom);
+    const QPoint guides = DrawNeutralGuides(canvas, left, right, top, bottom);
 
     canvas.SetPenWidth(1);
     canvas.SetPenColour(colour::kBlack);
@@ -176,25 +183,41 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
     canvas.SetPenWidth(1);
     canvas.SetPenColour(colour::kBlack);
     DrawPHTicks(canvas, left, top, bottom);
+
+    if (extras.Marks.empty())
+        return;
+    // The dotted guides are no place for a label either.
+    taken.emplace_back(QPoint(left, guides.y()), QPoint(guides.x(), guides.y()));
+    taken.emplace_back(QPoint(guides.x(), guides.y()), QPoint(guides.x(), bottom));
+    DrawPlotMarks(canvas, extras.Marks, lastVolume, area, pixels, taken);
 }
 
-QRect PlotLivePoint(TCanvas &canvas, int left, int right, int top, int bottom, double fullVolume,
-                    const TTitrationValue *previous, const TTitrationValue &point)
+QRect PlotLiveSegment(TCanvas &canvas, const TGraphArea &area, double volAxis, const TTitrationValue &from,
+                      const TTitrationValue &to)
 {
-    const int x1 = PlotX(left, right, point.Volume, fullVolume);
-    const int y1 = PlotY(top, bottom, point.PH);
-    if (y1 < top || y1 > bottom)
-        return {};
-    if (!previous) {
-        canvas.MoveTo(x1, y1);
-        return {};
-    }
-    const int x0 = PlotX(left, right, previous->Volume, fullVolume);
-    const int y0 = PlotY(top, bottom, previous->PH);
     canvas.SetPenColour(colour::kGreen);
     canvas.SetPenWidth(1);
+    const int y1 = PlotY(area.Top, area.Bottom, to.PH);
+    if (y1 < area.Top || y1 > area.Bottom)
+        return {};
+    const int x0 = PlotX(area.Left, area.Right, from.Volume, volAxis);
+    const int y0 = PlotY(area.Top, area.Bottom, from.PH);
+    const int x1 = PlotX(area.Left, area.Right, to.Volume, volAxis);
     canvas.Line(x0, y0, x1, y1);
-    return QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-1, -1, 1, 1);
+    return QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+}
+
+void ReplayLiveCurve(TCanvas &canvas, const TGraphArea &area, double volAxis, const TTitrationValues &points)
+{
+    for (std::size_t i = 1; i < points.size(); ++i)
+        PlotLiveSegment(canvas, area, volAxis, points[i - 1], points[i]);
+}
+
+std::vector<QPoint> LivePixels(const TTitrationValues &points, double volAxis, const TGraphArea &area)
+{
+    std::vector<QPoint> pixels = CurvePixels(points, volAxis, area);
+    std::erase_if(pixels, [&area](const QPoint &at) { return at.y() < area.Top || at.y() > area.Bottom; });
+    return pixels;
 }
 
 QString CurveTitle(const QString &analyteVolume, const QString &analyte, const QString &analyteConc,

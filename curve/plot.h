@@ -1,11 +1,13 @@
 #pragma once
 
-#include "curve/comparison.h"
 #include "curve/curve.h"
+#include "curve/plotmarks.h"
 
+#include <QPoint>
 #include <QRect>
-
 #include <QString>
+
+#include <vector>
 
 namespace curve {
 
@@ -24,17 +26,20 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
 // The whole plot of a computed curve: axes, the curve in green, dotted guide
 // lines at pH 7, volume and pH ticks with their labels. A curve without a
 // volume scale (no point, or a last point at 0 ml) gets the labelled axes only.
-// Kept curves lie under it, and its volume axis shows them all.
+// An indicator's band goes behind the curve, marks over everything; kept
+// curves lie under it, and its volume axis shows them all.
 bool HasVolumeScale(const TTitrationValues &curve);
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel, const TKeptCurves &kept = {}, const QString &shownLegend = {});
+                        const QString &xLabel, const TPlotExtras &extras = {});
 
-// One measured point of the live curve on a volume axis of fullVolume: the
-// first (no previous point) places the pen, a later one is joined to the
-// previous by a green line, as long as it lies on the pH axis. The area
-// drawn, empty when nothing was.
-QRect PlotLivePoint(TCanvas &canvas, int left, int right, int top, int bottom, double fullVolume,
-                    const TTitrationValue *previous, const TTitrationValue &point);
+// One step of the live curve: a green line one pixel wide from the last
+// point to the new one, where the new one lies on the pH axis; the line's
+// bounds, empty when none was drawn. The live curve so far is its steps again.
+QRect PlotLiveSegment(TCanvas &canvas, const TGraphArea &area, double volAxis, const TTitrationValue &from,
+                      const TTitrationValue &to);
+void ReplayLiveCurve(TCanvas &canvas, const TGraphArea &area, double volAxis, const TTitrationValues &points);
+// The live curve's points in pixels, those on the pH axis.
+std::vector<QPoint> LivePixels(const TTitrationValues &points, double volAxis, const TGraphArea &area);
 
 // The graph's titles, built from the texts as the user typed them: the
 // computed curve's names both concentrations, the simulation's only the

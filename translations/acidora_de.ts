@@ -415,6 +415,30 @@
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
     <message>
+        <source>Indicator</source>
+        <translation>Indikator</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Äquivalenzpunkt markieren</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indikator:</translation>
+    </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Behaltene Kurven entfernen</translation>
+    </message>
+    <message>
         <source>Open set-up…</source>
         <translation>Vorgabe öffnen…</translation>
     </message>
@@ -441,18 +465,6 @@
     <message>
         <source>Save set-up</source>
         <translation>Vorgabe speichern</translation>
-    </message>
-    <message>
-        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
-    </message>
-    <message>
-        <source>Keep for comparison</source>
-        <translation>Zum Vergleich behalten</translation>
-    </message>
-    <message>
-        <source>Clear kept curves</source>
-        <translation>Behaltene Kurven entfernen</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -630,6 +642,34 @@
         <source>Base concentration too large</source>
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Die Konzentration der Base ist zu groß</translation>
+    </message>
+    <message>
+        <source>Phenolphthalein</source>
+        <translation>Phenolphthalein</translation>
+    </message>
+    <message>
+        <source>Bromothymol blue</source>
+        <translation>Bromthymolblau</translation>
+    </message>
+    <message>
+        <source>Methyl orange</source>
+        <translation>Methylorange</translation>
+    </message>
+    <message>
+        <source>Methyl red</source>
+        <translation>Methylrot</translation>
+    </message>
+    <message>
+        <source>Litmus</source>
+        <translation>Lackmus</translation>
+    </message>
+    <message>
+        <source>Universal indicator</source>
+        <translation>Universalindikator</translation>
+    </message>
+    <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Keiner (Säure rot, Base blau)</translation>
     </message>
     <message>
         <source>%1 : 1</source>
@@ -843,6 +883,28 @@
         <translation>Ergebnisse</translation>
     </message>
     <message>
+        <source>%1 ml, pH %2</source>
+        <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; band of %1 from pH %2 to %3</source>
+        <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
+        <translation>; Umschlagbereich von %1 von pH %2 bis %3</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
+        <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, durchläuft ihn ganz</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through only part of it</source>
+        <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, durchläuft ihn nur zum Teil</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
+        <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, erreicht ihn nicht</translation>
+    </message>
+    <message>
         <source>%1 %2 M by %3 %4 M</source>
         <translation>%1 (%2 mol/L) mit %3 (%4 mol/L)</translation>
     </message>
@@ -857,6 +919,11 @@
     <message>
         <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
         <translation>; halbe Äquivalenz bei %1 ml, pH %2, nahe pKa %3</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,30 @@
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
     <message>
+        <source>Indicator</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Marcar el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indicador:</translation>
+    </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>El valorante está demasiado diluido: la curva tendría que ir más allá de %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Conservar para comparar</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Borrar las curvas conservadas</translation>
+    </message>
+    <message>
         <source>Open set-up…</source>
         <translation>Abrir configuración…</translation>
     </message>
@@ -441,18 +465,6 @@
     <message>
         <source>Save set-up</source>
         <translation>Guardar configuración</translation>
-    </message>
-    <message>
-        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>El valorante está demasiado diluido: la curva tendría que ir más allá de %1 ml de valorante. No se puede dibujar ninguna curva de valoración.</translation>
-    </message>
-    <message>
-        <source>Keep for comparison</source>
-        <translation>Conservar para comparar</translation>
-    </message>
-    <message>
-        <source>Clear kept curves</source>
-        <translation>Borrar las curvas conservadas</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -630,6 +642,34 @@
         <source>Base concentration too large</source>
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>¡Concentración de la base demasiado grande</translation>
+    </message>
+    <message>
+        <source>Phenolphthalein</source>
+        <translation>Fenolftaleína</translation>
+    </message>
+    <message>
+        <source>Bromothymol blue</source>
+        <translation>Azul de bromotimol</translation>
+    </message>
+    <message>
+        <source>Methyl orange</source>
+        <translation>Naranja de metilo</translation>
+    </message>
+    <message>
+        <source>Methyl red</source>
+        <translation>Rojo de metilo</translation>
+    </message>
+    <message>
+        <source>Litmus</source>
+        <translation>Tornasol</translation>
+    </message>
+    <message>
+        <source>Universal indicator</source>
+        <translation>Indicador universal</translation>
+    </message>
+    <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Ninguno (ácido rojo, base azul)</translation>
     </message>
     <message>
         <source>%1 : 1</source>
@@ -843,6 +883,28 @@
         <translation>Resultados</translation>
     </message>
     <message>
+        <source>%1 ml, pH %2</source>
+        <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; band of %1 from pH %2 to %3</source>
+        <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
+        <translation>; zona de viraje de %1 de pH %2 a %3</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
+        <translation>: el salto en el punto de equivalencia, de pH %1 a %2, la atraviesa entera</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through only part of it</source>
+        <translation>: el salto en el punto de equivalencia, de pH %1 a %2, solo atraviesa una parte</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
+        <translation>: el salto en el punto de equivalencia, de pH %1 a %2, no la atraviesa</translation>
+    </message>
+    <message>
         <source>%1 %2 M by %3 %4 M</source>
         <translation>%1 (%2 mol/L) con %3 (%4 mol/L)</translation>
     </message>
@@ -857,6 +919,11 @@
     <message>
         <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
         <translation>; semiequivalencia a %1 ml, pH %2, cerca de pKa %3</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,30 @@
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
     <message>
+        <source>Indicator</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Marquer le point d&apos;équivalence</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indicateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
+        <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Garder pour comparer</translation>
+    </message>
+    <message>
+        <source>Clear kept curves</source>
+        <translation>Effacer les courbes gardées</translation>
+    </message>
+    <message>
         <source>Open set-up…</source>
         <translation>Ouvrir une configuration…</translation>
     </message>
@@ -441,18 +465,6 @@
     <message>
         <source>Save set-up</source>
         <translation>Enregistrer la configuration</translation>
-    </message>
-    <message>
-        <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
-    </message>
-    <message>
-        <source>Keep for comparison</source>
-        <translation>Garder pour comparer</translation>
-    </message>
-    <message>
-        <source>Clear kept curves</source>
-        <translation>Effacer les courbes gardées</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -630,6 +642,34 @@
         <source>Base concentration too large</source>
         <extracomment>Shown in the &quot;Data error&quot; box with &quot;!&quot; appended: end the text without one.</extracomment>
         <translation>Concentration de la base trop grande&#x202f;</translation>
+    </message>
+    <message>
+        <source>Phenolphthalein</source>
+        <translation>Phénolphtaléine</translation>
+    </message>
+    <message>
+        <source>Bromothymol blue</source>
+        <translation>Bleu de bromothymol</translation>
+    </message>
+    <message>
+        <source>Methyl orange</source>
+        <translation>Orange de méthyle</translation>
+    </message>
+    <message>
+        <source>Methyl red</source>
+        <translation>Rouge de méthyle</translation>
+    </message>
+    <message>
+        <source>Litmus</source>
+        <translation>Tournesol</translation>
+    </message>
+    <message>
+        <source>Universal indicator</source>
+        <translation>Indicateur universel</translation>
+    </message>
+    <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Aucun (acide rouge, base bleue)</translation>
     </message>
     <message>
         <source>%1 : 1</source>
@@ -843,6 +883,28 @@
         <translation>Résultats</translation>
     </message>
     <message>
+        <source>%1 ml, pH %2</source>
+        <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; band of %1 from pH %2 to %3</source>
+        <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
+        <translation>&#x202f;; zone de virage de %1 de pH %2 à %3</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
+        <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, la traverse entièrement</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, passes through only part of it</source>
+        <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, n&apos;en traverse qu&apos;une partie</translation>
+    </message>
+    <message>
+        <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
+        <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, ne la traverse pas</translation>
+    </message>
+    <message>
         <source>%1 %2 M by %3 %4 M</source>
         <translation>%1 (%2 mol/L) par %3 (%4 mol/L)</translation>
     </message>
@@ -857,6 +919,11 @@
     <message>
         <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
         <translation>&#x202f;; demi-équivalence à %1 ml, pH %2, proche de pKa %3</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
 </context>
 <context>

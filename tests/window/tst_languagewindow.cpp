@@ -594,8 +594,8 @@ void TestLanguageWindow::everyTextTranslated_data()
     const QStringList everywhere = {u"ml"_s,     u"pH"_s,     u"Base"_s,    u"100 ml"_s,  u"250 ml"_s,
                                     u"500 ml"_s, u"750 ml"_s, u"\u00D72"_s, u"\u00D75"_s, u"\u00D710"_s};
     const QMap<QString, QStringList> same = {
-        {u"de"_s,
-         everywhere + QStringList{u"Titration"_s, u"Simulation"_s, u"Base:"_s, u"Start"_s, u"Pause"_s, u"Normal"_s}},
+        {u"de"_s, everywhere + QStringList{u"Titration"_s, u"Simulation"_s, u"Base:"_s, u"Start"_s, u"Pause"_s,
+                                           u"Normal"_s, u"Phenolphthalein"_s}},
         {u"fr"_s, everywhere + QStringList{u"Volume"_s, u"Concentration"_s, u"Options"_s, u"Simulation"_s, u"Pause"_s}},
         {u"es"_s, everywhere + QStringList{u"Base:"_s, u"Normal"_s}},
     };

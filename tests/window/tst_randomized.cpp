@@ -16,9 +16,11 @@
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
+#include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/formatreal.h"
+#include "chemistry/indicators.h"
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
@@ -410,7 +412,8 @@ public:
         const TNeutralisation result =
             ComputeNeutralisation(read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase);
         ShowsNeutralisation(result);
-        SameNumber(u"iLiquidColour"_s, w->iLiquidColour, ResultLiquidColour(result.PH));
+        SameNumber(u"iLiquidColour"_s, w->iLiquidColour,
+                   LiquidColour(w->Indicator(), result.PH, ResultLiquidColour(result.PH)));
         SameAsReference(read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase, w->rPH);
     }
 
@@ -823,7 +826,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 19> &Actions();
+    static const std::array<TAction, 21> &Actions();
 
     // The actions.
     void MenuItem();
@@ -845,6 +848,14 @@ private:
     void KeepOrClear();
     void SaveSetup();
     void OpenSetup();
+    void ChooseIndicator();
+    void MarkEquivalence();
+    // The flask in the chosen indicator's colour at the pH shown, and the
+    // computed curve drawn with its band and, if chosen, the mark.
+    void CheckIndicatorShown();
+    // What the computed curve shows past its designed drawing, and the plot with it.
+    curve::TPlotExtras ExpectedExtras() const;
+    QImage ComputedPlot(const curve::TPlotExtras &extras) const;
 
     qsizetype Pick(qsizetype count)
     {
@@ -978,9 +989,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 19> &TSequence::Actions()
+const std::array<TSequence::TAction, 21> &TSequence::Actions()
 {
-    static const std::array<TAction, 19> actions = {{
+    static const std::array<TAction, 21> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1000,6 +1011,8 @@ const std::array<TSequence::TAction, 19> &TSequence::Actions()
         {"keep or clear", 2, &TSequence::KeepOrClear},
         {"save set-up", 1, &TSequence::SaveSetup},
         {"open set-up", 1, &TSequence::OpenSetup},
+        {"indicator", 2, &TSequence::ChooseIndicator},
+        {"equivalence mark", 1, &TSequence::MarkEquivalence},
     }};
     return actions;
 }
@@ -1248,12 +1261,8 @@ void TSequence::KeepOrClear()
         compared.clears += keptBefore.empty() ? 0 : 1;
         // A computed curve is back as designed.
         if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.aPlotted.Points.empty()) {
-            curve::TCanvas designed;
-            designed.SetImage(w.imCurve->Canvas().Image());
-            const bool ab = w.sTitration == texts::kAB;
-            curve::PlotTitrationCurve(designed, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
-                                      (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s);
-            QVERIFY2(designed.Image() == w.imCurve->Canvas().Image(),
+            // Without kept curves, with the band and the marks chosen.
+            QVERIFY2(ComputedPlot(ExpectedExtras()) == w.imCurve->Canvas().Image(),
                      qPrintable(where + u": cleared, the plot is not the designed one"_s));
         } else if (keptBefore.empty()) {
             QVERIFY2(plotBefore == w.imCurve->Canvas().Image(), qPrintable(where + u": nothing to clear redrew"_s));
@@ -1402,6 +1411,102 @@ void TSequence::OpenSetup()
     if (expected->Seed)
         QVERIFY2(w.rng == std::mt19937(*expected->Seed), qPrintable(where + u": not reseeded"_s));
     ++compared.setups;
+}
+
+void TSequence::ChooseIndicator()
+{
+    const std::size_t index = static_cast<std::size_t>(Pick(std::ssize(kIndicators)));
+    QAction *item = w.mOptionsIndicatorItems[index];
+    if (Pick(2)) {
+        item->trigger();
+    } else {
+        // Alt+O, then the submenu by the keys.
+        QTest::keyClick(Focused(), Qt::Key_O, Qt::AltModifier);
+        QVERIFY2(Popup() == w.mOptions, qPrintable(t.where + u": the menu did not open"_s));
+        w.mOptions->setActiveAction(w.mOptionsIndicator->menuAction());
+        QTest::keyClick(w.mOptions, Qt::Key_Right);
+        QVERIFY2(Popup() == w.mOptionsIndicator, qPrintable(t.where + u": the submenu did not open"_s));
+        ChooseInMenu(w.mOptionsIndicator, item);
+        ClosePopups();
+    }
+    QVERIFY2(w.Indicator() == kIndicators[index], qPrintable(t.where + u": another indicator chosen"_s));
+    for (std::size_t i = 0; i < std::size(kIndicators); ++i)
+        QVERIFY2(w.mOptionsIndicatorItems[i]->isChecked() == (i == index),
+                 qPrintable(t.where + u": the marks of the indicators"_s));
+    CheckIndicatorShown();
+}
+
+void TSequence::MarkEquivalence()
+{
+    const bool was = w.MarksEquivalence();
+    if (Pick(2)) {
+        w.acMarkEquivalence->trigger();
+    } else {
+        const QPoint at = w.imCurve->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
+        QApplication::sendEvent(w.imCurve, &event);
+        QVERIFY2(Popup() == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
+        ChooseInMenu(w.mCurveMenu, w.acMarkEquivalence);
+        ClosePopups();
+    }
+    QVERIFY2(w.MarksEquivalence() == !was && w.acMarkEquivalence->isChecked() == !was,
+             qPrintable(t.where + u": the mark did not change"_s));
+    CheckIndicatorShown();
+}
+
+void TSequence::CheckIndicatorShown()
+{
+    const QString &where = t.where;
+    const TIndicator indicator = w.Indicator();
+    const QString state = t.State();
+    std::optional<std::int32_t> expected;
+    if (w.sCalculation == texts::kPH && !w.edPH->text().isEmpty())
+        expected = LiquidColour(indicator, w.rPH, ResultLiquidColour(w.rPH));
+    else if (w.sCalculation == texts::kCurve && !w.laEndPoint->isHidden())
+        // With a weak partner the equivalence point is not neutral: its pH's colour.
+        expected = LiquidColour(indicator, w.rPH,
+                                WeakPartner(w.sAcid, w.sBase) ? ResultLiquidColour(w.rPH) : colour::kMagenta);
+    else if ((state == texts::kPause || state == texts::kResume) && !w.aPlotted.Points.empty())
+        expected = LiquidColour(indicator, w.rPH, SimulationLiquidColour(w.rPH));
+    if (expected) {
+        t.SameNumber(u"iLiquidColour"_s, w.iLiquidColour, *expected);
+        for (const TShape *row : w.shLevels)
+            QVERIFY2(!row->Visible() || (row->BrushColour() == *expected && row->PenColour() == *expected),
+                     qPrintable(where + u": a row of the flask in another colour"_s));
+    }
+    if (w.sCalculation != texts::kCurve || w.laEndPoint->isHidden())
+        return;
+    QVERIFY2(ComputedPlot(ExpectedExtras()) == w.imCurve->Canvas().Image(),
+             qPrintable(where + u": the plot is not the curve with its band and mark"_s));
+}
+
+curve::TPlotExtras TSequence::ExpectedExtras() const
+{
+    const double volume = w.sTitration == texts::kAB ? w.rVol2 : w.rVol1;
+    const QChar decimal = chemistry::Regional().decimal;
+    curve::TPlotExtras extras;
+    extras.Indicator = w.Indicator();
+    extras.Kept = w.KeptCurves().Kept();
+    extras.ShownLegend = w.KeptCurves().ShownLegend();
+    if (w.MarksEquivalence()) {
+        extras.Marks.push_back({volume, w.rPH, curve::EquivalenceLabel(volume, w.rPH, decimal)});
+        // A weak partner's half-equivalence point, where pH = pKa.
+        if (WeakPartner(w.sAcid, w.sBase) && w.aCurveMarks.HasHalfEquivalence) {
+            const curve::TTitrationValue half = w.aCurveMarks.HalfEquivalence;
+            extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(half.Volume, half.PH, decimal)});
+        }
+    }
+    return extras;
+}
+
+QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras) const
+{
+    curve::TCanvas plot;
+    plot.SetImage(w.imCurve->Canvas().Image());
+    const bool ab = w.sTitration == texts::kAB;
+    curve::PlotTitrationCurve(plot, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+                              (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s, extras);
+    return plot.Image();
 }
 
 void TSequence::CheckAfterAction()

@@ -505,6 +505,7 @@ void TestResultsOut::curveMenu()
         QTest::keyClick(f.w->edVol1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     };
+    // Past the designed items, behind separators: the mark, then the kept curves.
     const QStringList texts{u"Copy picture"_s,
                             u"Save picture\u2026"_s,
                             u"Save data\u2026"_s,
@@ -512,12 +513,16 @@ void TestResultsOut::curveMenu()
                             QString(),
                             u"Copy results"_s,
                             QString(),
+                            u"Mark the equivalence point"_s,
+                            QString(),
                             u"Keep for comparison"_s,
                             u"Clear kept curves"_s};
     const QList<QKeySequence> keys{QKeySequence(u"Ctrl+Shift+C"_s),
                                    QKeySequence(u"Ctrl+S"_s),
                                    QKeySequence(u"Ctrl+Shift+S"_s),
                                    QKeySequence(u"Ctrl+P"_s),
+                                   QKeySequence(),
+                                   QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
@@ -542,7 +547,7 @@ void TestResultsOut::curveMenu()
     const auto [shown, shortcuts, enabledEmpty] = states(menu);
     QCOMPARE(shown, texts);
     QCOMPARE(shortcuts, keys);
-    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, false, false}));
+    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, true, true, false, false}));
     menu->close();
     // Closed, the shortcuts act again.
     QVERIFY(f.w->acSavePicture->isEnabled());
@@ -551,7 +556,7 @@ void TestResultsOut::curveMenu()
     f.workedCurve();
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true, true, true, false}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true, true, true, true, true, false}));
     QVERIFY(TOut::choose(menu, u"Copy picture"_s));
     QCOMPARE(f.platform.copiedImages.size(), 1);
     QCOMPARE(f.platform.copiedImages.first(),
@@ -563,7 +568,8 @@ void TestResultsOut::curveMenu()
     QVERIFY(f.w->aCurve.size() == 1 && !f.w->imCurve->Canvas().Blank());
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true, true, false, false}));
+    QCOMPARE(std::get<2>(states(menu)),
+             (QList<bool>{true, true, false, true, true, true, true, true, true, false, false}));
     menu->close();
 }
 

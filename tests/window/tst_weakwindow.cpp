@@ -8,7 +8,10 @@
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
 #include "common/colour.h"
+#include "curve/canvas.h"
 #include "curve/export.h"
+#include "curve/plot.h"
+#include "curve/plotmarks.h"
 #include "simulation/randomdraw.h"
 #include "testsupport.h"
 
@@ -327,6 +330,25 @@ void TestWeakWindow::curve()
                  u"; pH %1 at the equivalence; half equivalence at %2 ml, pH %3, near pKa %4"_s.arg(
                      pH, FormatReal(equivalenceVolume / 2, 2), halfPH, baseByAcid ? u"9.25"_s : u"4.76"_s)),
              qPrintable(w.imCurve->accessibleDescription()));
+    // Marked: the equivalence point and the half-equivalence point, where pH = pKa.
+    w.acMarkEquivalence->trigger();
+    auto plot = [&w, baseByAcid](const curve::TPlotMarks &marks) {
+        curve::TCanvas canvas;
+        canvas.SetImage(w.imCurve->Canvas().Image());
+        curve::TPlotExtras extras;
+        extras.Marks = marks;
+        curve::PlotTitrationCurve(canvas, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+                                  (baseByAcid ? w.cobAcids : w.cobBases)->currentText() + u" [ml]"_s, extras);
+        return canvas.Image();
+    };
+    const curve::TPlotMark atEquivalence{equivalenceVolume, w.rPH,
+                                         curve::EquivalenceLabel(equivalenceVolume, w.rPH, u'.')};
+    const curve::TPlotMark atHalf{equivalenceVolume / 2, w.aCurveMarks.HalfEquivalence.PH,
+                                  u"%1 ml, pH = pKa = %2"_s.arg(FormatReal(equivalenceVolume / 2, 2, u'.'), halfPH)};
+    QVERIFY(w.imCurve->Canvas().Image() == plot({atEquivalence, atHalf}));
+    QVERIFY(w.imCurve->Canvas().Image() != plot({atEquivalence}));
+    w.acMarkEquivalence->trigger();
+    QVERIFY(w.imCurve->Canvas().Image() == plot({}));
     // A new input clears the marks with the plot.
     t.type(w.edVol1, u"20"_s);
     QVERIFY(!w.aCurveMarks.Valid);

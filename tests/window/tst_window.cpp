@@ -286,8 +286,11 @@ void TestWindow::menu()
     QCOMPARE(captions(w.mCalculation),
              QStringList({u"pH calculation"_s, u"Titration curve"_s, u"Titration simulation"_s, u"|"_s,
                           u"Open set-up\u2026"_s, u"Save set-up\u2026"_s, u"|"_s, u"Exit"_s}));
-    QCOMPARE(captions(w.mOptions),
-             QStringList({u"Titration"_s, u"Simulation"_s, u"Flask content"_s, u"Amounts in mMol"_s}));
+    QCOMPARE(captions(w.mOptions), QStringList({u"Titration"_s, u"Simulation"_s, u"Flask content"_s,
+                                                u"Amounts in mMol"_s, u"|"_s, u"Indicator"_s}));
+    QCOMPARE(captions(w.mOptionsIndicator),
+             QStringList({u"None (acid red, base blue)"_s, u"Phenolphthalein"_s, u"Bromothymol blue"_s,
+                          u"Methyl orange"_s, u"Methyl red"_s, u"Litmus"_s, u"Universal indicator"_s}));
     QCOMPARE(captions(w.mOptionsSimulation),
              QStringList({u"Concentration (user input)"_s, u"Equ. pt. volume (user input)"_s, u"Random concentration"_s,
                           u"|"_s, u"Exercise: find the concentration"_s, u"|"_s, u"Speed"_s}));

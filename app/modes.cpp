@@ -1,4 +1,5 @@
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
@@ -23,8 +24,10 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
                                std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
 {
     const QString action = ButtonAction();
-    if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
+    // An exercise waiting for its answer is still a run.
+    if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume || action == texts::kCheck))
         return;
+    m_exercise->Cleared();
     if (clearInputs) {
         edVol1->clear();
         edVol2->clear();
@@ -60,9 +63,6 @@ void TfTitration::ClearGraph(TImage *image)
         aPlotted = {};
 }
 
-namespace {
-
-// The look of edConc1: an ordinary input, or the hidden concentration "?".
 void SetConcentrationLook(TEdit *field, bool hidden)
 {
     QFont font = field->font();
@@ -73,12 +73,11 @@ void SetConcentrationLook(TEdit *field, bool hidden)
     field->setAlignment(hidden ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
 }
 
-} // namespace
-
 void TfTitration::SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
                                  std::int32_t &liquidColour, bool &flaskWarned)
 {
     tiTitration->stop();
+    m_exercise->Leave();
     QString title;
     if (calculation == texts::kPH)
         title = tr("pH calculation: Strong acid-base solution.");
@@ -212,6 +211,9 @@ void TfTitration::edVol1EditingDone()
 }
 void TfTitration::edConc1EditingDone()
 {
+    // The answer is checked on Enter alone; leaving the field keeps the display.
+    if (AnswerOpen())
+        return;
     InputEditingDone();
 }
 void TfTitration::edVol2EditingDone()

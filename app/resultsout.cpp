@@ -1,5 +1,6 @@
 #include "app/resultsout.h"
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/platform.h"
 #include "app/tftitration.h"
@@ -208,6 +209,7 @@ curve::TReport TfTitration::ShownReport() const
         report.ResultsHeading = laEndPoint->text();
     for (const TLabelledField &each : ResultFields())
         report.Results.append(Line(each));
+    report.Results.append(m_exercise->ReportLines());
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())
             report.Explanation.append(line);

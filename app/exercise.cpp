@@ -9,6 +9,7 @@
 #include "common/texts.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -23,12 +24,20 @@ TExercise::TExercise(TfTitration &window) : QObject(&window), m_window(window)
     ShowAnswerAction = new QAction(TfTitration::tr("Show the answer"), this);
     ShowAnswerAction->setObjectName(u"acShowAnswer"_s);
     w.ConnectGuarded(ShowAnswerAction, &QAction::triggered, [this] { ShowAnswer(); });
-    // Enter checks; leaving the field does not, nor does it reset the display.
-    w.ConnectGuarded(w.edConc1, &QLineEdit::returnPressed, [this] {
-        if (AnswerOpen())
-            Check();
-    });
+    // Enter checks, taken before the field raises its editing done.
+    w.edConc1->installEventFilter(this);
     connect(w.edConc1, &QWidget::customContextMenuRequested, this, &TExercise::ShowAnswerMenu);
+}
+
+bool TExercise::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !AnswerOpen())
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QObject::eventFilter(watched, event);
+    m_window.Guarded([this] { Check(); });
+    return true;
 }
 
 double TExercise::Hidden() const
@@ -55,9 +64,9 @@ void TExercise::Begin()
 
 void TExercise::ShowTask()
 {
-    m_window.edDetails->setPlainText(
-        TfTitration::tr("Exercise: find the concentration of the solution in the flask.") + u'\n' +
-        TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
+    m_window.edDetails->setPlainText(TfTitration::tr("Exercise: find the concentration of the solution in the flask.") +
+                                     u'\n' +
+                                     TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
 }
 
 void TExercise::Cleared()
@@ -158,8 +167,8 @@ void TExercise::Check()
     const simulation::TAnswerCheck check =
         simulation::CheckAnswer(Hidden(), answer, w.rExerciseTolerance, m_tries, w.iExerciseTries);
     m_verdict = check.Verdict;
-    const QString verdict = simulation::VerdictText(check, w.rExerciseTolerance, HiddenShown(), m_answer,
-                                                    chemistry::Regional().decimal);
+    const QString verdict =
+        simulation::VerdictText(check, w.rExerciseTolerance, HiddenShown(), m_answer, chemistry::Regional().decimal);
     if (check.Verdict != simulation::TVerdict::NotYet) {
         Reveal(verdict);
         return;
@@ -181,6 +190,8 @@ void TExercise::ShowAnswer()
 void TExercise::Reveal(const QString &verdict)
 {
     TfTitration &w = m_window;
+    // While the field is open, leaving it does not reset the display it is about to show.
+    w.edVol1->setFocus();
     CloseAnswerField();
     m_phase = TPhase::Revealed;
     // The results of the stop, as the designed run shows them.
@@ -189,7 +200,6 @@ void TExercise::Reveal(const QString &verdict)
     w.edConc1->setText(HiddenShown());
     w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.SetButtonAction(texts::kStart);
-    w.edVol1->setFocus();
     w.UpdateAccessibleNames();
     w.Announce(verdict);
 }

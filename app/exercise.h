@@ -31,8 +31,7 @@ class TExercise : public QObject
 public:
     explicit TExercise(TfTitration &window);
 
-    enum class TPhase
-    {
+    enum class TPhase {
         None,
         Hiding,    // running, paused, or stopped at a full flask
         Answering, // stopped at the equivalence point, the answer field open
@@ -57,6 +56,9 @@ public:
     QList<curve::TResultLine> ReportLines() const;
 
     QAction *ShowAnswerAction = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     double Hidden() const;

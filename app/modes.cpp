@@ -25,7 +25,8 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
 {
     const QString action = ButtonAction();
     // An exercise waiting for its answer is still a run.
-    if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume || action == texts::kCheck))
+    if (calculation == texts::kStart &&
+        (action == texts::kPause || action == texts::kResume || action == texts::kCheck))
         return;
     m_exercise->Cleared();
     if (clearInputs) {
@@ -211,7 +212,7 @@ void TfTitration::edVol1EditingDone()
 }
 void TfTitration::edConc1EditingDone()
 {
-    // The answer is checked on Enter alone; leaving the field keeps the display.
+    // Leaving the answer field keeps the display; Enter in it checks the answer.
     if (AnswerOpen())
         return;
     InputEditingDone();

@@ -58,7 +58,8 @@ QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QS
         break;
     }
     //: %1 the hidden concentration, %2 the student's last answer, %3 its deviation in per cent.
-    return Tr::tr("No tries left. The concentration is %1 M; your last answer: %2 M (%3%).").arg(hidden, answer, deviation);
+    return Tr::tr("No tries left. The concentration is %1 M; your last answer: %2 M (%3%).")
+        .arg(hidden, answer, deviation);
 }
 
 QString ShownAnswerText(const QString &hidden, const QString &answer)

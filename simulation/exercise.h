@@ -10,8 +10,7 @@
 
 namespace simulation {
 
-enum class TVerdict
-{
+enum class TVerdict {
     Right,
     NotYet,
     OutOfTries,

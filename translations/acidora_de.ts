@@ -414,6 +414,59 @@
         <source>Exercise: find the concentration</source>
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
+    <message>
+        <source>Your answer: the concentration of the solution in the flask</source>
+        <translation>Ihre Antwort: die Konzentration der Lösung im Kolben</translation>
+    </message>
+    <message>
+        <source>Checks your answer</source>
+        <translation>Prüft Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Exercise: find the concentration of the solution in the flask.</source>
+        <translation>Übung: Bestimmen Sie die Konzentration der Lösung im Kolben.</translation>
+    </message>
+    <message>
+        <source>The amounts stay hidden; you answer at the equivalence point.</source>
+        <translation>Die Stoffmengen bleiben verborgen; Sie antworten am Äquivalenzpunkt.</translation>
+    </message>
+    <message>
+        <source>Type the concentration of the solution in the flask (M)</source>
+        <translation>Geben Sie die Konzentration der Lösung im Kolben ein (M)</translation>
+    </message>
+    <message>
+        <source>and press Check or Enter.</source>
+        <translation>und drücken Sie Prüfen oder die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+    </message>
+    <message>
+        <source>Type the concentration first</source>
+        <translation>Geben Sie zuerst die Konzentration ein</translation>
+    </message>
+    <message>
+        <source>The concentration must be greater than 0</source>
+        <translation>Die Konzentration muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -682,6 +735,49 @@
         <source>%1: every width is 0, so the flask never shows liquid</source>
         <translation>%1: Alle Breiten sind 0, daher zeigt der Kolben nie Flüssigkeit</translation>
     </message>
+    <message>
+        <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
+        <translation>Richtig! Die Konzentration ist %1 M; Ihre Antwort %2 M weicht um %3 % ab.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
+        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
+        <translation>Noch nicht: %1 M weicht um mehr als %2 % ab. Verbleibende Versuche: %3.</translation>
+    </message>
+    <message>
+        <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
+        <translation>Keine Versuche mehr. Die Konzentration ist %1 M; Ihre letzte Antwort: %2 M (%3 %).</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; you gave no answer.</source>
+        <translation>Die Konzentration ist %1 M; Sie haben nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; your last answer: %2 M.</source>
+        <translation>Die Konzentration ist %1 M; Ihre letzte Antwort: %2 M.</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>no tries left</source>
+        <translation>keine Versuche mehr</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -730,6 +826,10 @@
         <comment>result</comment>
         <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,59 @@
         <source>Exercise: find the concentration</source>
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
+    <message>
+        <source>Your answer: the concentration of the solution in the flask</source>
+        <translation>Su respuesta: la concentración de la disolución del matraz</translation>
+    </message>
+    <message>
+        <source>Checks your answer</source>
+        <translation>Comprueba su respuesta</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Mostrar la respuesta</translation>
+    </message>
+    <message>
+        <source>Exercise: find the concentration of the solution in the flask.</source>
+        <translation>Ejercicio: halle la concentración de la disolución del matraz.</translation>
+    </message>
+    <message>
+        <source>The amounts stay hidden; you answer at the equivalence point.</source>
+        <translation>Las cantidades quedan ocultas; responderá en el punto de equivalencia.</translation>
+    </message>
+    <message>
+        <source>Type the concentration of the solution in the flask (M)</source>
+        <translation>Escriba la concentración de la disolución del matraz (M)</translation>
+    </message>
+    <message>
+        <source>and press Check or Enter.</source>
+        <translation>y pulse Comprobar o Intro.</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Punto de equivalencia alcanzado con %1 ml de valorante. Escriba la concentración de la disolución del matraz y pulse Comprobar.</translation>
+    </message>
+    <message>
+        <source>Type the concentration first</source>
+        <translation>Escriba primero la concentración</translation>
+    </message>
+    <message>
+        <source>The concentration must be greater than 0</source>
+        <translation>La concentración debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -682,6 +735,49 @@
         <source>%1: every width is 0, so the flask never shows liquid</source>
         <translation>%1: todas las anchuras son 0, así que el matraz nunca mostraría líquido</translation>
     </message>
+    <message>
+        <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
+        <translation>¡Correcto! La concentración es %1 M; su respuesta %2 M se desvía un %3 %.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
+        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
+        <translation>Todavía no: %1 M se desvía más de un %2 %. Intentos restantes: %3.</translation>
+    </message>
+    <message>
+        <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
+        <translation>No quedan intentos. La concentración es %1 M; su última respuesta: %2 M (%3 %).</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; you gave no answer.</source>
+        <translation>La concentración es %1 M; no ha respondido.</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; your last answer: %2 M.</source>
+        <translation>La concentración es %1 M; su última respuesta: %2 M.</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>no tries left</source>
+        <translation>sin intentos</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -730,6 +826,10 @@
         <comment>result</comment>
         <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,59 @@
         <source>Exercise: find the concentration</source>
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
+    <message>
+        <source>Your answer: the concentration of the solution in the flask</source>
+        <translation>Votre réponse&#xa0;: la concentration de la solution dans l&apos;erlenmeyer</translation>
+    </message>
+    <message>
+        <source>Checks your answer</source>
+        <translation>Vérifie votre réponse</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Afficher la réponse</translation>
+    </message>
+    <message>
+        <source>Exercise: find the concentration of the solution in the flask.</source>
+        <translation>Exercice&#xa0;: trouvez la concentration de la solution dans l&apos;erlenmeyer.</translation>
+    </message>
+    <message>
+        <source>The amounts stay hidden; you answer at the equivalence point.</source>
+        <translation>Les quantités restent cachées&#x202f;; vous répondez au point d&apos;équivalence.</translation>
+    </message>
+    <message>
+        <source>Type the concentration of the solution in the flask (M)</source>
+        <translation>Saisissez la concentration de la solution dans l&apos;erlenmeyer (M)</translation>
+    </message>
+    <message>
+        <source>and press Check or Enter.</source>
+        <translation>et appuyez sur Vérifier ou sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Équivalence atteinte après %1&#xa0;ml de solution titrante. Saisissez la concentration de la solution dans l&apos;erlenmeyer et appuyez sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>Type the concentration first</source>
+        <translation>Saisissez d&apos;abord la concentration</translation>
+    </message>
+    <message>
+        <source>The concentration must be greater than 0</source>
+        <translation>La concentration doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -682,6 +735,49 @@
         <source>%1: every width is 0, so the flask never shows liquid</source>
         <translation>%1&#xa0;: toutes les largeurs valent 0, l&apos;erlenmeyer ne montrerait donc jamais de liquide</translation>
     </message>
+    <message>
+        <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
+        <translation>Juste&#x202f;! La concentration est de %1&#xa0;M&#x202f;; votre réponse %2&#xa0;M s&apos;en écarte de %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
+        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
+        <translation>Pas encore&#xa0;: %1&#xa0;M s&apos;écarte de plus de %2&#xa0;%. Essais restants&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
+        <translation>Plus d&apos;essai. La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M (%3&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; you gave no answer.</source>
+        <translation>La concentration est de %1&#xa0;M&#x202f;; vous n&apos;avez pas répondu.</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; your last answer: %2 M.</source>
+        <translation>La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M.</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse affichée</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>no tries left</source>
+        <translation>plus d&apos;essai</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -730,6 +826,10 @@
         <comment>result</comment>
         <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
     </message>
 </context>
 <context>

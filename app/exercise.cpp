@@ -247,6 +247,11 @@ bool TfTitration::AnswerOpen() const
     return m_exercise->AnswerOpen();
 }
 
+int TfTitration::ExerciseTries() const
+{
+    return m_exercise->Tries();
+}
+
 void TfTitration::OpenAnswer()
 {
     m_exercise->OpenAnswer();

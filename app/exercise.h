@@ -40,6 +40,7 @@ public:
     TPhase Phase() const { return m_phase; }
     bool Hides() const { return m_phase == TPhase::Hiding || m_phase == TPhase::Answering; }
     bool AnswerOpen() const { return m_phase == TPhase::Answering; }
+    int Tries() const { return m_tries; }
 
     // Start has settled the hidden concentration.
     void Begin();

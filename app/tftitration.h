@@ -394,6 +394,8 @@ public:
     bool ExerciseHides() const;
     // The "?" field takes the answer, the button checks it.
     bool AnswerOpen() const;
+    // The answers checked in this exercise.
+    int ExerciseTries() const;
     void OpenAnswer();
     void CheckAnswer();
     // Reveals the hidden concentration beside the last answer.

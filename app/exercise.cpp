@@ -266,3 +266,8 @@ void TfTitration::ShowAnswer()
 {
     m_exercise->ShowAnswer();
 }
+
+void TfTitration::ShowAnswerMenu()
+{
+    m_exercise->ShowAnswerMenu(edConc1->rect().center());
+}

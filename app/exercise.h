@@ -53,6 +53,8 @@ public:
     void OpenAnswer();
     void Check();
     void ShowAnswer();
+    // The answer field's menu at a point of it: its own items and "Show the answer".
+    void ShowAnswerMenu(const QPoint &pos);
     // The answer, the tries and the verdict, once there is one of them.
     QList<curve::TResultLine> ReportLines() const;
 
@@ -69,7 +71,6 @@ private:
     void CloseAnswerField();
     // Writes the results as the designed stop does, the verdict above the explanation.
     void Reveal(const QString &verdict);
-    void ShowAnswerMenu(const QPoint &pos);
     // A bad answer: its box, and the text kept for correcting.
     void RejectAnswer(const QString &message);
 

@@ -133,9 +133,14 @@ void TResultsOut::CreateCurveMenu()
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot, &QWidget::customContextMenuRequested, this,
             [this, plot](const QPoint &pos) { ShowCurveMenu(plot->mapToGlobal(pos)); });
-    w.acCurveMenu =
-        w.AddNamedAction("acCurveMenu", {}, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-                         [this, plot] { ShowCurveMenu(plot->mapToGlobal(plot->rect().center())); });
+    w.acCurveMenu = w.AddNamedAction("acCurveMenu", {},
+                                     {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this, plot] {
+                                         // The open answer field has a menu of its own.
+                                         if (m_window.AnswerOpen() && m_window.edConc1->hasFocus())
+                                             m_window.ShowAnswerMenu();
+                                         else
+                                             ShowCurveMenu(plot->mapToGlobal(plot->rect().center()));
+                                     });
 }
 
 void TResultsOut::OfferResultsMenus()

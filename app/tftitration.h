@@ -400,6 +400,8 @@ public:
     void CheckAnswer();
     // Reveals the hidden concentration beside the last answer.
     void ShowAnswer();
+    // The answer field's menu, by keyboard.
+    void ShowAnswerMenu();
     // The answer field's "Show the answer".
     QAction *acShowAnswer = nullptr;
 

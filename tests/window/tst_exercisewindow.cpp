@@ -424,6 +424,11 @@ void TestExerciseWindow::showTheAnswer()
     QVERIFY(menu->actions().contains(w.acShowAnswer));
     QCOMPARE(w.acShowAnswer->text(), u"Show the answer"_s);
     menu->close();
+    // The menu key opens it too, where it would open the plot's menu elsewhere.
+    QTest::keyClick(w.edConc1, Qt::Key_Menu);
+    QVERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), u"mAnswerMenu"_s);
+    QApplication::activePopupWidget()->close();
     w.acShowAnswer->trigger();
     QVERIFY(!w.AnswerOpen());
     QCOMPARE(w.edConc1->text(), u"0.1"_s);

@@ -1008,10 +1008,19 @@ void TSequence::CurveMenu()
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
         QApplication::sendEvent(w.imCurve, &event);
     } else {
+        // In the open answer field the keys open its own menu, left with Escape here.
+        const bool answerMenu = w.AnswerOpen() && w.edConc1->hasFocus();
         if (Pick(2))
             QTest::keyClick(Focused(), Qt::Key_Menu);
         else
             QTest::keyClick(Focused(), Qt::Key_F10, Qt::ShiftModifier);
+        if (answerMenu) {
+            auto *menu = qobject_cast<QMenu *>(Popup());
+            QVERIFY2(menu && menu->objectName() == u"mAnswerMenu"_s && menu->actions().contains(w.acShowAnswer),
+                     qPrintable(t.where + u": the answer field's menu did not open"_s));
+            ChooseInMenu(menu, nullptr);
+            return;
+        }
     }
     auto *menu = qobject_cast<QMenu *>(Popup());
     QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));

@@ -808,6 +808,16 @@ private:
         QVERIFY2(QTest::qWaitForWindowActive(&w), qPrintable(t.where + u": the window stays inactive"_s));
     }
     void CheckAfterAction();
+    // An answer checked by typing or pressing: kept as the last one, or the exercise is over.
+    void FollowAnswers(int triesBefore)
+    {
+        if (!run || !run->answering || w.ExerciseTries() == triesBefore)
+            return;
+        if (w.AnswerOpen())
+            run->lastAnswer = w.edConc1->text().trimmed();
+        else
+            run->answering = false;
+    }
 
     TRandomWindow &t;
     TfTitration &w;
@@ -1199,7 +1209,9 @@ void TSequence::Play()
                       .arg(setting.exercise ? u", exercise"_s : QString())
                       .arg(step)
                       .arg(QLatin1String(action->name));
+        const int tries = w.ExerciseTries();
         (this->*action->play)();
+        FollowAnswers(tries);
         ClosePopups();
         KeepActive();
         if (QTest::currentTestFailed())

@@ -257,6 +257,8 @@ void TfTitration::UpdateAccessibleNames()
     }
     if (edConc1->isReadOnly())
         SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
+    if (AnswerOpen())
+        SetDescription(edConc1, tr("Your answer: the concentration of the solution in the flask"));
     const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
     for (const TLabelledField &each : ResultFields()) {
         // The labels of pH and pOH name the solution already.
@@ -274,7 +276,7 @@ void TfTitration::UpdateAccessibleNames()
     SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
     SetDescription(cobAcids, WithWeakPartner(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette")));
     SetDescription(cobBases, WithWeakPartner(cobBases, acidLeft ? tr("In the burette") : tr("In the flask")));
-    SetDescription(btAction, ActionDescription(sCalculation));
+    SetDescription(btAction, AnswerOpen() ? tr("Checks your answer") : ActionDescription(sCalculation));
     SetName(edDetails, tr("Explanation"));
     SetName(imTitration, tr("Titration set-up"));
     // The curve is named by its title, whoever sets it.

@@ -1,4 +1,5 @@
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
@@ -24,8 +25,11 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
                                std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs)
 {
     const QString action = ButtonAction();
-    if (calculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
+    // An exercise waiting for its answer is still a run.
+    if (calculation == texts::kStart &&
+        (action == texts::kPause || action == texts::kResume || action == texts::kCheck))
         return;
+    m_exercise->Cleared();
     if (clearInputs) {
         edVol1->clear();
         edVol2->clear();
@@ -65,9 +69,6 @@ void TfTitration::ClearGraph(TImage *image)
     }
 }
 
-namespace {
-
-// The look of edConc1: an ordinary input, or the hidden concentration "?".
 void SetConcentrationLook(TEdit *field, bool hidden)
 {
     QFont font = field->font();
@@ -78,12 +79,11 @@ void SetConcentrationLook(TEdit *field, bool hidden)
     field->setAlignment(hidden ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
 }
 
-} // namespace
-
 void TfTitration::SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
                                  std::int32_t &liquidColour, bool &flaskWarned)
 {
     tiTitration->stop();
+    m_exercise->Leave();
     const QString title = ModeTitle(calculation, titration);
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
     laPOH->hide();
@@ -210,6 +210,9 @@ void TfTitration::edVol1EditingDone()
 }
 void TfTitration::edConc1EditingDone()
 {
+    // Leaving the answer field keeps the display; Enter in it checks the answer.
+    if (AnswerOpen())
+        return;
     InputEditingDone();
 }
 void TfTitration::edVol2EditingDone()

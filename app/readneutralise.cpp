@@ -2,6 +2,7 @@
 // read and checked, and the neutralisation of what was read, shown in the
 // result fields when asked.
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "chemistry/neutralise.h"
@@ -106,6 +107,8 @@ void TfTitration::Neutralise(const QString &mode, const QString &acid, const QSt
     qtyH = result.QtyH;
     qtyOH = result.QtyOH;
     pH = result.PH;
-    if (mode == texts::kPH)
+    if (mode == texts::kPH) {
         ShowReport(*this, chemistry::ReportNeutralisation(result, chemistry::Regional().decimal));
+        m_exercise->HideResults();
+    }
 }

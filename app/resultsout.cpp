@@ -1,5 +1,6 @@
 #include "app/resultsout.h"
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/platform.h"
@@ -135,9 +136,14 @@ void TResultsOut::CreateCurveMenu()
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot, &QWidget::customContextMenuRequested, this,
             [this, plot](const QPoint &pos) { ShowCurveMenu(plot->mapToGlobal(pos)); });
-    w.acCurveMenu =
-        w.AddNamedAction("acCurveMenu", {}, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-                         [this, plot] { ShowCurveMenu(plot->mapToGlobal(plot->rect().center())); });
+    w.acCurveMenu = w.AddNamedAction("acCurveMenu", {},
+                                     {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this, plot] {
+                                         // The open answer field has a menu of its own.
+                                         if (m_window.AnswerOpen() && m_window.edConc1->hasFocus())
+                                             m_window.ShowAnswerMenu();
+                                         else
+                                             ShowCurveMenu(plot->mapToGlobal(plot->rect().center()));
+                                     });
 }
 
 void TResultsOut::OfferResultsMenus()
@@ -215,6 +221,7 @@ curve::TReport TfTitration::ShownReport() const
     for (const TLabelledField &each : ResultFields())
         report.Results.append(Line(each));
     AddWeakPartnerLines(report);
+    report.Results.append(m_exercise->ReportLines());
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())
             report.Explanation.append(line);

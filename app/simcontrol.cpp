@@ -1,4 +1,5 @@
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/platform.h"
 #include "app/shapes.h"
@@ -63,6 +64,7 @@ void TfTitration::SimulationStart()
     iDropStep = 1;
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
+    m_exercise->Begin();
     SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();
@@ -179,6 +181,10 @@ void TfTitration::StopAtEquivalence(bool lastStep)
         return;
     tiTitration->stop();
     shDrop->Hide();
+    if (ExerciseHides()) {
+        OpenAnswer();
+        return;
+    }
     if (mOptionsSimulationUVol->isChecked() || mOptionsSimulationRandom->isChecked()) {
         edConc1->setText(chemistry::FormatReal(sTitration == texts::kAB ? rConc1 : rConc2, -1));
         edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "app/tftitration.h"
 
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/platform.h"
@@ -46,6 +47,8 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     m_resultsOut = new TResultsOut(*this);
     m_keptCurves = new TKeptCurves(*this);
     CreateSpeedMenu();
+    m_exercise = new TExercise(*this);
+    acShowAnswer = m_exercise->ShowAnswerAction;
     FormCreate();
 }
 
@@ -107,6 +110,8 @@ void TfTitration::btActionClick()
         SimulationStart();
     else if (action == texts::kPause)
         SimulationPause();
+    else if (action == texts::kCheck)
+        CheckAnswer();
     else
         SimulationResume();
 }
@@ -144,6 +149,7 @@ void TfTitration::ConnectEvents()
     onMenu(mOptionsSimulationUConc, &TfTitration::mOptionsSimulationUConcClick);
     onMenu(mOptionsSimulationUVol, &TfTitration::mOptionsSimulationUVolClick);
     onMenu(mOptionsSimulationRandom, &TfTitration::mOptionsSimulationRandomClick);
+    onMenu(mOptionsSimulationExercise, &TfTitration::mOptionsSimulationExerciseClick);
     onMenu(mOptionsFlask100, &TfTitration::mOptionsFlask100Click);
     onMenu(mOptionsFlask250, &TfTitration::mOptionsFlask250Click);
     onMenu(mOptionsFlask500, &TfTitration::mOptionsFlask500Click);

@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TEdit;
+class TExercise;
 class TImage;
 class TKeptCurves;
 class TResultsOut;
@@ -417,6 +418,28 @@ private:
     friend class TWindowScaler;
 
 public:
+    // The exercise: the hidden concentration asked of the student; TExercise
+    // does it (exercise.h), these pass through to it (exercise.cpp).
+    void mOptionsSimulationExerciseClick();
+    // The values from which the hidden concentration follows are not shown.
+    bool ExerciseHides() const;
+    // The "?" field takes the answer, the button checks it.
+    bool AnswerOpen() const;
+    // The answers checked in this exercise.
+    int ExerciseTries() const;
+    void OpenAnswer();
+    void CheckAnswer();
+    // Reveals the hidden concentration beside the last answer.
+    void ShowAnswer();
+    // The answer field's menu, by keyboard.
+    void ShowAnswerMenu();
+    // The answer field's "Show the answer".
+    QAction *acShowAnswer = nullptr;
+
+private:
+    TExercise *m_exercise = nullptr;
+
+public:
     // Getting results out: copy, save and print the plot, its points and the
     // results. TResultsOut does it and fills in the actions and the menu
     // (resultsout.h); what it reads of the window is here (resultsout.cpp).
@@ -452,6 +475,7 @@ public:
     // marks, the half-equivalence point among the results.
     void AddWeakPartnerLines(curve::TReport &report) const;
     curve::TCurveMarks aCurveMarks;
+
 public:
     // Indicators and marks on the plot, past the designed items
     // (indicators.cpp). The chosen indicator colours the liquid at the
@@ -540,6 +564,9 @@ private:
 void FitLabel(QLabel *label);
 // Sets a label's caption and lets it grow to show all of it.
 void SetCaption(QLabel *label, const QString &caption);
+
+// The look of edConc1: an ordinary input, or the hidden concentration "?".
+void SetConcentrationLook(TEdit *field, bool hidden);
 
 // The formula with each digit written as a subscript digit.
 QString SubscriptFormula(const QString &formula);

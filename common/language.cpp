@@ -16,7 +16,7 @@ const QString kOption = u"--lang"_s;
 // The states' captions; the source texts are the states themselves.
 const char *const kCaptions[] = {
     QT_TRANSLATE_NOOP("texts", "pH"),    QT_TRANSLATE_NOOP("texts", "Curve"),  QT_TRANSLATE_NOOP("texts", "Start"),
-    QT_TRANSLATE_NOOP("texts", "Pause"), QT_TRANSLATE_NOOP("texts", "Resume"),
+    QT_TRANSLATE_NOOP("texts", "Pause"), QT_TRANSLATE_NOOP("texts", "Resume"), QT_TRANSLATE_NOOP("texts", "Check"),
 };
 
 QString Translated(const char *caption)

@@ -11,6 +11,8 @@ inline const QString kCurve = QStringLiteral("Curve");
 inline const QString kStart = QStringLiteral("Start");
 inline const QString kPause = QStringLiteral("Pause");
 inline const QString kResume = QStringLiteral("Resume");
+// The exercise's answer is checked.
+inline const QString kCheck = QStringLiteral("Check");
 inline const QString kAB = QStringLiteral("ab");
 inline const QString kBA = QStringLiteral("ba");
 inline const QString kAppName = QStringLiteral("Acidora");

@@ -415,16 +415,57 @@
         <translation>Übung: Konzentration bestimmen</translation>
     </message>
     <message>
-        <source>Indicator</source>
-        <translation>Indikator</translation>
+        <source>Your answer: the concentration of the solution in the flask</source>
+        <translation>Ihre Antwort: die Konzentration der Lösung im Kolben</translation>
     </message>
     <message>
-        <source>Mark the equivalence point</source>
-        <translation>Äquivalenzpunkt markieren</translation>
+        <source>Checks your answer</source>
+        <translation>Prüft Ihre Antwort</translation>
     </message>
     <message>
-        <source>Indicator:</source>
-        <translation>Indikator:</translation>
+        <source>Show the answer</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Exercise: find the concentration of the solution in the flask.</source>
+        <translation>Übung: Bestimmen Sie die Konzentration der Lösung im Kolben.</translation>
+    </message>
+    <message>
+        <source>The amounts stay hidden; you answer at the equivalence point.</source>
+        <translation>Die Stoffmengen bleiben verborgen; Sie antworten am Äquivalenzpunkt.</translation>
+    </message>
+    <message>
+        <source>Type the concentration of the solution in the flask (M)</source>
+        <translation>Geben Sie die Konzentration der Lösung im Kolben ein (M)</translation>
+    </message>
+    <message>
+        <source>and press Check or Enter.</source>
+        <translation>und drücken Sie Prüfen oder die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+    </message>
+    <message>
+        <source>Type the concentration first</source>
+        <translation>Geben Sie zuerst die Konzentration ein</translation>
+    </message>
+    <message>
+        <source>The concentration must be greater than 0</source>
+        <translation>Die Konzentration muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
@@ -437,6 +478,18 @@
     <message>
         <source>Clear kept curves</source>
         <translation>Behaltene Kurven entfernen</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indikator</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Äquivalenzpunkt markieren</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indikator:</translation>
     </message>
     <message>
         <source>Open set-up…</source>
@@ -644,6 +697,10 @@
         <translation>Die Konzentration der Base ist zu groß</translation>
     </message>
     <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Keiner (Säure rot, Base blau)</translation>
+    </message>
+    <message>
         <source>Phenolphthalein</source>
         <translation>Phenolphthalein</translation>
     </message>
@@ -666,10 +723,6 @@
     <message>
         <source>Universal indicator</source>
         <translation>Universalindikator</translation>
-    </message>
-    <message>
-        <source>None (acid red, base blue)</source>
-        <translation>Keiner (Säure rot, Base blau)</translation>
     </message>
     <message>
         <source>%1 : 1</source>
@@ -883,9 +936,30 @@
         <translation>Ergebnisse</translation>
     </message>
     <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) mit %3 (%4 mol/L)</translation>
+    </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>zum Vergleich behalten: %1</translation>
+    </message>
+    <message>
+        <source>; pH %1 at the equivalence</source>
+        <translation>; pH %1 am Äquivalenzpunkt</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
+        <translation>; halbe Äquivalenz bei %1 ml, pH %2, nahe pKa %3</translation>
+    </message>
+    <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
     <message>
         <source>; band of %1 from pH %2 to %3</source>
@@ -903,27 +977,6 @@
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
         <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, erreicht ihn nicht</translation>
-    </message>
-    <message>
-        <source>%1 %2 M by %3 %4 M</source>
-        <translation>%1 (%2 mol/L) mit %3 (%4 mol/L)</translation>
-    </message>
-    <message>
-        <source>kept for comparison: %1</source>
-        <translation>zum Vergleich behalten: %1</translation>
-    </message>
-    <message>
-        <source>; pH %1 at the equivalence</source>
-        <translation>; pH %1 am Äquivalenzpunkt</translation>
-    </message>
-    <message>
-        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>; halbe Äquivalenz bei %1 ml, pH %2, nahe pKa %3</translation>
-    </message>
-    <message>
-        <source>%1 ml, pH = pKa = %2</source>
-        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
-        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1111,49 @@
         <translation>%1: Alle Breiten sind 0, daher zeigt der Kolben nie Flüssigkeit</translation>
     </message>
     <message>
+        <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
+        <translation>Richtig! Die Konzentration ist %1 M; Ihre Antwort %2 M weicht um %3 % ab.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
+        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
+        <translation>Noch nicht: %1 M weicht um mehr als %2 % ab. Verbleibende Versuche: %3.</translation>
+    </message>
+    <message>
+        <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
+        <translation>Keine Versuche mehr. Die Konzentration ist %1 M; Ihre letzte Antwort: %2 M (%3 %).</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; you gave no answer.</source>
+        <translation>Die Konzentration ist %1 M; Sie haben nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; your last answer: %2 M.</source>
+        <translation>Die Konzentration ist %1 M; Ihre letzte Antwort: %2 M.</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>no tries left</source>
+        <translation>keine Versuche mehr</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
         <source>one of %1</source>
         <translation>eines von %1</translation>
     </message>
@@ -1157,6 +1253,10 @@
         <comment>result</comment>
         <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
     </message>
 </context>
 <context>

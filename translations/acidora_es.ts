@@ -415,16 +415,57 @@
         <translation>Ejercicio: hallar la concentración</translation>
     </message>
     <message>
-        <source>Indicator</source>
-        <translation>Indicador</translation>
+        <source>Your answer: the concentration of the solution in the flask</source>
+        <translation>Su respuesta: la concentración de la disolución del matraz</translation>
     </message>
     <message>
-        <source>Mark the equivalence point</source>
-        <translation>Marcar el punto de equivalencia</translation>
+        <source>Checks your answer</source>
+        <translation>Comprueba su respuesta</translation>
     </message>
     <message>
-        <source>Indicator:</source>
-        <translation>Indicador:</translation>
+        <source>Show the answer</source>
+        <translation>Mostrar la respuesta</translation>
+    </message>
+    <message>
+        <source>Exercise: find the concentration of the solution in the flask.</source>
+        <translation>Ejercicio: halle la concentración de la disolución del matraz.</translation>
+    </message>
+    <message>
+        <source>The amounts stay hidden; you answer at the equivalence point.</source>
+        <translation>Las cantidades quedan ocultas; responderá en el punto de equivalencia.</translation>
+    </message>
+    <message>
+        <source>Type the concentration of the solution in the flask (M)</source>
+        <translation>Escriba la concentración de la disolución del matraz (M)</translation>
+    </message>
+    <message>
+        <source>and press Check or Enter.</source>
+        <translation>y pulse Comprobar o Intro.</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Punto de equivalencia alcanzado con %1 ml de valorante. Escriba la concentración de la disolución del matraz y pulse Comprobar.</translation>
+    </message>
+    <message>
+        <source>Type the concentration first</source>
+        <translation>Escriba primero la concentración</translation>
+    </message>
+    <message>
+        <source>The concentration must be greater than 0</source>
+        <translation>La concentración debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
     </message>
     <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
@@ -437,6 +478,18 @@
     <message>
         <source>Clear kept curves</source>
         <translation>Borrar las curvas conservadas</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Marcar el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indicador:</translation>
     </message>
     <message>
         <source>Open set-up…</source>
@@ -644,6 +697,10 @@
         <translation>¡Concentración de la base demasiado grande</translation>
     </message>
     <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Ninguno (ácido rojo, base azul)</translation>
+    </message>
+    <message>
         <source>Phenolphthalein</source>
         <translation>Fenolftaleína</translation>
     </message>
@@ -666,10 +723,6 @@
     <message>
         <source>Universal indicator</source>
         <translation>Indicador universal</translation>
-    </message>
-    <message>
-        <source>None (acid red, base blue)</source>
-        <translation>Ninguno (ácido rojo, base azul)</translation>
     </message>
     <message>
         <source>%1 : 1</source>
@@ -883,9 +936,30 @@
         <translation>Resultados</translation>
     </message>
     <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) con %3 (%4 mol/L)</translation>
+    </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>conservadas para comparar: %1</translation>
+    </message>
+    <message>
+        <source>; pH %1 at the equivalence</source>
+        <translation>; pH %1 en la equivalencia</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
+        <translation>; semiequivalencia a %1 ml, pH %2, cerca de pKa %3</translation>
+    </message>
+    <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
     <message>
         <source>; band of %1 from pH %2 to %3</source>
@@ -903,27 +977,6 @@
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
         <translation>: el salto en el punto de equivalencia, de pH %1 a %2, no la atraviesa</translation>
-    </message>
-    <message>
-        <source>%1 %2 M by %3 %4 M</source>
-        <translation>%1 (%2 mol/L) con %3 (%4 mol/L)</translation>
-    </message>
-    <message>
-        <source>kept for comparison: %1</source>
-        <translation>conservadas para comparar: %1</translation>
-    </message>
-    <message>
-        <source>; pH %1 at the equivalence</source>
-        <translation>; pH %1 en la equivalencia</translation>
-    </message>
-    <message>
-        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>; semiequivalencia a %1 ml, pH %2, cerca de pKa %3</translation>
-    </message>
-    <message>
-        <source>%1 ml, pH = pKa = %2</source>
-        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
-        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1111,49 @@
         <translation>%1: todas las anchuras son 0, así que el matraz nunca mostraría líquido</translation>
     </message>
     <message>
+        <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
+        <translation>¡Correcto! La concentración es %1 M; su respuesta %2 M se desvía un %3 %.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
+        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
+        <translation>Todavía no: %1 M se desvía más de un %2 %. Intentos restantes: %3.</translation>
+    </message>
+    <message>
+        <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
+        <translation>No quedan intentos. La concentración es %1 M; su última respuesta: %2 M (%3 %).</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; you gave no answer.</source>
+        <translation>La concentración es %1 M; no ha respondido.</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; your last answer: %2 M.</source>
+        <translation>La concentración es %1 M; su última respuesta: %2 M.</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>no tries left</source>
+        <translation>sin intentos</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
         <source>one of %1</source>
         <translation>uno de %1</translation>
     </message>
@@ -1157,6 +1253,10 @@
         <comment>result</comment>
         <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
     </message>
 </context>
 <context>

@@ -415,16 +415,57 @@
         <translation>Exercice&#xa0;: trouver la concentration</translation>
     </message>
     <message>
-        <source>Indicator</source>
-        <translation>Indicateur</translation>
+        <source>Your answer: the concentration of the solution in the flask</source>
+        <translation>Votre réponse&#xa0;: la concentration de la solution dans l&apos;erlenmeyer</translation>
     </message>
     <message>
-        <source>Mark the equivalence point</source>
-        <translation>Marquer le point d&apos;équivalence</translation>
+        <source>Checks your answer</source>
+        <translation>Vérifie votre réponse</translation>
     </message>
     <message>
-        <source>Indicator:</source>
-        <translation>Indicateur&#xa0;:</translation>
+        <source>Show the answer</source>
+        <translation>Afficher la réponse</translation>
+    </message>
+    <message>
+        <source>Exercise: find the concentration of the solution in the flask.</source>
+        <translation>Exercice&#xa0;: trouvez la concentration de la solution dans l&apos;erlenmeyer.</translation>
+    </message>
+    <message>
+        <source>The amounts stay hidden; you answer at the equivalence point.</source>
+        <translation>Les quantités restent cachées&#x202f;; vous répondez au point d&apos;équivalence.</translation>
+    </message>
+    <message>
+        <source>Type the concentration of the solution in the flask (M)</source>
+        <translation>Saisissez la concentration de la solution dans l&apos;erlenmeyer (M)</translation>
+    </message>
+    <message>
+        <source>and press Check or Enter.</source>
+        <translation>et appuyez sur Vérifier ou sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Équivalence atteinte après %1&#xa0;ml de solution titrante. Saisissez la concentration de la solution dans l&apos;erlenmeyer et appuyez sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>Type the concentration first</source>
+        <translation>Saisissez d&apos;abord la concentration</translation>
+    </message>
+    <message>
+        <source>The concentration must be greater than 0</source>
+        <translation>La concentration doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
@@ -437,6 +478,18 @@
     <message>
         <source>Clear kept curves</source>
         <translation>Effacer les courbes gardées</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Mark the equivalence point</source>
+        <translation>Marquer le point d&apos;équivalence</translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Indicateur&#xa0;:</translation>
     </message>
     <message>
         <source>Open set-up…</source>
@@ -644,6 +697,10 @@
         <translation>Concentration de la base trop grande&#x202f;</translation>
     </message>
     <message>
+        <source>None (acid red, base blue)</source>
+        <translation>Aucun (acide rouge, base bleue)</translation>
+    </message>
+    <message>
         <source>Phenolphthalein</source>
         <translation>Phénolphtaléine</translation>
     </message>
@@ -666,10 +723,6 @@
     <message>
         <source>Universal indicator</source>
         <translation>Indicateur universel</translation>
-    </message>
-    <message>
-        <source>None (acid red, base blue)</source>
-        <translation>Aucun (acide rouge, base bleue)</translation>
     </message>
     <message>
         <source>%1 : 1</source>
@@ -883,9 +936,30 @@
         <translation>Résultats</translation>
     </message>
     <message>
+        <source>%1 %2 M by %3 %4 M</source>
+        <translation>%1 (%2 mol/L) par %3 (%4 mol/L)</translation>
+    </message>
+    <message>
+        <source>kept for comparison: %1</source>
+        <translation>gardées pour comparer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>; pH %1 at the equivalence</source>
+        <translation>&#x202f;; pH %1 à l&apos;équivalence</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
+        <translation>&#x202f;; demi-équivalence à %1 ml, pH %2, proche de pKa %3</translation>
+    </message>
+    <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
     <message>
         <source>; band of %1 from pH %2 to %3</source>
@@ -903,27 +977,6 @@
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
         <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, ne la traverse pas</translation>
-    </message>
-    <message>
-        <source>%1 %2 M by %3 %4 M</source>
-        <translation>%1 (%2 mol/L) par %3 (%4 mol/L)</translation>
-    </message>
-    <message>
-        <source>kept for comparison: %1</source>
-        <translation>gardées pour comparer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>; pH %1 at the equivalence</source>
-        <translation>&#x202f;; pH %1 à l&apos;équivalence</translation>
-    </message>
-    <message>
-        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>&#x202f;; demi-équivalence à %1 ml, pH %2, proche de pKa %3</translation>
-    </message>
-    <message>
-        <source>%1 ml, pH = pKa = %2</source>
-        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
-        <translation>%1 ml, pH = pKa = %2</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1111,49 @@
         <translation>%1&#xa0;: toutes les largeurs valent 0, l&apos;erlenmeyer ne montrerait donc jamais de liquide</translation>
     </message>
     <message>
+        <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
+        <translation>Juste&#x202f;! La concentration est de %1&#xa0;M&#x202f;; votre réponse %2&#xa0;M s&apos;en écarte de %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
+        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
+        <translation>Pas encore&#xa0;: %1&#xa0;M s&apos;écarte de plus de %2&#xa0;%. Essais restants&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
+        <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
+        <translation>Plus d&apos;essai. La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M (%3&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; you gave no answer.</source>
+        <translation>La concentration est de %1&#xa0;M&#x202f;; vous n&apos;avez pas répondu.</translation>
+    </message>
+    <message>
+        <source>The concentration is %1 M; your last answer: %2 M.</source>
+        <translation>La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M.</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse affichée</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>no tries left</source>
+        <translation>plus d&apos;essai</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
         <source>one of %1</source>
         <translation>l&apos;une des valeurs %1</translation>
     </message>
@@ -1157,6 +1253,10 @@
         <comment>result</comment>
         <extracomment>A result field as a screen reader names it: %1 the heading of the results (&quot;Solution&quot;), %2 the result&apos;s label (&quot;Acid volume&quot;).</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
     </message>
 </context>
 <context>

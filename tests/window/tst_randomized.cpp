@@ -35,6 +35,7 @@
 #include "curve/export.h"
 #include "curve/plot.h"
 #include "curve/report.h"
+#include "simulation/exercise.h"
 #include "simulation/randomdraw.h"
 #include "simulation/setupfile.h"
 #include "simulation/speed.h"
@@ -81,6 +82,8 @@ constexpr int kDefaultSequences = 100;
 constexpr int kActionsPerSequence = 200;
 // A run is driven by direct ticks; this many at most per "let it run" action.
 constexpr int kTicksPerAction = 400;
+// A whole run of a plausible titration, to its end.
+constexpr int kTicksPerExercise = 5000;
 // Qt Test's limit covers a whole test function: this much per sequence (a
 // sanitizer build on a busy machine takes a tenth of it) and never below Qt's own 5 minutes.
 constexpr qint64 kSecondsPerSequence = 10;
@@ -95,7 +98,7 @@ const QList<QStringList> kPlausible = {{u"25"_s, u"10"_s, u"50"_s, u"12.5"_s},
                                        {u"0.1"_s, u"0.2"_s, u"0.0875"_s, u"0.05"_s},
                                        {u"20"_s, u"30"_s, u"15"_s, u"40"_s},
                                        {u"0.1"_s, u"0.125"_s, u"0.5"_s, u"0.15"_s}};
-const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume};
+const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume, texts::kCheck};
 // The lists' formulas in their order, as the user picks them: the designed
 // ones, a separator (no formula), the weak ones.
 const QStringList kAcids = {u"HCl"_s,  u"HBr"_s,     u"HI"_s,    u"H2SO4"_s,    u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s,
@@ -248,6 +251,9 @@ struct TCompared
     int keeps = 0;
     int clears = 0;
     int setups = 0;
+    int exerciseStops = 0;
+    int answers = 0;
+    int reveals = 0;
 };
 TCompared compared;
 
@@ -267,6 +273,8 @@ struct TSetting
     double scale = 1.0;
     // Ticks arrive while a box is open, and the real timer runs between actions.
     bool timePasses = false;
+    // The exercise chosen from the start.
+    bool exercise = false;
 };
 
 TSetting SettingFor(unsigned seed)
@@ -281,6 +289,7 @@ TSetting SettingFor(unsigned seed)
     setting.decimal = pick(3) == 0 ? u',' : u'.';
     setting.scale = kScales[pick(kScales.size())];
     setting.timePasses = pick(8) == 0;
+    setting.exercise = pick(3) == 0;
     return setting;
 }
 
@@ -303,6 +312,9 @@ struct TRun
     TRead read;
     simulation::TSettled settled;
     double titrant = 0;
+    // Stopped at the equivalence point of an exercise, waiting for the answer.
+    bool answering = false;
+    QString lastAnswer;
 };
 
 class TRandomWindow : public TWindowTest
@@ -341,6 +353,11 @@ public:
         QVERIFY2(shown == expected, qPrintable(where + u": "_s + what + u" shows \""_s + shown +
                                                u"\", the core gives \""_s + expected + u'"'));
     }
+    // The explanation box gives its no-break spaces back as plain ones.
+    void SameDetails(QString expected) const
+    {
+        Same(u"edDetails"_s, w->edDetails->toPlainText(), expected.replace(QChar::Nbsp, u' '));
+    }
     void SameNumber(const QString &what, double shown, double expected) const
     {
         QVERIFY2(shown == expected, qPrintable(where + u": "_s + what + u" is "_s + QString::number(shown, 'g', 17) +
@@ -376,7 +393,7 @@ public:
     }
 
     // The result display shows this neutralisation, amounts in the unit chosen.
-    void ShowsNeutralisation(const TNeutralisation &result) const
+    void ShowsNeutralisation(const TNeutralisation &result, const QString &verdict = {}) const
     {
         const TNeutralisationReport report = ReportNeutralisation(result, Regional().decimal);
         const bool mMol = w->mOptionsMMol->isChecked();
@@ -396,7 +413,8 @@ public:
         Same(u"edPH"_s, w->edPH->text(), report.PH);
         Same(u"edPOH"_s, w->edPOH->isVisible() ? w->edPOH->text() : QString(), report.POH);
         QString details = report.Details;
-        Same(u"edDetails"_s, w->edDetails->toPlainText(), details.replace(u"\r\n"_s, u"\n"_s));
+        details.replace(u"\r\n"_s, u"\n"_s);
+        SameDetails(verdict.isEmpty() ? details : verdict + u'\n' + details);
         SameNumber(u"rPH"_s, w->rPH, result.PH);
         SameNumber(u"rQtyH"_s, w->rQtyH, result.QtyH);
         SameNumber(u"rQtyOH"_s, w->rQtyOH, result.QtyOH);
@@ -482,7 +500,7 @@ public:
         const bool ab = w->sTitration == texts::kAB;
         const simulation::TMixture mixture{read.volAcid, read.concAcid, read.volBase, read.concBase};
         const double factor = simulation::ValenceFactor(read.acid, read.base);
-        TRun run{read, {}, 0.0};
+        TRun run{read, {}, 0.0, false, {}};
         const bool typed = w->mOptionsSimulationUConc->isChecked();
         if (typed)
             run.settled = simulation::SettleFromConcentration(mixture, ab, factor);
@@ -561,19 +579,59 @@ public:
             return;
         const TNeutralisation result =
             ComputeNeutralisation(run.read.acid, run.read.base, volAcid, volBase, run.read.concAcid, run.read.concBase);
+        StoppedAtEquivalence(run, volAcid, volBase);
+        ShowsNeutralisation(result);
+        if (!w->mOptionsSimulationUConc->isChecked())
+            Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
+    }
+
+    // A run stopped at the equivalence point: pH 7 with two strong partners;
+    // with a weak one the amounts, as the test counts them, within 1 umol.
+    void StoppedAtEquivalence(const TRun &run, double volAcid, double volBase) const
+    {
         if (WeakPartner(run.read.acid, run.read.base)) {
-            // Not pH 7: the amounts, as the test counts them, within 1 umol.
             const double h = volAcid / 1000 * run.read.concAcid * (run.read.acid.startsWith(u"H2"_s) ? 2 : 1);
             const double oh = volBase / 1000 * run.read.concBase * (run.read.base.endsWith(u"(OH)2"_s) ? 2 : 1);
             QVERIFY2(std::fabs(h - oh) < 1e-6, qPrintable(where + u": the run stopped short of the equivalence"_s));
             SameAsReference(run.read.acid, run.read.base, volAcid, volBase, run.read.concAcid, run.read.concBase,
                             w->rPH);
         } else {
+            const TNeutralisation result = ComputeNeutralisation(run.read.acid, run.read.base, volAcid, volBase,
+                                                                 run.read.concAcid, run.read.concBase);
             QVERIFY2(SimulationNeutral(result.PH), qPrintable(where + u": the run stopped short of neutrality"_s));
         }
-        ShowsNeutralisation(result);
-        if (!w->mOptionsSimulationUConc->isChecked())
-            Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
+    }
+
+    // The mixture at the end of a run.
+    TNeutralisation AtEnd(const TRun &run) const
+    {
+        const bool ab = w->sTitration == texts::kAB;
+        return ComputeNeutralisation(run.read.acid, run.read.base, ab ? run.read.volAcid : run.titrant,
+                                     ab ? run.titrant : run.read.volBase, run.read.concAcid, run.read.concBase);
+    }
+    // An exercise's run has stopped at the equivalence point: the answer
+    // field is open, and nothing from which the hidden value follows is shown.
+    void CheckExerciseStop(const TRun &run, bool inBox) const
+    {
+        QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
+        const bool ab = w->sTitration == texts::kAB;
+        StoppedAtEquivalence(run, ab ? run.read.volAcid : run.titrant, ab ? run.titrant : run.read.volBase);
+        if (!inBox)
+            QVERIFY2(w->edConc1->hasFocus(), qPrintable(where + u": the answer field has no focus"_s));
+        for (const TEdit *hidden :
+             {w->edTitQtyAcid, w->edTitQtyBase, w->edTitQtyH, w->edTitQtyOH, w->edTitConcH, w->edTitConcOH})
+            Same(hidden->objectName(), hidden->text(), QString());
+        const QString value = FormatReal(run.settled.Concentration, -1);
+        QVERIFY2(!w->edDetails->toPlainText().contains(value) && !w->edConc1->text().contains(value),
+                 qPrintable(where + u": the hidden value is shown"_s));
+    }
+    // Revealed after a verdict: the results as the designed stop shows them, the verdict above them.
+    void CheckReveal(const TRun &run, const QString &verdict) const
+    {
+        Same(u"the button"_s, State(), texts::kStart);
+        QVERIFY2(!w->AnswerOpen() && w->edConc1->isReadOnly(), qPrintable(where + u": the answer field is open"_s));
+        ShowsNeutralisation(AtEnd(run), verdict);
+        Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
     }
 
     // What copying, saving and printing can change, before an action.
@@ -783,6 +841,7 @@ public:
                      w.mOptionsSimulationUConc,
                      w.mOptionsSimulationUVol,
                      w.mOptionsSimulationRandom,
+                     w.mOptionsSimulationExercise,
                      w.mOptionsFlask100,
                      w.mOptionsFlask250,
                      w.mOptionsFlask500,
@@ -826,7 +885,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 21> &Actions();
+    static const std::array<TAction, 23> &Actions();
 
     // The actions.
     void MenuItem();
@@ -856,6 +915,8 @@ private:
     // What the computed curve shows past its designed drawing, and the plot with it.
     curve::TPlotExtras ExpectedExtras() const;
     QImage ComputedPlot(const curve::TPlotExtras &extras) const;
+    void RunExercise();
+    void Answer();
 
     qsizetype Pick(qsizetype count)
     {
@@ -866,7 +927,7 @@ private:
     // A menu item was chosen: a mode or direction change abandons the run.
     void AfterMenuItem()
     {
-        if (!t.Running())
+        if (!t.Running() && !w.AnswerOpen())
             run.reset();
     }
     void Tick()
@@ -882,6 +943,13 @@ private:
         if (!run)
             return;
         run->titrant += simulation::kTitrantPerTick;
+        // At "Check": an exercise's run has stopped at the equivalence point.
+        if (before.running && t.State() == texts::kCheck) {
+            t.CheckExerciseStop(*run, inBox);
+            run->answering = true;
+            ++compared.exerciseStops;
+            return;
+        }
         // Back at "Start": the run has ended by itself.
         if (before.running && t.State() == texts::kStart) {
             t.CheckRunEnd(*run, before, inBox);
@@ -954,6 +1022,16 @@ private:
         QVERIFY2(QTest::qWaitForWindowActive(&w), qPrintable(t.where + u": the window stays inactive"_s));
     }
     void CheckAfterAction();
+    // An answer checked by typing or pressing: kept as the last one, or the exercise is over.
+    void FollowAnswers(int triesBefore)
+    {
+        if (!run || !run->answering || w.ExerciseTries() == triesBefore)
+            return;
+        if (w.AnswerOpen())
+            run->lastAnswer = w.edConc1->text().trimmed();
+        else
+            run->answering = false;
+    }
 
     TRandomWindow &t;
     TfTitration &w;
@@ -989,9 +1067,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 21> &TSequence::Actions()
+const std::array<TSequence::TAction, 23> &TSequence::Actions()
 {
-    static const std::array<TAction, 21> actions = {{
+    static const std::array<TAction, 23> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1013,6 +1091,8 @@ const std::array<TSequence::TAction, 21> &TSequence::Actions()
         {"open set-up", 1, &TSequence::OpenSetup},
         {"indicator", 2, &TSequence::ChooseIndicator},
         {"equivalence mark", 1, &TSequence::MarkEquivalence},
+        {"run an exercise", 2, &TSequence::RunExercise},
+        {"answer the exercise", 4, &TSequence::Answer},
     }};
     return actions;
 }
@@ -1164,10 +1244,19 @@ void TSequence::CurveMenu()
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
         QApplication::sendEvent(w.imCurve, &event);
     } else {
+        // In the open answer field the keys open its own menu, left with Escape here.
+        const bool answerMenu = w.AnswerOpen() && w.edConc1->hasFocus();
         if (Pick(2))
             QTest::keyClick(Focused(), Qt::Key_Menu);
         else
             QTest::keyClick(Focused(), Qt::Key_F10, Qt::ShiftModifier);
+        if (answerMenu) {
+            auto *menu = qobject_cast<QMenu *>(Popup());
+            QVERIFY2(menu && menu->objectName() == u"mAnswerMenu"_s && menu->actions().contains(w.acShowAnswer),
+                     qPrintable(t.where + u": the answer field's menu did not open"_s));
+            ChooseInMenu(menu, nullptr);
+            return;
+        }
     }
     auto *menu = qobject_cast<QMenu *>(Popup());
     QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
@@ -1509,6 +1598,95 @@ QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras) const
     return plot.Image();
 }
 
+void TSequence::RunExercise()
+{
+    // From a titration typed to the stop: at the equivalence point, or with a full flask.
+    if (!w.mOptionsSimulationExercise->isChecked() || w.sCalculation != texts::kStart || t.State() != texts::kStart)
+        return;
+    TypePlausible();
+    Press();
+    for (int i = 0; i < kTicksPerExercise && w.tiTitration->isActive() && !QTest::currentTestFailed(); ++i)
+        Tick();
+}
+
+void TSequence::Answer()
+{
+    if (!w.AnswerOpen() || !run || !run->answering)
+        return;
+    ++compared.answers;
+    const double hidden = run->settled.Concentration;
+    const QString hiddenShown = FormatReal(hidden, -1);
+    // Another field left behind has its editing done first, with its own boxes.
+    w.edConc1->setFocus(Qt::MouseFocusReason);
+    const qsizetype boxes = t.platform.boxes.size();
+    const int tries = w.ExerciseTries();
+    const std::array<QString, 5> malformed = {u""_s, u"abc"_s, u"1e"_s, u"0,5.1"_s, u"-"_s + Regional(u"0.1"_s)};
+    QString typed;
+    QString verdict;
+    QString box;
+    const qsizetype kind = Pick(8);
+    if (kind == 0) {
+        // "Show the answer" from the field's own menu.
+        const QPoint at = w.edConc1->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.edConc1->mapToGlobal(at));
+        QApplication::sendEvent(w.edConc1, &event);
+        auto *menu = qobject_cast<QMenu *>(Popup());
+        QVERIFY2(menu && menu->actions().contains(w.acShowAnswer),
+                 qPrintable(t.where + u": no \"Show the answer\" in the answer field's menu"_s));
+        ChooseInMenu(menu, w.acShowAnswer);
+        ClosePopups();
+        verdict = simulation::ShownAnswerText(hiddenShown, run->lastAnswer);
+    } else {
+        if (kind <= 2)
+            typed = Regional(QString::number(hidden * (1 + (static_cast<double>(Pick(31)) - 15) / 1000), 'g', 8));
+        else if (kind <= 5)
+            typed = Regional(QString::number(hidden * (Pick(2) ? 1.5 : 0.9), 'g', 6));
+        else
+            typed = malformed[static_cast<std::size_t>(Pick(malformed.size()))];
+        w.edConc1->selectAll();
+        QTest::keyClicks(w.edConc1, typed);
+        if (typed.isEmpty())
+            w.edConc1->clear();
+        if (Pick(2))
+            QTest::keyClick(w.edConc1, Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
+        else
+            w.btAction->click();
+        double answer = 0;
+        try {
+            answer = StrToFloat(typed);
+            if (!(answer > 0))
+                box = QCoreApplication::translate("TfTitration", "The concentration must be greater than 0") + u'!';
+        } catch (const EConvertError &error) {
+            box = typed.trimmed().isEmpty()
+                      ? QCoreApplication::translate("TfTitration", "Type the concentration first") + u'!'
+                      : error.Message() + u'!';
+        }
+        if (box.isEmpty()) {
+            const simulation::TAnswerCheck check =
+                simulation::CheckAnswer(hidden, answer, w.rExerciseTolerance, tries + 1, w.iExerciseTries);
+            verdict = simulation::VerdictText(check, w.rExerciseTolerance, hiddenShown, typed.trimmed(),
+                                              chemistry::Regional().decimal);
+            run->lastAnswer = typed.trimmed();
+            if (check.Verdict == simulation::TVerdict::NotYet) {
+                t.SameList(t.Opened(boxes), {});
+                t.SameDetails(verdict);
+                QVERIFY2(w.AnswerOpen() && w.ExerciseTries() == tries + 1, qPrintable(t.where));
+                return;
+            }
+        } else {
+            // Kept for correcting; nothing counted.
+            t.SameList(t.Opened(boxes), {box});
+            t.Same(u"edConc1"_s, w.edConc1->text(), typed);
+            QVERIFY2(w.AnswerOpen() && w.ExerciseTries() == tries, qPrintable(t.where));
+            return;
+        }
+    }
+    t.SameList(t.Opened(boxes), {});
+    t.CheckReveal(*run, verdict);
+    run.reset();
+    ++compared.reveals;
+}
+
 void TSequence::CheckAfterAction()
 {
     const QString &where = t.where;
@@ -1553,13 +1731,16 @@ void TSequence::Play()
         const TAction *action = Actions().data();
         while (drawn >= action->weight)
             drawn -= (action++)->weight;
-        t.where = u"seed %1 (%2, \"%3\", scale %4%5), step %6: %7"_s.arg(seed)
+        t.where = u"seed %1 (%2, \"%3\", scale %4%5%6), step %7: %8"_s.arg(seed)
                       .arg(setting.language, setting.decimal)
                       .arg(setting.scale)
                       .arg(setting.timePasses ? u", time passes"_s : QString())
+                      .arg(setting.exercise ? u", exercise"_s : QString())
                       .arg(step)
                       .arg(QLatin1String(action->name));
+        const int tries = w.ExerciseTries();
         (this->*action->play)();
+        FollowAnswers(tries);
         ClosePopups();
         KeepActive();
         if (QTest::currentTestFailed())
@@ -1579,10 +1760,11 @@ private Q_SLOTS:
     void cleanup() { SetRegional({u'.', u','}); }
     void cleanupTestCase()
     {
-        qInfo("held against the core: %d pH results, %d curves, %d completed runs; %d copies, %d saves, %d prints; "
-              "%d curves kept, %d clears, %d set-ups saved or opened",
-              compared.pH, compared.curves, compared.runs, compared.copies, compared.saves, compared.prints,
-              compared.keeps, compared.clears, compared.setups);
+        qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
+              "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
+              "set-ups saved or opened",
+              compared.pH, compared.curves, compared.runs, compared.exerciseStops, compared.answers, compared.reveals,
+              compared.copies, compared.saves, compared.prints, compared.keeps, compared.clears, compared.setups);
     }
     void randomActions_data();
     void randomActions();
@@ -1612,6 +1794,8 @@ void TestRandomized::randomActions()
     t.w->SetScale(setting.scale);
     QApplication::processEvents();
     t.w->rng.seed(seed);
+    if (setting.exercise)
+        t.w->mOptionsSimulationExercise->trigger();
     TSequence sequence(t, seed, setting);
     sequence.Play();
 }

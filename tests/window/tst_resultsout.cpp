@@ -556,7 +556,8 @@ void TestResultsOut::curveMenu()
     f.workedCurve();
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+    QCOMPARE(std::get<2>(states(menu)),
+             (QList<bool>{true, true, true, true, true, true, true, true, true, true, false}));
     QVERIFY(TOut::choose(menu, u"Copy picture"_s));
     QCOMPARE(f.platform.copiedImages.size(), 1);
     QCOMPARE(f.platform.copiedImages.first(),

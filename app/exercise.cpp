@@ -1,0 +1,273 @@
+#include "app/exercise.h"
+
+#include "app/editfield.h"
+#include "app/platform.h"
+#include "app/tftitration.h"
+#include "chemistry/formatreal.h"
+#include "chemistry/numconv.h"
+#include "common/errors.h"
+#include "common/texts.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+TExercise::TExercise(TfTitration &window) : QObject(&window), m_window(window)
+{
+    TfTitration &w = window;
+    ShowAnswerAction = new QAction(TfTitration::tr("Show the answer"), this);
+    ShowAnswerAction->setObjectName(u"acShowAnswer"_s);
+    w.ConnectGuarded(ShowAnswerAction, &QAction::triggered, [this] { ShowAnswer(); });
+    // Enter checks, taken before the field raises its editing done.
+    w.edConc1->installEventFilter(this);
+    connect(w.edConc1, &QWidget::customContextMenuRequested, this, &TExercise::ShowAnswerMenu);
+}
+
+bool TExercise::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !AnswerOpen())
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QObject::eventFilter(watched, event);
+    m_window.Guarded([this] { Check(); });
+    return true;
+}
+
+double TExercise::Hidden() const
+{
+    return m_window.sTitration == texts::kAB ? m_window.rConc1 : m_window.rConc2;
+}
+
+QString TExercise::HiddenShown() const
+{
+    return chemistry::FormatReal(Hidden(), -1);
+}
+
+void TExercise::Begin()
+{
+    TfTitration &w = m_window;
+    if (!w.mOptionsSimulationExercise->isChecked() || w.mOptionsSimulationUConc->isChecked())
+        return;
+    m_phase = TPhase::Hiding;
+    m_tries = 0;
+    m_answer.clear();
+    m_shown = false;
+    ShowTask();
+}
+
+void TExercise::ShowTask()
+{
+    m_window.edDetails->setPlainText(TfTitration::tr("Exercise: find the concentration of the solution in the flask.") +
+                                     u'\n' +
+                                     TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
+}
+
+void TExercise::Cleared()
+{
+    CloseAnswerField();
+    m_phase = TPhase::None;
+    m_tries = 0;
+    m_answer.clear();
+    m_shown = false;
+}
+
+void TExercise::Leave()
+{
+    if (m_phase == TPhase::Answering) {
+        // As after the designed stop, so that the displays reset as they would then.
+        CloseAnswerField();
+        m_window.SetButtonAction(texts::kStart);
+    }
+    // Whatever a paused run leaves on show, the hidden values stay hidden.
+    if (Hides())
+        m_window.edDetails->clear();
+    Cleared();
+}
+
+void TExercise::HideResults()
+{
+    if (!Hides())
+        return;
+    TfTitration &w = m_window;
+    for (TEdit *field : {w.edTitQtyAcid, w.edTitQtyBase, w.edTitQtyH, w.edTitQtyOH, w.edTitConcH, w.edTitConcOH})
+        field->clear();
+    // The explanation states the amount left over: it gives way to the task.
+    if (m_phase == TPhase::Hiding)
+        ShowTask();
+}
+
+void TExercise::OpenAnswer()
+{
+    TfTitration &w = m_window;
+    m_phase = TPhase::Answering;
+    w.edConc1->clear();
+    SetConcentrationLook(w.edConc1, false);
+    w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
+    w.SetButtonAction(texts::kCheck);
+    w.edDetails->setPlainText(TfTitration::tr("Type the concentration of the solution in the flask (M)") + u'\n' +
+                              TfTitration::tr("and press Check or Enter."));
+    w.edConc1->setFocus();
+    w.UpdateAccessibleNames();
+    // Stopped, the flask is told exactly again.
+    w.DescribeFlask(w.rFlaskVol, w.rFlaskContent, w.iLiquidColour);
+    const double titrant = w.sTitration == texts::kAB ? w.rVol2 : w.rVol1;
+    //: Spoken by a screen reader when an exercise's run stops: %1 the titrant's volume in ml.
+    w.Announce(TfTitration::tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
+                               "solution in the flask and press Check.")
+                   .arg(chemistry::FormatReal(titrant, 2)));
+}
+
+void TExercise::CloseAnswerField()
+{
+    if (m_phase != TPhase::Answering)
+        return;
+    TfTitration &w = m_window;
+    w.edConc1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    SetConcentrationLook(w.edConc1, true);
+}
+
+void TExercise::RejectAnswer(const QString &message)
+{
+    TfTitration &w = m_window;
+    w.edConc1->setFocus();
+    Platform().MessageBox(&w, TfTitration::tr("Data error"), message + u'!', TMsgIcon::Error);
+    w.edConc1->selectAll();
+}
+
+void TExercise::Check()
+{
+    if (!AnswerOpen())
+        return;
+    TfTitration &w = m_window;
+    const QString typed = w.edConc1->text().trimmed();
+    if (typed.isEmpty()) {
+        RejectAnswer(TfTitration::tr("Type the concentration first"));
+        return;
+    }
+    double answer = 0;
+    try {
+        answer = chemistry::StrToFloat(typed);
+    } catch (const EConvertError &error) {
+        RejectAnswer(error.Message());
+        return;
+    }
+    if (!(answer > 0)) {
+        RejectAnswer(TfTitration::tr("The concentration must be greater than 0"));
+        return;
+    }
+    m_answer = typed;
+    ++m_tries;
+    const simulation::TAnswerCheck check =
+        simulation::CheckAnswer(Hidden(), answer, w.rExerciseTolerance, m_tries, w.iExerciseTries);
+    m_verdict = check.Verdict;
+    const QString verdict =
+        simulation::VerdictText(check, w.rExerciseTolerance, HiddenShown(), m_answer, chemistry::Regional().decimal);
+    if (check.Verdict != simulation::TVerdict::NotYet) {
+        Reveal(verdict);
+        return;
+    }
+    w.edDetails->setPlainText(verdict);
+    w.edConc1->setFocus();
+    w.edConc1->selectAll();
+    w.Announce(verdict);
+}
+
+void TExercise::ShowAnswer()
+{
+    if (!AnswerOpen())
+        return;
+    m_shown = true;
+    Reveal(simulation::ShownAnswerText(HiddenShown(), m_answer));
+}
+
+void TExercise::Reveal(const QString &verdict)
+{
+    TfTitration &w = m_window;
+    // While the field is open, leaving it does not reset the display it is about to show.
+    w.edVol1->setFocus();
+    CloseAnswerField();
+    m_phase = TPhase::Revealed;
+    // The results of the stop, as the designed run shows them.
+    w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
+    w.edDetails->setPlainText(verdict + u'\n' + w.edDetails->toPlainText());
+    w.edConc1->setText(HiddenShown());
+    w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w.SetButtonAction(texts::kStart);
+    w.UpdateAccessibleNames();
+    w.Announce(verdict);
+}
+
+void TExercise::ShowAnswerMenu(const QPoint &pos)
+{
+    if (!AnswerOpen())
+        return;
+    TEdit *field = m_window.edConc1;
+    QMenu *menu = field->createStandardContextMenu();
+    menu->setObjectName(u"mAnswerMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(ShowAnswerAction);
+    menu->popup(field->mapToGlobal(pos));
+}
+
+QList<curve::TResultLine> TExercise::ReportLines() const
+{
+    if (m_tries == 0 && !m_shown)
+        return {};
+    const TfTitration &w = m_window;
+    QList<curve::TResultLine> lines;
+    lines.append({TfTitration::tr("Your answer"), m_answer, w.laUConc1->text()});
+    lines.append({TfTitration::tr("Tries"), simulation::TriesText(m_tries, w.iExerciseTries), {}});
+    lines.append({TfTitration::tr("Verdict"), simulation::VerdictWord(m_verdict, m_shown), {}});
+    return lines;
+}
+
+void TfTitration::mOptionsSimulationExerciseClick()
+{
+    mOptionsSimulationExercise->setChecked(!mOptionsSimulationExercise->isChecked());
+    // As a change of the source, it ends a run.
+    if (sCalculation == texts::kStart)
+        SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+bool TfTitration::ExerciseHides() const
+{
+    return m_exercise->Hides();
+}
+
+bool TfTitration::AnswerOpen() const
+{
+    return m_exercise->AnswerOpen();
+}
+
+int TfTitration::ExerciseTries() const
+{
+    return m_exercise->Tries();
+}
+
+void TfTitration::OpenAnswer()
+{
+    m_exercise->OpenAnswer();
+}
+
+void TfTitration::CheckAnswer()
+{
+    m_exercise->Check();
+}
+
+void TfTitration::ShowAnswer()
+{
+    m_exercise->ShowAnswer();
+}
+
+void TfTitration::ShowAnswerMenu()
+{
+    m_exercise->ShowAnswerMenu(edConc1->rect().center());
+}

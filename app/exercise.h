@@ -1,0 +1,83 @@
+#pragma once
+
+// The exercise: the student finds the hidden concentration.
+//
+// With the exercise chosen and a hidden concentration (the equivalence-volume
+// or the random source), Start begins it: from then on every result field
+// from which the hidden concentration follows at once stays empty whenever
+// the run writes the results (HideResults, after Neutralise), and the
+// explanation box says what to do instead. At the stop at the equivalence
+// point OpenAnswer turns the "?" field into the answer field and the button
+// into "Check"; each check asks simulation::CheckAnswer. A right answer, the
+// last try or "Show the answer" reveals: the results are written again as
+// the designed stop writes them, with the verdict above the explanation, and
+// the button reads "Start". Cleared (the displays reset) and Leave (a mode,
+// direction or option chosen) end it. The tolerance and the number of tries
+// are read from the window when a check is made.
+
+#include "curve/report.h"
+#include "simulation/exercise.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QPoint;
+class TfTitration;
+
+class TExercise : public QObject
+{
+public:
+    explicit TExercise(TfTitration &window);
+
+    enum class TPhase {
+        None,
+        Hiding,    // running, paused, or stopped at a full flask
+        Answering, // stopped at the equivalence point, the answer field open
+        Revealed,
+    };
+    TPhase Phase() const { return m_phase; }
+    bool Hides() const { return m_phase == TPhase::Hiding || m_phase == TPhase::Answering; }
+    bool AnswerOpen() const { return m_phase == TPhase::Answering; }
+    int Tries() const { return m_tries; }
+
+    // Start has settled the hidden concentration.
+    void Begin();
+    // The displays were reset: nothing of an exercise is shown any more.
+    void Cleared();
+    // A mode, direction or option was chosen: the answer field closes.
+    void Leave();
+    // The run has just written the result fields.
+    void HideResults();
+    void OpenAnswer();
+    void Check();
+    void ShowAnswer();
+    // The answer field's menu at a point of it: its own items and "Show the answer".
+    void ShowAnswerMenu(const QPoint &pos);
+    // The answer, the tries and the verdict, once there is one of them.
+    QList<curve::TResultLine> ReportLines() const;
+
+    QAction *ShowAnswerAction = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    double Hidden() const;
+    // The explanation box's text while the values are hidden.
+    void ShowTask();
+    QString HiddenShown() const;
+    void CloseAnswerField();
+    // Writes the results as the designed stop does, the verdict above the explanation.
+    void Reveal(const QString &verdict);
+    // A bad answer: its box, and the text kept for correcting.
+    void RejectAnswer(const QString &message);
+
+    TfTitration &m_window;
+    TPhase m_phase = TPhase::None;
+    int m_tries = 0;
+    QString m_answer;
+    simulation::TVerdict m_verdict = simulation::TVerdict::NotYet;
+    bool m_shown = false;
+};

@@ -1,0 +1,92 @@
+#include "simulation/exercise.h"
+
+#include "chemistry/formatreal.h"
+#include "common/tr.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace simulation {
+
+namespace {
+
+constexpr double kPercent = 100.0;
+// Room for the binary rounding of a decimal answer typed on the bound.
+constexpr double kBoundSlack = 1e-9;
+constexpr int kDeviationDecimals = 2;
+
+} // namespace
+
+TAnswerCheck CheckAnswer(double hidden, double answer, double tolerancePercent, int tries, int triesAllowed)
+{
+    TAnswerCheck check;
+    check.Deviation = (answer - hidden) / hidden * kPercent;
+    const double bound = std::max(tolerancePercent, 0.0);
+    const int allowed = std::max(triesAllowed, 1);
+    if (std::fabs(check.Deviation) <= bound * (1 + kBoundSlack) + kBoundSlack)
+        check.Verdict = TVerdict::Right;
+    else if (tries >= allowed)
+        check.Verdict = TVerdict::OutOfTries;
+    else
+        check.Verdict = TVerdict::NotYet;
+    check.TriesLeft = std::max(allowed - tries, 0);
+    return check;
+}
+
+QString DeviationText(double deviation, QChar separator)
+{
+    const QString digits = chemistry::FormatReal(deviation, kDeviationDecimals, separator);
+    return deviation > 0 && digits != u"0"_s ? u'+' + digits : digits;
+}
+
+QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QString &hidden, const QString &answer,
+                    QChar separator)
+{
+    const QString deviation = DeviationText(check.Deviation, separator);
+    switch (check.Verdict) {
+    case TVerdict::Right:
+        //: %1 the hidden concentration, %2 the student's answer, %3 the deviation in per cent.
+        return Tr::tr("Right! The concentration is %1 M; your answer %2 M is %3% off.").arg(hidden, answer, deviation);
+    case TVerdict::NotYet:
+        //: %1 the student's answer, %2 the tolerance in per cent, %3 the tries left.
+        return Tr::tr("Not yet: %1 M is more than %2% off. Tries left: %3.")
+            .arg(answer, chemistry::FormatReal(tolerancePercent, kDeviationDecimals, separator))
+            .arg(check.TriesLeft);
+    case TVerdict::OutOfTries:
+        break;
+    }
+    //: %1 the hidden concentration, %2 the student's last answer, %3 its deviation in per cent.
+    return Tr::tr("No tries left. The concentration is %1 M; your last answer: %2 M (%3%).")
+        .arg(hidden, answer, deviation);
+}
+
+QString ShownAnswerText(const QString &hidden, const QString &answer)
+{
+    if (answer.isEmpty())
+        return Tr::tr("The concentration is %1 M; you gave no answer.").arg(hidden);
+    return Tr::tr("The concentration is %1 M; your last answer: %2 M.").arg(hidden, answer);
+}
+
+QString VerdictWord(TVerdict verdict, bool shown)
+{
+    if (shown)
+        return Tr::tr("answer shown");
+    switch (verdict) {
+    case TVerdict::Right:
+        return Tr::tr("right");
+    case TVerdict::NotYet:
+        return Tr::tr("not yet");
+    case TVerdict::OutOfTries:
+        break;
+    }
+    return Tr::tr("no tries left");
+}
+
+QString TriesText(int tries, int triesAllowed)
+{
+    return Tr::tr("%1 of %2").arg(tries).arg(std::max(triesAllowed, 1));
+}
+
+} // namespace simulation

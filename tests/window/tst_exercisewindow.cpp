@@ -1,0 +1,540 @@
+#include "app/editfield.h"
+#include "app/shapes.h"
+#include "app/tftitration.h"
+#include "chemistry/formatreal.h"
+#include "chemistry/numconv.h"
+#include "curve/report.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QMenu>
+#include <QPaintEngine>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using namespace chemistry;
+
+// The tests call the timer step directly, as tst_simwindow does.
+
+namespace {
+
+// Keeps the texts that a painter draws: the printed page's words, whatever
+// the printer does with them.
+class TTextEngine final : public QPaintEngine
+{
+public:
+    TTextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    // The plot's lines and frames are of no interest; Qt's fallbacks call each other.
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { Texts.append(item.text()); }
+    Type type() const override { return QPaintEngine::User; }
+    QStringList Texts;
+};
+
+class TTextDevice final : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList Texts() const { return m_engine.Texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 5000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 600;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    mutable TTextEngine m_engine;
+};
+
+// The page as it would be printed on A4, its texts one after the other.
+QString PrintedText(const curve::TReportPage &page)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(600);
+    const curve::TPageLayout layout = curve::LayOutReportPage(page, pdf);
+    TTextDevice device;
+    QPainter painter(&device);
+    curve::PaintReportPage(painter, page, layout);
+    painter.end();
+    return device.Texts().join(u'\n');
+}
+
+struct TExerciseTest : TWindowTest
+{
+    QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
+    // Simulation mode with the exercise, a direction and a source; then the fields, empty ones untouched.
+    void setUp(bool exercise, const QString &direction, const QString &source, const QString &vol1, const QString &vol2,
+               const QString &conc2)
+    {
+        w->mCalculationSimul->trigger();
+        item(direction)->trigger();
+        item(source)->trigger();
+        if (exercise)
+            w->mOptionsSimulationExercise->trigger();
+        const std::pair<TEdit *, QString> inputs[] = {{w->edVol1, vol1}, {w->edVol2, vol2}, {w->edConc2, conc2}};
+        for (const auto &[field, text] : inputs) {
+            if (!text.isEmpty())
+                type(field, text);
+        }
+        w->rng.seed(7);
+    }
+    // 25 ml of 0.1 M HCl, 0.1 M NaOH, the equivalence typed as 25 ml: hidden 0.1 M.
+    void standardRun()
+    {
+        setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s,
+              FormatReal(0.1, 1, Regional().decimal));
+        w->btAction->click();
+        runToEnd();
+    }
+    int runToEnd(int limit = 20000) const
+    {
+        for (int ticks = 1; ticks <= limit; ++ticks) {
+            w->tiTitrationTimer();
+            if (!w->tiTitration->isActive())
+                return ticks;
+        }
+        return -1;
+    }
+    double hidden() const { return w->sTitration == u"ab"_s ? w->rConc1 : w->rConc2; }
+    double analyteVolume() const { return w->sTitration == u"ab"_s ? w->rVol1 : w->rVol2; }
+    // Everything the window shows or tells: the controls' texts, names,
+    // descriptions and tooltips, the copied results and the printed page.
+    QString everything()
+    {
+        QStringList all;
+        for (QWidget *each : w->Client()->findChildren<QWidget *>()) {
+            all << each->accessibleName() << each->accessibleDescription() << each->toolTip();
+            if (auto *field = qobject_cast<QLineEdit *>(each))
+                all << field->text();
+            else if (auto *label = qobject_cast<QLabel *>(each))
+                all << label->text();
+            else if (auto *box = qobject_cast<QPlainTextEdit *>(each))
+                all << box->toPlainText();
+        }
+        all << w->windowTitle();
+        const qsizetype copies = platform.copiedTexts.size();
+        w->acCopyResults->trigger();
+        if (platform.copiedTexts.size() > copies)
+            all << platform.copiedTexts.last();
+        all << PrintedText(w->ShownPage());
+        return all.join(u'\n');
+    }
+    // The texts from which the hidden concentration follows at once, as the window would show them.
+    QStringList giveaways() const
+    {
+        return {FormatReal(hidden(), -1), FormatReal(analyteVolume() / 1000 * hidden(), -1)};
+    }
+    // Whether any of them is shown as a number of its own; `what` names the first found.
+    bool givesAway(QString &what)
+    {
+        static const QRegularExpression number(u"[0-9]+([.,][0-9]+)?"_s);
+        QStringList shown;
+        for (const QRegularExpressionMatch &each : number.globalMatch(everything()))
+            shown << each.captured();
+        for (const QString &each : giveaways()) {
+            if (shown.contains(each)) {
+                what = each;
+                return true;
+            }
+        }
+        return false;
+    }
+    void answer(const QString &text, bool byEnter)
+    {
+        w->edConc1->selectAll();
+        QTest::keyClicks(w->edConc1, text);
+        if (byEnter)
+            QTest::keyClick(w->edConc1, Qt::Key_Return);
+        else
+            press();
+    }
+};
+
+} // namespace
+
+class TestExerciseWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { SetRegional({u'.', u','}); }
+    void offByDefault();
+    void nothingGivenAway_data();
+    void nothingGivenAway();
+    void check_data();
+    void check();
+    void toleranceAndTriesReadWhenChecking();
+    void showTheAnswer();
+    void answerOnlyAfterTheStop();
+    void leavingClosesTheAnswer_data();
+    void leavingClosesTheAnswer();
+    void fullFlaskKeepsItHidden();
+};
+
+void TestExerciseWindow::offByDefault()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    QVERIFY(t.w->mOptionsSimulationExercise->isCheckable());
+    QVERIFY(!t.w->mOptionsSimulationExercise->isChecked());
+}
+
+void TestExerciseWindow::nothingGivenAway_data()
+{
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("vol2");
+    for (const bool exercise : {true, false}) {
+        for (const QString &direction : {u"mOptionsTitrationAB"_s, u"mOptionsTitrationBA"_s}) {
+            for (const QString &source : {u"mOptionsSimulationUVol"_s, u"mOptionsSimulationRandom"_s}) {
+                QTest::addRow("%s %s %s", exercise ? "exercise" : "no exercise", qPrintable(direction.mid(17)),
+                              qPrintable(source.mid(18)))
+                    << exercise << direction << source << (source.endsWith(u"UVol"_s) ? u"23"_s : QString());
+            }
+        }
+    }
+}
+
+// During the run, paused and at the stop nothing shows the hidden value or
+// the analyte's amount; without the exercise the run shows both, as designed.
+void TestExerciseWindow::nothingGivenAway()
+{
+    QFETCH(bool, exercise);
+    QFETCH(QString, direction);
+    QFETCH(QString, source);
+    QFETCH(QString, vol2);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(exercise, direction, source, u"25"_s, vol2, u"0.1"_s);
+    w.btAction->click();
+    QVERIFY(w.tiTitration->isActive());
+    QVERIFY(w.edConc1->isReadOnly());
+    bool shownInRun = false;
+    QString what;
+    int ticks = 0;
+    while (w.tiTitration->isActive() && ticks < 20000) {
+        w.tiTitrationTimer();
+        ++ticks;
+        if (ticks == 55) {
+            w.btAction->click();
+            QCOMPARE(w.ButtonAction(), u"Resume"_s);
+            shownInRun = shownInRun || t.givesAway(what);
+            w.btAction->click();
+        }
+        if (ticks % 10 == 0 && w.tiTitration->isActive()) {
+            // The shown values are there; the hidden ones are not.
+            QVERIFY(!w.edTitVolTotal->text().isEmpty());
+            QVERIFY(!w.edPH->text().isEmpty());
+            QVERIFY(w.edConc1->isReadOnly());
+            shownInRun = shownInRun || t.givesAway(what);
+            if (exercise && shownInRun)
+                QFAIL(qPrintable(u"shown after %1 ticks: %2"_s.arg(ticks).arg(what)));
+        }
+    }
+    QVERIFY(!w.tiTitration->isActive());
+    // With fewer digits a pH or a volume could show the same number by chance.
+    for (const QString &each : t.giveaways())
+        QVERIFY2(each.size() >= 5, qPrintable(each));
+    QCOMPARE(shownInRun, !exercise);
+    if (!exercise) {
+        QCOMPARE(w.edConc1->text(), FormatReal(t.hidden(), -1));
+        QCOMPARE(w.ButtonAction(), u"Start"_s);
+        return;
+    }
+    // Stopped at the equivalence point: the answer field is open, nothing revealed.
+    QVERIFY2(!t.givesAway(what), qPrintable(what));
+    QVERIFY(w.AnswerOpen());
+    QVERIFY(!w.edConc1->isReadOnly());
+    QVERIFY(w.edConc1->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w.edConc1);
+    QCOMPARE(w.ButtonAction(), u"Check"_s);
+    QCOMPARE(w.btAction->text(), u"Check"_s);
+    QVERIFY(w.edTitQtyH->text().isEmpty());
+    QVERIFY(!w.edTitVolTotal->text().isEmpty());
+}
+
+void TestExerciseWindow::check_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList none;
+    // The hidden value is 0.1 M, the tolerance 2 %: 0.098 to 0.102 are right.
+    QTest::newRow("on the upper bound") << QChar(u'.') << QStringList{u"0.102"_s} << true << u"right"_s << 1 << none;
+    QTest::newRow("on the lower bound, by the button")
+        << QChar(u'.') << QStringList{u"0.098"_s} << false << u"right"_s << 1 << none;
+    QTest::newRow("just outside, then right")
+        << QChar(u'.') << QStringList{u"0.1021"_s, u"0.1"_s} << true << u"right"_s << 2 << none;
+    QTest::newRow("just outside below, by the button")
+        << QChar(u'.') << QStringList{u"0.0979"_s} << false << u"not yet"_s << 1 << none;
+    QTest::newRow("wrong on the last try")
+        << QChar(u'.') << QStringList{u"0.2"_s, u"0.3"_s, u"0.25"_s} << true << u"no tries left"_s << 3 << none;
+    QTest::newRow("right on the last try")
+        << QChar(u'.') << QStringList{u"0.2"_s, u"0.3"_s, u"0.1"_s} << false << u"right"_s << 3 << none;
+    QTest::newRow("the regional comma") << QChar(u',') << QStringList{u"0,102"_s} << true << u"right"_s << 1 << none;
+    QTest::newRow("a point where the comma is the separator")
+        << QChar(u',') << QStringList{u"0.1"_s} << true << u"not yet"_s << 0
+        << QStringList{u"\"0.1\" is an invalid float!"_s};
+    QTest::newRow("a bad number, then right") << QChar(u'.') << QStringList{u"0.1x"_s, u"0.1"_s} << true << u"right"_s
+                                              << 1 << QStringList{u"\"0.1x\" is an invalid float!"_s};
+    QTest::newRow("nothing typed") << QChar(u'.') << QStringList{QString()} << false << u"not yet"_s << 0
+                                   << QStringList{u"Type the concentration first!"_s};
+    QTest::newRow("zero and negative") << QChar(u'.') << QStringList{u"0"_s, u"-0.1"_s} << true << u"not yet"_s << 0
+                                       << QStringList{u"The concentration must be greater than 0!"_s,
+                                                      u"The concentration must be greater than 0!"_s};
+}
+
+void TestExerciseWindow::check()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, verdict);
+    QFETCH(int, tries);
+    QFETCH(QStringList, boxes);
+    SetRegional({decimal, decimal == u'.' ? u',' : u'.'});
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.standardRun();
+    QVERIFY(w.AnswerOpen());
+    for (const QString &each : answers)
+        t.answer(each, byEnter);
+    QStringList shownBoxes;
+    for (const TRecordingPlatform::TBox &box : t.platform.boxes) {
+        QCOMPARE(box.caption, u"Data error"_s);
+        shownBoxes << box.text;
+    }
+    QCOMPARE(shownBoxes, boxes);
+    const QString hidden = FormatReal(0.1, -1, decimal);
+    const QString details = w.edDetails->toPlainText();
+    const bool revealed = verdict != u"not yet"_s;
+    QCOMPARE(w.AnswerOpen(), !revealed);
+    if (revealed) {
+        // As the designed stop shows it, the verdict above the explanation.
+        QCOMPARE(w.edConc1->text(), hidden);
+        QVERIFY(w.edConc1->isReadOnly());
+        QCOMPARE(w.edTitQtyAcid->text(), FormatReal(0.0025, -1, decimal));
+        QCOMPARE(w.edTitQtyH->text(), FormatReal(0.0025, -1, decimal));
+        QCOMPARE(w.ButtonAction(), u"Start"_s);
+        QCOMPARE(QApplication::focusWidget(), w.edVol1);
+        QVERIFY2(details.contains(hidden + u" M"_s) && details.contains(answers.last() + u" M"_s), qPrintable(details));
+        QVERIFY2(details.endsWith(u"There are neither H\u207A, nor OH\u207B ions left. The solution is neutral."_s),
+                 qPrintable(details));
+        QVERIFY2(details.startsWith(verdict == u"right"_s ? u"Right!"_s : u"No tries left."_s), qPrintable(details));
+    } else {
+        // The text stays for correcting; the values stay hidden.
+        QCOMPARE(w.edConc1->text(), answers.last());
+        QVERIFY(!w.edConc1->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), w.edConc1);
+        QCOMPARE(w.ButtonAction(), u"Check"_s);
+        QVERIFY(w.edTitQtyAcid->text().isEmpty());
+        QVERIFY2(!details.contains(hidden), qPrintable(details));
+        if (tries > 0)
+            QVERIFY2(details.contains(u"Tries left: %1."_s.arg(3 - tries)), qPrintable(details));
+    }
+    // The verdict, the answer and the tries in the copied results and on the page.
+    w.acCopyResults->trigger();
+    const QString copied = t.platform.copiedTexts.value(0);
+    const QString page = PrintedText(w.ShownPage());
+    if (tries == 0) {
+        QVERIFY2(!copied.contains(u"Verdict"_s), qPrintable(copied));
+        return;
+    }
+    for (const QString &line :
+         {u"Your answer\t%1\tM"_s.arg(answers.last()), u"Tries\t%1 of 3"_s.arg(tries), u"Verdict\t"_s + verdict}) {
+        QVERIFY2(copied.contains(line), qPrintable(copied));
+        QVERIFY2(page.contains(line.section(u'\t', 1, 1)), qPrintable(page));
+    }
+}
+
+// The set-up may change both; the check takes them as they are when it is made.
+void TestExerciseWindow::toleranceAndTriesReadWhenChecking()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.standardRun();
+    w.rExerciseTolerance = 5;
+    w.iExerciseTries = 2;
+    t.answer(u"0.106"_s, true);
+    QVERIFY(w.edDetails->toPlainText().contains(u"Tries left: 1."_s));
+    t.answer(u"0.105"_s, true);
+    QVERIFY(!w.AnswerOpen());
+    w.acCopyResults->trigger();
+    QVERIFY2(t.platform.copiedTexts.value(0).contains(u"Tries\t2 of 2"_s), qPrintable(t.platform.copiedTexts.value(0)));
+    QVERIFY(t.platform.copiedTexts.value(0).contains(u"Verdict\tright"_s));
+}
+
+// The answer field's own menu offers the answer: it shows beside the last try.
+void TestExerciseWindow::showTheAnswer()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.standardRun();
+    t.answer(u"0.2"_s, true);
+    QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::CustomContextMenu);
+    Q_EMIT w.edConc1->customContextMenuRequested(QPoint(5, 5));
+    QMenu *menu = nullptr;
+    for (QWidget *each : QApplication::topLevelWidgets()) {
+        if (each->objectName() == u"mAnswerMenu"_s && each->isVisible())
+            menu = qobject_cast<QMenu *>(each);
+    }
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(w.acShowAnswer));
+    QCOMPARE(w.acShowAnswer->text(), u"Show the answer"_s);
+    menu->close();
+    // The menu key opens it too, where it would open the plot's menu elsewhere.
+    QTest::keyClick(w.edConc1, Qt::Key_Menu);
+    QVERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), u"mAnswerMenu"_s);
+    QApplication::activePopupWidget()->close();
+    w.acShowAnswer->trigger();
+    QVERIFY(!w.AnswerOpen());
+    QCOMPARE(w.edConc1->text(), u"0.1"_s);
+    QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QVERIFY(w.edDetails->toPlainText().startsWith(u"The concentration is 0.1 M; your last answer: 0.2 M."_s));
+    QCOMPARE(w.edTitQtyAcid->text(), u"0.0025"_s);
+    w.acCopyResults->trigger();
+    const QString copied = t.platform.copiedTexts.value(0);
+    QVERIFY2(copied.contains(u"Verdict\tanswer shown"_s) && copied.contains(u"Tries\t1 of 3"_s), qPrintable(copied));
+    // Revealed once: the action does nothing more.
+    w.acShowAnswer->trigger();
+    QCOMPARE(w.ButtonAction(), u"Start"_s);
+}
+
+// Pausing keeps the field closed; edits meanwhile do not clear the display,
+// nor does leaving the answer field.
+void TestExerciseWindow::answerOnlyAfterTheStop()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s, u"0.1"_s);
+    w.btAction->click();
+    for (int i = 0; i < 30; ++i)
+        w.tiTitrationTimer();
+    w.btAction->click();
+    QCOMPARE(w.ButtonAction(), u"Resume"_s);
+    QVERIFY(!w.AnswerOpen());
+    QVERIFY(w.edConc1->isReadOnly());
+    QCOMPARE(w.edConc1->text(), u"?"_s);
+    w.CheckAnswer();
+    QCOMPARE(w.ButtonAction(), u"Resume"_s);
+    w.btAction->click();
+    t.runToEnd();
+    QVERIFY(w.AnswerOpen());
+    const QString total = w.edTitVolTotal->text();
+    t.type(w.edConc1, u"0.3"_s);
+    t.type(w.edVol1, u"30"_s);
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.edTitVolTotal->text(), total);
+    QCOMPARE(w.edConc1->text(), u"0.3"_s);
+    QVERIFY(t.platform.boxes.isEmpty());
+}
+
+void TestExerciseWindow::leavingClosesTheAnswer_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("the other direction") << u"mOptionsTitrationBA"_s << u"Start"_s << true;
+    QTest::newRow("the random source") << u"mOptionsSimulationRandom"_s << u"Start"_s << true;
+    QTest::newRow("the typed concentration") << u"mOptionsSimulationUConc"_s << u"Start"_s << false;
+    QTest::newRow("the exercise off") << u"mOptionsSimulationExercise"_s << u"Start"_s << true;
+    QTest::newRow("the pH calculation") << u"mCalculationPH"_s << u"pH"_s << false;
+    QTest::newRow("the curve") << u"mCalculationCurve"_s << u"Curve"_s << false;
+}
+
+void TestExerciseWindow::leavingClosesTheAnswer()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, action);
+    QFETCH(bool, readOnly);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.standardRun();
+    t.answer(u"0.3"_s, true);
+    QVERIFY(w.AnswerOpen());
+    t.item(chosen)->trigger();
+    QVERIFY(!w.AnswerOpen());
+    QCOMPARE(w.ButtonAction(), action);
+    QCOMPARE(w.edConc1->isReadOnly(), readOnly);
+    QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(w.edConc1->text(), readOnly ? u"?"_s : QString());
+    QVERIFY(w.edDetails->toPlainText().isEmpty());
+    w.acCopyResults->trigger();
+    QVERIFY(t.platform.copiedTexts.isEmpty());
+    // A new run in the simulation mode begins afresh.
+    if (!readOnly)
+        return;
+    t.type(w.edVol1, u"25"_s);
+    if (w.edVol2->isEnabled())
+        t.type(w.edVol2, u"25"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    w.btAction->click();
+    QVERIFY(w.tiTitration->isActive());
+    QVERIFY(w.edConc1->isReadOnly());
+}
+
+// A run that overflows the flask ends without an answer and keeps the values hidden.
+void TestExerciseWindow::fullFlaskKeepsItHidden()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.w->mOptionsFlask100->trigger();
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"50"_s, u"60"_s, u"0.1"_s);
+    w.btAction->click();
+    QVERIFY(t.runToEnd() > 0);
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QVERIFY(!w.AnswerOpen());
+    QCOMPARE(w.ButtonAction(), u"Start"_s);
+    QString what;
+    QVERIFY2(!t.givesAway(what), qPrintable(what));
+    QVERIFY(!w.edTitVolTotal->text().isEmpty());
+}
+
+QTEST_MAIN(TestExerciseWindow)
+#include "tst_exercisewindow.moc"

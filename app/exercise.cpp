@@ -91,6 +91,14 @@ void TExercise::Leave()
     Cleared();
 }
 
+void TExercise::MaskTypedVolume(const QString &calculation)
+{
+    const TfTitration &w = m_window;
+    const bool masked = calculation == texts::kStart && w.mOptionsSimulationExercise->isChecked() &&
+                        w.mOptionsSimulationUVol->isChecked() && m_phase != TPhase::Revealed;
+    w.edVol2->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
 void TExercise::HideResults()
 {
     if (!Hides())
@@ -194,6 +202,7 @@ void TExercise::Reveal(const QString &verdict)
     w.edVol1->setFocus();
     CloseAnswerField();
     m_phase = TPhase::Revealed;
+    MaskTypedVolume(w.sCalculation);
     // The results of the stop, as the designed run shows them.
     w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
     w.edDetails->setPlainText(verdict + u'\n' + w.edDetails->toPlainText());

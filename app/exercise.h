@@ -48,6 +48,10 @@ public:
     void Cleared();
     // A mode, direction or option was chosen: the answer field closes.
     void Leave();
+    // With the equivalence volume typed as the source, the volume tells the
+    // answer: in the simulation, until the answer is revealed, its field
+    // shows it masked (and so do the copied results).
+    void MaskTypedVolume(const QString &calculation);
     // The run has just written the result fields.
     void HideResults();
     void OpenAnswer();

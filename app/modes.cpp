@@ -56,6 +56,7 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
         liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
     ClearGraph(imCurve);
     DescribeBlankCurve();
+    m_exercise->MaskTypedVolume(calculation);
 }
 
 void TfTitration::ClearGraph(TImage *image)

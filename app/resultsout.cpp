@@ -60,12 +60,12 @@ QByteArray SvgPicture(const curve::TCanvas &canvas, const QString &title)
     return bytes;
 }
 
-// A hidden field shows nothing.
+// A hidden field shows nothing, a masked one its mask.
 curve::TResultLine Line(const TfTitration::TLabelledField &shown)
 {
     if (shown.Field->isHidden())
         return {};
-    return {shown.Label->text(), shown.Field->text(), shown.Unit ? shown.Unit->text() : QString()};
+    return {shown.Label->text(), shown.Field->displayText(), shown.Unit ? shown.Unit->text() : QString()};
 }
 
 // Shows the plot's tooltip itself: a widget's tool tip would also become its

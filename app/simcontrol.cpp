@@ -21,6 +21,8 @@
 #include <QRect>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,6 +67,11 @@ void TfTitration::SimulationStart()
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
     m_exercise->Begin();
+    // The designed axis spans the flask's solution and the equivalence volume,
+    // which would tell the hidden volume: in an exercise it spans what the
+    // flask can take.
+    if (m_exercise->Hides())
+        rVolAxis = std::max(rFlaskVol - (acidInFlask ? rVol1 : rVol2), 1.0);
     SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();

@@ -140,7 +140,7 @@ struct TExerciseTest : TWindowTest
         for (QWidget *each : w->Client()->findChildren<QWidget *>()) {
             all << each->accessibleName() << each->accessibleDescription() << each->toolTip();
             if (auto *field = qobject_cast<QLineEdit *>(each))
-                all << field->text();
+                all << field->displayText();
             else if (auto *label = qobject_cast<QLabel *>(each))
                 all << label->text();
             else if (auto *box = qobject_cast<QPlainTextEdit *>(each))
@@ -263,15 +263,24 @@ void TestExerciseWindow::nothingGivenAway()
             QVERIFY(!w.edPH->text().isEmpty());
             QVERIFY(w.edConc1->isReadOnly());
             shownInRun = shownInRun || t.givesAway(what);
+            // The typed equivalence volume tells the answer too: masked, also in the copied results.
+            if (!vol2.isEmpty()) {
+                QCOMPARE(w.edVol2->displayText() == vol2, !exercise);
+                QCOMPARE(t.platform.copiedTexts.last().contains(u"\t"_s + vol2 + u"\tml"_s), !exercise);
+            }
             if (exercise && shownInRun)
                 QFAIL(qPrintable(u"shown after %1 ticks: %2"_s.arg(ticks).arg(what)));
         }
     }
     QVERIFY(!w.tiTitration->isActive());
+    // The live curve's axis: as designed, the flask's solution and the
+    // equivalence volume; in an exercise what the flask can take, whatever is hidden.
+    QCOMPARE(w.rVolAxis, exercise ? 250.0 - 25.0 : 25.0 + (w.sTitration == u"ab"_s ? w.rVol2 : w.rVol1));
     // With fewer digits a pH or a volume could show the same number by chance.
     for (const QString &each : t.giveaways())
         QVERIFY2(each.size() >= 5, qPrintable(each));
     QCOMPARE(shownInRun, !exercise);
+    QCOMPARE(w.edVol2->text(), vol2);
     if (!exercise) {
         QCOMPARE(w.edConc1->text(), FormatReal(t.hidden(), -1));
         QCOMPARE(w.ButtonAction(), u"Start"_s);

@@ -522,7 +522,10 @@ public:
         if (QTest::currentTestFailed())
             return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
-        SameNumber(u"rVolAxis"_s, w->rVolAxis, run.settled.VolAxis);
+        // In an exercise the axis tells nothing of the hidden volume: it spans what the flask can take.
+        const double solution = ab ? read.volAcid : read.volBase;
+        SameNumber(u"rVolAxis"_s, w->rVolAxis,
+                   w->ExerciseHides() ? std::max(w->rFlaskVol - solution, 1.0) : run.settled.VolAxis);
         return run;
     }
 
@@ -655,9 +658,10 @@ public:
     TOut Out() const
     {
         QStringList values;
+        // As shown: a masked input by its mask.
         for (const TEdit *field : {w->edVol1, w->edConc1, w->edVol2, w->edConc2}) {
             if (!field->isHidden() && !field->text().isEmpty())
-                values.append(field->text());
+                values.append(field->displayText());
         }
         bool results = false;
         for (const TfTitration::TLabelledField &each : w->ResultFields()) {

@@ -87,8 +87,8 @@ curve::TPlotExtras TfTitration::PlotExtras() const
     extras.Indicator = m_indicator;
     if (m_markEquivalence && m_shownPlot.Equivalence)
         extras.Marks.push_back(*m_shownPlot.Equivalence);
-    // A weak partner's computed curve: the half-equivalence point, where pH = pKa, too.
-    if (m_markEquivalence && m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.HasHalfEquivalence) {
+    // A weak partner's computed curve has its half-equivalence point marked, where pH = pKa.
+    if (m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.HasHalfEquivalence) {
         const curve::TTitrationValue &half = aCurveMarks.HalfEquivalence;
         extras.Marks.push_back(
             {half.Volume, half.PH, curve::HalfEquivalenceLabel(half.Volume, half.PH, chemistry::Regional().decimal)});

@@ -1581,13 +1581,12 @@ curve::TPlotExtras TSequence::ExpectedExtras() const
     extras.Indicator = w.Indicator();
     extras.Kept = w.KeptCurves().Kept();
     extras.ShownLegend = w.KeptCurves().ShownLegend();
-    if (w.MarksEquivalence()) {
+    if (w.MarksEquivalence())
         extras.Marks.push_back({volume, w.rPH, curve::EquivalenceLabel(volume, w.rPH, decimal)});
-        // A weak partner's half-equivalence point, where pH = pKa.
-        if (WeakPartner(w.sAcid, w.sBase) && w.aCurveMarks.HasHalfEquivalence) {
-            const curve::TTitrationValue half = w.aCurveMarks.HalfEquivalence;
-            extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(half.Volume, half.PH, decimal)});
-        }
+    // A weak partner's half-equivalence point, where pH = pKa, is marked in any case.
+    if (WeakPartner(w.sAcid, w.sBase) && w.aCurveMarks.HasHalfEquivalence) {
+        const curve::TTitrationValue half = w.aCurveMarks.HalfEquivalence;
+        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(half.Volume, half.PH, decimal)});
     }
     return extras;
 }

@@ -330,8 +330,7 @@ void TestWeakWindow::curve()
                  u"; pH %1 at the equivalence; half equivalence at %2 ml, pH %3, near pKa %4"_s.arg(
                      pH, FormatReal(equivalenceVolume / 2, 2), halfPH, baseByAcid ? u"9.25"_s : u"4.76"_s)),
              qPrintable(w.imCurve->accessibleDescription()));
-    // Marked: the equivalence point and the half-equivalence point, where pH = pKa.
-    w.acMarkEquivalence->trigger();
+    // The half-equivalence point is marked, where pH = pKa; with the mark chosen the equivalence point too.
     auto plot = [&w, baseByAcid](const curve::TPlotMarks &marks) {
         curve::TCanvas canvas;
         canvas.SetImage(w.imCurve->Canvas().Image());
@@ -345,10 +344,12 @@ void TestWeakWindow::curve()
                                          curve::EquivalenceLabel(equivalenceVolume, w.rPH, u'.')};
     const curve::TPlotMark atHalf{equivalenceVolume / 2, w.aCurveMarks.HalfEquivalence.PH,
                                   u"%1 ml, pH = pKa = %2"_s.arg(FormatReal(equivalenceVolume / 2, 2, u'.'), halfPH)};
-    QVERIFY(w.imCurve->Canvas().Image() == plot({atEquivalence, atHalf}));
-    QVERIFY(w.imCurve->Canvas().Image() != plot({atEquivalence}));
+    QVERIFY(w.imCurve->Canvas().Image() == plot({atHalf}));
+    QVERIFY(w.imCurve->Canvas().Image() != plot({}));
     w.acMarkEquivalence->trigger();
-    QVERIFY(w.imCurve->Canvas().Image() == plot({}));
+    QVERIFY(w.imCurve->Canvas().Image() == plot({atEquivalence, atHalf}));
+    w.acMarkEquivalence->trigger();
+    QVERIFY(w.imCurve->Canvas().Image() == plot({atHalf}));
     // A new input clears the marks with the plot.
     t.type(w.edVol1, u"20"_s);
     QVERIFY(!w.aCurveMarks.Valid);

@@ -258,6 +258,8 @@ void TExercise::Reveal(const QString &verdict)
     // While the field is open, leaving it does not reset the display it is about to show.
     w.edVol1->setFocus();
     CloseAnswerField();
+    // "Show the answer" while paused by colour ends the run as well.
+    w.shDrop->Hide();
     m_phase = TPhase::Revealed;
     ShowPHMeter();
     // The curve the pH meter would have drawn.

@@ -87,6 +87,8 @@ void TExercise::Cleared()
 {
     CloseAnswerField();
     ShowPHMeter();
+    m_byColour = false;
+    m_hiddenPoints.clear();
     m_phase = TPhase::None;
     m_tries = 0;
     m_answer.clear();

@@ -2,6 +2,7 @@
 
 #include "app/editfield.h"
 #include "app/platform.h"
+#include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -59,19 +60,35 @@ void TExercise::Begin()
     m_tries = 0;
     m_answer.clear();
     m_shown = false;
+    m_byColour = !w.mOptionsSimulationPHMeter->isChecked();
+    m_hiddenPoints.clear();
+    if (m_byColour) {
+        // No pH meter: its field is not there, and the run gives nothing from which the pH could be read.
+        for (QWidget *each : {static_cast<QWidget *>(w.laPH), static_cast<QWidget *>(w.edPH)})
+            each->hide();
+        w.edPH->clear();
+        w.UpdateAccessibleNames();
+    }
     ShowTask();
 }
 
 void TExercise::ShowTask()
 {
-    m_window.edDetails->setPlainText(TfTitration::tr("Exercise: find the concentration of the solution in the flask.") +
-                                     u'\n' +
-                                     TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
+    const QString task = TfTitration::tr("Exercise: find the concentration of the solution in the flask.");
+    if (m_byColour)
+        m_window.edDetails->setPlainText(
+            task + u'\n' + TfTitration::tr("Watch the indicator's colour and press Pause when it changes."));
+    else
+        m_window.edDetails->setPlainText(
+            task + u'\n' + TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
 }
 
 void TExercise::Cleared()
 {
     CloseAnswerField();
+    ShowPHMeter();
+    m_byColour = false;
+    m_hiddenPoints.clear();
     m_phase = TPhase::None;
     m_tries = 0;
     m_answer.clear();
@@ -106,30 +123,75 @@ void TExercise::HideResults()
     TfTitration &w = m_window;
     for (TEdit *field : {w.edTitQtyAcid, w.edTitQtyBase, w.edTitQtyH, w.edTitQtyOH, w.edTitConcH, w.edTitConcOH})
         field->clear();
+    if (m_byColour) {
+        for (TEdit *field : {w.edPH, w.edPOH})
+            field->clear();
+        w.laPOH->hide();
+        w.edPOH->hide();
+    }
     // The explanation states the amount left over: it gives way to the task.
     if (m_phase == TPhase::Hiding)
         ShowTask();
 }
 
-void TExercise::OpenAnswer()
+void TExercise::OpenAnswer(TOpening opening)
 {
     TfTitration &w = m_window;
     m_phase = TPhase::Answering;
     w.edConc1->clear();
     SetConcentrationLook(w.edConc1, false);
     w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
-    w.SetButtonAction(texts::kCheck);
-    w.edDetails->setPlainText(TfTitration::tr("Type the concentration of the solution in the flask (M)") + u'\n' +
-                              TfTitration::tr("and press Check or Enter."));
+    const bool paused = opening == TOpening::Paused;
+    // Paused, the button goes on offering Resume; Enter in the field checks.
+    if (!paused)
+        w.SetButtonAction(texts::kCheck);
+    const QString type = TfTitration::tr("Type the concentration of the solution in the flask (M)");
+    w.edDetails->setPlainText(type + u'\n' +
+                              (paused ? TfTitration::tr("and press Enter, or Resume to go on titrating.")
+                                      : TfTitration::tr("and press Check or Enter.")));
     w.edConc1->setFocus();
     w.UpdateAccessibleNames();
     // Stopped, the flask is told exactly again.
     w.DescribeFlask(w.rFlaskVol, w.rFlaskContent, w.iLiquidColour);
-    const double titrant = w.sTitration == texts::kAB ? w.rVol2 : w.rVol1;
-    //: Spoken by a screen reader when an exercise's run stops: %1 the titrant's volume in ml.
-    w.Announce(TfTitration::tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
-                               "solution in the flask and press Check.")
-                   .arg(chemistry::FormatReal(titrant, 2)));
+    const QString titrant = chemistry::FormatReal(w.sTitration == texts::kAB ? w.rVol2 : w.rVol1, 2);
+    if (opening == TOpening::Equivalence)
+        //: Spoken by a screen reader when an exercise's run stops: %1 the titrant's volume in ml.
+        w.Announce(TfTitration::tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
+                                   "solution in the flask and press Check.")
+                       .arg(titrant));
+    else if (paused)
+        //: Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant's volume in ml.
+        w.Announce(TfTitration::tr("Paused at %1 ml of titrant. Type the concentration of the solution in the flask "
+                                   "and press Enter, or Resume to go on titrating.")
+                       .arg(titrant));
+    else
+        //: Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant's volume in ml.
+        w.Announce(TfTitration::tr("The flask is full at %1 ml of titrant. Type the concentration of the solution "
+                                   "in the flask and press Check.")
+                       .arg(titrant));
+}
+
+void TExercise::Resumed()
+{
+    if (!AnswerOpen())
+        return;
+    TfTitration &w = m_window;
+    // Before the look: a read-only field that loses the focus raises no editing done.
+    w.btAction->setFocus();
+    CloseAnswerField();
+    m_phase = TPhase::Hiding;
+    w.edConc1->setText(texts::kUnknown);
+    w.edConc1->setAlignment(Qt::AlignCenter);
+    ShowTask();
+    w.UpdateAccessibleNames();
+}
+
+void TExercise::ShowPHMeter()
+{
+    if (!m_byColour)
+        return;
+    m_window.laPH->show();
+    m_window.edPH->show();
 }
 
 void TExercise::CloseAnswerField()
@@ -172,6 +234,11 @@ void TExercise::Check()
     }
     m_answer = typed;
     ++m_tries;
+    // Paused in an exercise by colour: the first answer ends the run.
+    if (w.ButtonAction() == texts::kResume) {
+        w.shDrop->Hide();
+        w.SetButtonAction(texts::kCheck);
+    }
     const simulation::TAnswerCheck check =
         simulation::CheckAnswer(Hidden(), answer, w.rExerciseTolerance, m_tries, w.iExerciseTries);
     m_verdict = check.Verdict;
@@ -201,8 +268,13 @@ void TExercise::Reveal(const QString &verdict)
     // While the field is open, leaving it does not reset the display it is about to show.
     w.edVol1->setFocus();
     CloseAnswerField();
+    // "Show the answer" while paused by colour ends the run as well.
+    w.shDrop->Hide();
     m_phase = TPhase::Revealed;
     MaskTypedVolume(w.sCalculation);
+    ShowPHMeter();
+    // The curve the pH meter would have drawn.
+    w.PlotHiddenPoints(m_hiddenPoints);
     // The results of the stop, as the designed run shows them.
     w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
     w.edDetails->setPlainText(verdict + u'\n' + w.edDetails->toPlainText());
@@ -241,9 +313,52 @@ QList<curve::TResultLine> TExercise::ReportLines() const
 void TfTitration::mOptionsSimulationExerciseClick()
 {
     mOptionsSimulationExercise->setChecked(!mOptionsSimulationExercise->isChecked());
+    UpdateExerciseItems();
     // As a change of the source, it ends a run.
     if (sCalculation == texts::kStart)
         SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::mOptionsSimulationPHMeterClick()
+{
+    SetPHMeter(!mOptionsSimulationPHMeter->isChecked());
+    if (sCalculation == texts::kStart)
+        SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::SetPHMeter(bool on)
+{
+    mOptionsSimulationPHMeter->setChecked(on);
+    UpdateExerciseItems();
+}
+
+bool TfTitration::ExerciseByColourChosen() const
+{
+    return mOptionsSimulationExercise->isChecked() && !mOptionsSimulationPHMeter->isChecked();
+}
+
+void TfTitration::UpdateExerciseItems()
+{
+    // The pH meter belongs to the exercise; by colour, the teacher's set-up decides the speed.
+    mOptionsSimulationPHMeter->setEnabled(mOptionsSimulationExercise->isChecked());
+    for (QAction *each :
+         {mOptionsSimulationSpeed1, mOptionsSimulationSpeed2, mOptionsSimulationSpeed5, mOptionsSimulationSpeed10})
+        each->setEnabled(!ExerciseByColourChosen());
+}
+
+bool TfTitration::ExerciseByColour() const
+{
+    return m_exercise->ByColour();
+}
+
+void TfTitration::PlotHiddenPoints(const std::vector<QPointF> &points)
+{
+    const double shown = rPH;
+    for (const QPointF &point : points) {
+        rPH = point.y();
+        PlotPoint(point.x());
+    }
+    rPH = shown;
 }
 
 bool TfTitration::ExerciseHides() const

@@ -14,13 +14,21 @@
 // the button reads "Start". Cleared (the displays reset) and Leave (a mode,
 // direction or option chosen) end it. The tolerance and the number of tries
 // are read from the window when a check is made.
+//
+// By colour (the pH meter off): the pH, the pOH and the live curve are not
+// shown either, the run goes on past the equivalence point, and Pause opens
+// the answer field while the button offers Resume; Resume closes it again,
+// the first answer checked ends the run. A full flask opens it too.
 
 #include "curve/report.h"
 #include "simulation/exercise.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
+
+#include <vector>
 
 class QAction;
 class QPoint;
@@ -41,6 +49,11 @@ public:
     bool Hides() const { return m_phase == TPhase::Hiding || m_phase == TPhase::Answering; }
     bool AnswerOpen() const { return m_phase == TPhase::Answering; }
     int Tries() const { return m_tries; }
+    // An exercise by colour whose pH is not to be seen yet.
+    bool ByColour() const { return m_byColour && Hides(); }
+    // Where the answer field opens: at the equivalence point, paused by the
+    // student (the run may resume), or at a full flask.
+    enum class TOpening { Equivalence, Paused, FlaskFull };
 
     // Start has settled the hidden concentration.
     void Begin();
@@ -54,7 +67,11 @@ public:
     void MaskTypedVolume(const QString &calculation);
     // The run has just written the result fields.
     void HideResults();
-    void OpenAnswer();
+    void OpenAnswer(TOpening opening = TOpening::Equivalence);
+    // Resume after Pause in an exercise by colour: the answer field closes, nothing counted.
+    void Resumed();
+    // A point of the live curve not drawn in an exercise by colour, drawn at the reveal.
+    void KeepHiddenPoint(double volume, double pH) { m_hiddenPoints.push_back({volume, pH}); }
     void Check();
     void ShowAnswer();
     // The answer field's menu at a point of it: its own items and "Show the answer".
@@ -73,6 +90,8 @@ private:
     void ShowTask();
     QString HiddenShown() const;
     void CloseAnswerField();
+    // The pH field back where the exercise by colour took it away.
+    void ShowPHMeter();
     // Writes the results as the designed stop does, the verdict above the explanation.
     void Reveal(const QString &verdict);
     // A bad answer: its box, and the text kept for correcting.
@@ -84,4 +103,6 @@ private:
     QString m_answer;
     simulation::TVerdict m_verdict = simulation::TVerdict::NotYet;
     bool m_shown = false;
+    bool m_byColour = false;
+    std::vector<QPointF> m_hiddenPoints;
 };

@@ -269,6 +269,8 @@ void TfTitration::BuildMenu()
     mOptionsSimulation->addSeparator();
     mOptionsSimulationExercise =
         item(mOptionsSimulation, "mOptionsSimulationExercise", tr("Exercise: find the concentration"), true, false);
+    mOptionsSimulationPHMeter = item(mOptionsSimulation, "mOptionsSimulationPHMeter", tr("pH meter"), true, true);
+    mOptionsSimulationPHMeter->setEnabled(false);
     mOptionsFlask = submenu(mOptions, "mOptionsFlask", tr("Flask content"));
     mOptionsFlask100 = item(mOptionsFlask, "mOptionsFlask100", tr("100 ml"), true, false);
     mOptionsFlask250 = item(mOptionsFlask, "mOptionsFlask250", tr("250 ml"), true, true);

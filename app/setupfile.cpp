@@ -111,6 +111,9 @@ TSetup TfTitration::CurrentSetup() const
     setup.Tolerance = rExerciseTolerance;
     setup.Tries = iExerciseTries;
     setup.Seed = oSetupSeed;
+    setup.Indicator = Indicator();
+    setup.Speed = SimulationSpeed();
+    setup.PHMeter = mOptionsSimulationPHMeter->isChecked();
     const auto fields = InputFields(*this);
     for (int i = 0; i < 4; ++i) {
         if (!simulation::TakesInput(setup, simulation::TSetupInput(i)))
@@ -142,6 +145,9 @@ void TfTitration::ApplySetup(const TSetup &setup)
     mOptionsSimulationExercise->setChecked(setup.Exercise);
     rExerciseTolerance = setup.Tolerance;
     iExerciseTries = setup.Tries;
+    SetPHMeter(setup.PHMeter);
+    SetSimulationSpeed(setup.Speed);
+    SetIndicator(setup.Indicator);
 
     ChangeMode(setup.Calculation, setup.Titration);
     cobAcids->setCurrentIndex(static_cast<int>(aAcids.indexOf(setup.Acid)));

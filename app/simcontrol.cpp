@@ -82,10 +82,14 @@ void TfTitration::SimulationPause()
     tiTitration->stop();
     SetButtonAction(texts::kResume);
     btAction->setFocus();
+    // By colour, the student pauses where the colour changes, to answer.
+    if (ExerciseByColour())
+        m_exercise->OpenAnswer(TExercise::TOpening::Paused);
 }
 
 void TfTitration::SimulationResume()
 {
+    m_exercise->Resumed();
     // The drop starts again from the top; the next tick moves it on to its step.
     shDrop->SetTop(geometry::kDropFirstTop);
     tiTitration->start();
@@ -141,6 +145,9 @@ bool TfTitration::StopWhenFlaskFull()
     shDrop->Hide();
     SetButtonAction(texts::kStart);
     edVol1->setFocus();
+    // By colour, the student never paused: the answer is still asked for.
+    if (ExerciseByColour())
+        m_exercise->OpenAnswer(TExercise::TOpening::FlaskFull);
     return true;
 }
 
@@ -151,6 +158,10 @@ void TfTitration::ColourLiquid()
 
 void TfTitration::PlotPoint(double volume)
 {
+    if (ExerciseByColour()) {
+        m_exercise->KeepHiddenPoint(volume, rPH);
+        return;
+    }
     const bool acidInFlask = sTitration == texts::kAB;
     curve::TCanvas &canvas = imCurve->Canvas();
     const double volumeAxis = LiveVolumeAxis();
@@ -184,7 +195,8 @@ void TfTitration::PlotPoint(double volume)
 
 void TfTitration::StopAtEquivalence(bool lastStep)
 {
-    if (!lastStep || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
+    // By colour, the student stops the run.
+    if (!lastStep || ExerciseByColour() || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
         return;
     tiTitration->stop();
     shDrop->Hide();

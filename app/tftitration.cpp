@@ -150,6 +150,7 @@ void TfTitration::ConnectEvents()
     onMenu(mOptionsSimulationUVol, &TfTitration::mOptionsSimulationUVolClick);
     onMenu(mOptionsSimulationRandom, &TfTitration::mOptionsSimulationRandomClick);
     onMenu(mOptionsSimulationExercise, &TfTitration::mOptionsSimulationExerciseClick);
+    onMenu(mOptionsSimulationPHMeter, &TfTitration::mOptionsSimulationPHMeterClick);
     onMenu(mOptionsFlask100, &TfTitration::mOptionsFlask100Click);
     onMenu(mOptionsFlask250, &TfTitration::mOptionsFlask250Click);
     onMenu(mOptionsFlask500, &TfTitration::mOptionsFlask500Click);

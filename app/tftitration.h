@@ -10,6 +10,7 @@
 #include "simulation/flask.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,7 @@
 #include <optional>
 #include <random>
 #include <type_traits>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -548,6 +550,23 @@ public:
     int SimulationSpeed() const { return m_simulationSpeed; }
     // One of simulation::kSpeeds; false, and nothing changed, for another factor.
     bool SetSimulationSpeed(int factor);
+
+    // The exercise by colour (exercise.cpp): with the pH meter off, an
+    // exercise shows no pH and no live curve; the student pauses when the
+    // indicator's colour changes, and answers. Its item follows the exercise
+    // item; by colour, the speed items are the set-up's and stay disabled.
+    QAction *mOptionsSimulationPHMeter = nullptr;
+    void mOptionsSimulationPHMeterClick();
+    void SetPHMeter(bool on);
+    // The exercise and the pH meter off are chosen.
+    bool ExerciseByColourChosen() const;
+    // A run of an exercise by colour whose pH is not to be seen yet.
+    bool ExerciseByColour() const;
+    // The live curve's points kept from sight, drawn.
+    void PlotHiddenPoints(const std::vector<QPointF> &points);
+
+private:
+    void UpdateExerciseItems();
 
 private:
     void CreateSpeedMenu();

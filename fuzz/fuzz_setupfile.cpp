@@ -83,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         s.Seed != expected.seed || s.Exercise != expected.exercise || s.Tolerance != expected.tolerance ||
         s.Tries != expected.tries)
         Mismatch(text, "flask, amounts, source, seed or the exercise");
+    if (Plain(chemistry::IndicatorKey(s.Indicator)) != expected.indicator ||
+        Plain(QString::number(s.Speed)) != expected.speed || (s.PHMeter ? u"on" : u"off") != expected.phMeter)
+        Mismatch(text, "indicator, speed or pH meter");
     const simulation::TSetupRead again = simulation::ParseSetup(simulation::WriteSetup(s), kName, kAcids, kBases);
     if (!again.Setup || !(*again.Setup == s))
         Mismatch(text, "written and read back", again.Message);

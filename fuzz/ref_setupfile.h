@@ -12,7 +12,8 @@
 //     set-up"; N of 0 or no digits is out of range; N above 1 is newer.
 //   - Then every known key once (twice is a fault), unknown keys skipped,
 //     each value checked as it comes; the first fault decides. At the end the
-//     first missing key, in the order of kKeys.
+//     first missing key, in the order of kKeys; "indicator", "speed" and
+//     "ph-meter" came later and are "none", "1" and "on" when missing.
 //   - Words match in any case of their ASCII letters; numbers are typed
 //     numbers (ref_numconv.h) with ".". An input value "encoded:..." is
 //     decoded by the program's own DecodeHidden (its round trip is checked
@@ -43,7 +44,11 @@ struct TResult
     bool exercise = false;
     double tolerance = 0;
     int tries = 0;
+    std::u16string indicator = u"none", speed = u"1", phMeter = u"on";
 };
+
+inline const std::vector<std::u16string> kIndicatorKeys = {
+    u"none", u"phenolphthalein", u"bromothymol-blue", u"methyl-orange", u"methyl-red", u"litmus", u"universal"};
 
 inline const std::vector<std::u16string> kKeys = {u"mode",           u"direction",
                                                   u"acid",           u"base",
@@ -52,7 +57,8 @@ inline const std::vector<std::u16string> kKeys = {u"mode",           u"direction
                                                   u"flask",          u"amounts",
                                                   u"source",         u"seed",
                                                   u"exercise",       u"tolerance",
-                                                  u"tries"};
+                                                  u"tries",          u"indicator",
+                                                  u"speed",          u"ph-meter"};
 
 inline bool IsSpace(char16_t c)
 {
@@ -203,7 +209,14 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
             ok = x.has_value();
             if (ok)
                 r.tries = int(*x);
-        } else if (key == u"acidora-setup") {
+        } else if (key == u"indicator") {
+            if (!oneOf(v, kIndicatorKeys, r.indicator))
+                return fault(TFault::UnknownItem, n, key);
+        } else if (key == u"speed")
+            ok = oneOf(v, {u"1", u"2", u"5", u"10"}, r.speed);
+        else if (key == u"ph-meter")
+            ok = oneOf(v, {u"on", u"off"}, r.phMeter);
+        else if (key == u"acidora-setup") {
             // only once, and that was first
         } else {
             std::size_t at = 0;
@@ -227,7 +240,8 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
         bool was = false;
         for (const std::u16string &s : seen)
             was = was || s == k;
-        if (!was)
+        const bool later = k == u"indicator" || k == u"speed" || k == u"ph-meter";
+        if (!was && !later)
             return fault(TFault::MissingKey, 0, k);
     }
     return r;

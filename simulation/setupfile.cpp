@@ -6,6 +6,7 @@
 #include "common/texts.h"
 #include "common/tr.h"
 #include "simulation/flask.h"
+#include "simulation/speed.h"
 
 #include <QHash>
 #include <QLocale>
@@ -90,6 +91,9 @@ const TChoices<bool> kUnits = {{"mol", false}, {"mmol", true}};
 const TChoices<TSetupSource> kSources = {
     {"concentration", TSetupSource::Concentration}, {"volume", TSetupSource::Volume}, {"random", TSetupSource::Random}};
 const TChoices<bool> kYesNo = {{"yes", true}, {"no", false}};
+const TChoices<bool> kOnOff = {{"on", true}, {"off", false}};
+const TChoices<int> kSpeedWords = {{"1", 1}, {"2", 2}, {"5", 5}, {"10", 10}};
+static_assert(simulation::kSpeeds == std::array<int, 4>{1, 2, 5, 10}, "the speed key's words are the speeds");
 const char *const kEncoded = "encoded:";
 const char *const kPerStart = "per-start";
 
@@ -147,6 +151,20 @@ TRefusal ReadInput(const QString &value, QString &target)
         return {TSetupFault::OutOfRange, Tr::tr("a number written with \".\", or nothing")};
     target = text;
     return {};
+}
+
+TRefusal ReadIndicator(const QString &value, chemistry::TIndicator &target)
+{
+    QStringList keys;
+    for (const chemistry::TIndicator each : chemistry::kIndicators) {
+        const QString key = chemistry::IndicatorKey(each);
+        if (SameWord(value, key)) {
+            target = each;
+            return {};
+        }
+        keys << key;
+    }
+    return {TSetupFault::UnknownItem, keys.join(u", "_s)};
 }
 
 QString WriteInput(const TSetup &setup, TSetupInput input)
@@ -223,6 +241,12 @@ const TKey kKeys[] = {
          s.Tries = static_cast<int>(*tries);
          return TRefusal{};
      }},
+    {"indicator", [](const TSetup &s) { return chemistry::IndicatorKey(s.Indicator); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadIndicator(v, s.Indicator); }, "none"},
+    {"speed", [](const TSetup &s) { return ChoiceWord(s.Speed, kSpeedWords); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kSpeedWords, s.Speed); }, "1"},
+    {"ph-meter", [](const TSetup &s) { return ChoiceWord(s.PHMeter, kOnOff); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kOnOff, s.PHMeter); }, "on"},
 };
 
 QString LineText(int line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chemistry/indicators.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,10 @@ struct TSetup
     bool Exercise = false;
     double Tolerance = 2; // per cent of the hidden value
     int Tries = 3;
+    chemistry::TIndicator Indicator = chemistry::TIndicator::None;
+    int Speed = 1; // one of kSpeeds (speed.h)
+    // Off: an exercise is done by the indicator's colour, with no pH shown.
+    bool PHMeter = true;
 
     bool operator==(const TSetup &) const = default;
 };

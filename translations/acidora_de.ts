@@ -595,6 +595,28 @@
         <source>pH at half equivalence</source>
         <translation>pH bei halber Äquivalenz</translation>
     </message>
+    <message>
+        <source>Watch the indicator&apos;s colour and press Pause when it changes.</source>
+        <translation>Beobachten Sie die Farbe des Indikators und drücken Sie Pause, wenn sie umschlägt.</translation>
+    </message>
+    <message>
+        <source>and press Enter, or Resume to go on titrating.</source>
+        <translation>und drücken Sie die Eingabetaste, oder Weiter, um weiter zu titrieren.</translation>
+    </message>
+    <message>
+        <source>Paused at %1 ml of titrant. Type the concentration of the solution in the flask and press Enter, or Resume to go on titrating.</source>
+        <extracomment>Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Angehalten bei %1 ml Maßlösung. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie die Eingabetaste, oder Weiter, um weiter zu titrieren.</translation>
+    </message>
+    <message>
+        <source>The flask is full at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>Der Kolben ist bei %1 ml Maßlösung voll. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+    </message>
+    <message>
+        <source>pH meter</source>
+        <translation>pH-Meter</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -595,6 +595,28 @@
         <source>pH at half equivalence</source>
         <translation>pH en la semiequivalencia</translation>
     </message>
+    <message>
+        <source>Watch the indicator&apos;s colour and press Pause when it changes.</source>
+        <translation>Observe el color del indicador y pulse Pausa cuando cambie.</translation>
+    </message>
+    <message>
+        <source>and press Enter, or Resume to go on titrating.</source>
+        <translation>y pulse Intro, o Reanudar para seguir valorando.</translation>
+    </message>
+    <message>
+        <source>Paused at %1 ml of titrant. Type the concentration of the solution in the flask and press Enter, or Resume to go on titrating.</source>
+        <extracomment>Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>En pausa con %1 ml de valorante. Escriba la concentración de la disolución del matraz y pulse Intro, o Reanudar para seguir valorando.</translation>
+    </message>
+    <message>
+        <source>The flask is full at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>El matraz está lleno con %1 ml de valorante. Escriba la concentración de la disolución del matraz y pulse Comprobar.</translation>
+    </message>
+    <message>
+        <source>pH meter</source>
+        <translation>pHmetro</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -595,6 +595,28 @@
         <source>pH at half equivalence</source>
         <translation>pH à la demi-équivalence</translation>
     </message>
+    <message>
+        <source>Watch the indicator&apos;s colour and press Pause when it changes.</source>
+        <translation>Observez la couleur de l&apos;indicateur et appuyez sur Pause quand elle change.</translation>
+    </message>
+    <message>
+        <source>and press Enter, or Resume to go on titrating.</source>
+        <translation>et appuyez sur Entrée, ou sur Reprendre pour continuer le titrage.</translation>
+    </message>
+    <message>
+        <source>Paused at %1 ml of titrant. Type the concentration of the solution in the flask and press Enter, or Resume to go on titrating.</source>
+        <extracomment>Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>En pause après %1&#xa0;ml de solution titrante. Saisissez la concentration de la solution dans l&apos;erlenmeyer et appuyez sur Entrée, ou sur Reprendre pour continuer le titrage.</translation>
+    </message>
+    <message>
+        <source>The flask is full at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
+        <extracomment>Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant&apos;s volume in ml.</extracomment>
+        <translation>L&apos;erlenmeyer est plein après %1&#xa0;ml de solution titrante. Saisissez la concentration de la solution dans l&apos;erlenmeyer et appuyez sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>pH meter</source>
+        <translation>pH-mètre</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -101,7 +101,24 @@ void TestSetupFile::goodFilesRead_data()
     QTest::newRow("words and formulas in any case, the list's spelling kept")
         << With("acid", "ACID = h2so4").replace("simulation", "Simulation") << mixed;
     QTest::newRow("an unknown key, even twice, is ignored")
-        << (kGood + "indicator = phenolphthalein\nindicator = litmus\n") << good;
+        << (kGood + "teacher-note = lesson 4\nteacher-note = again\n") << good;
+    TSetup older = good;
+    older.Indicator = chemistry::TIndicator::None;
+    older.Speed = 1;
+    older.PHMeter = true;
+    QTest::newRow("a file from before the indicator, the speed and the pH meter") << kGood << older;
+    TSetup byColour = good;
+    byColour.Indicator = chemistry::TIndicator::MethylOrange;
+    byColour.Speed = 10;
+    byColour.PHMeter = false;
+    QTest::newRow("an exercise by colour, in any case")
+        << (kGood + "Indicator = Methyl-Orange\nspeed = 10\nPH-METER = Off\n") << byColour;
+    byColour.Indicator = chemistry::TIndicator::Universal;
+    byColour.Speed = 2;
+    byColour.PHMeter = true;
+    QTest::newRow("the later keys before the others")
+        << ("acidora-setup = 1\nph-meter = on\nspeed = 2\nindicator = universal\n" + kGood.mid(kGood.indexOf('\n') + 1))
+        << byColour;
     TSetup perStart = good;
     perStart.Seed.reset();
     QTest::newRow("per start") << With("seed", "seed = per-start") << perStart;
@@ -165,6 +182,15 @@ void TestSetupFile::writtenThenRead_data()
     s.Inputs[kTitrantVolume] = u"22.75"_s;
     s.Seed = 7;
     QTest::newRow("simulation, typed equivalence volume") << s;
+    s.Indicator = chemistry::TIndicator::Phenolphthalein;
+    s.Speed = 5;
+    s.PHMeter = false;
+    QTest::newRow("an exercise by colour at x5") << s;
+    for (const chemistry::TIndicator each : chemistry::kIndicators) {
+        s.Indicator = each;
+        s.Speed = 1;
+        QTest::addRow("indicator %s", qPrintable(chemistry::IndicatorKey(each))) << s;
+    }
 }
 
 void TestSetupFile::writtenThenRead()
@@ -269,6 +295,21 @@ void TestSetupFile::badFiles_data()
     QTest::newRow("exercise maybe") << With("exercise", "exercise = maybe") << F::OutOfRange << 14 << u"exercise"_s
                                     << u", line 14, key \"exercise\": \"maybe\" is not allowed; it must be one of "
                                        u"yes, no"_s;
+    QTest::newRow("an unknown indicator")
+        << (kGood + "indicator = congo-red\n") << F::UnknownItem << 17 << u"indicator"_s
+        << u", line 17, key \"indicator\": \"congo-red\" is not in the list (none, phenolphthalein, "
+           u"bromothymol-blue, methyl-orange, methyl-red, litmus, universal)"_s;
+    QTest::newRow("an indicator by its shown name")
+        << (kGood + "indicator = Methyl orange\n") << F::UnknownItem << 17 << u"indicator"_s << u", line 17"_s;
+    QTest::newRow("speed 3") << (kGood + "speed = 3\n") << F::OutOfRange << 17 << u"speed"_s
+                             << u", line 17, key \"speed\": \"3\" is not allowed; it must be one of 1, 2, 5, 10"_s;
+    QTest::newRow("speed 0") << (kGood + "speed = 0\n") << F::OutOfRange << 17 << u"speed"_s << u", line 17"_s;
+    QTest::newRow("speed x10") << (kGood + "speed = x10\n") << F::OutOfRange << 17 << u"speed"_s << u", line 17"_s;
+    QTest::newRow("the pH meter yes")
+        << (kGood + "ph-meter = yes\n") << F::OutOfRange << 17 << u"ph-meter"_s
+        << u", line 17, key \"ph-meter\": \"yes\" is not allowed; it must be one of on, off"_s;
+    QTest::newRow("the speed twice") << (kGood + "speed = 2\nspeed = 2\n") << F::Twice << 18 << u"speed"_s
+                                     << u", line 18: the key \"speed\" is given twice (first on line 17)"_s;
     QTest::newRow("a missing key") << With("tries", nullptr) << F::MissingKey << 0 << u"tries"_s
                                    << u": the key \"tries\" is missing"_s;
     QTest::newRow("the first of two missing keys, in the order written")

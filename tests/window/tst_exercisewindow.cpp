@@ -1,4 +1,5 @@
 #include "app/editfield.h"
+#include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -98,14 +99,19 @@ struct TExerciseTest : TWindowTest
 {
     QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
     // Simulation mode with the exercise, a direction and a source; then the fields, empty ones untouched.
+    // Without the pH meter, by colour, with phenolphthalein.
     void setUp(bool exercise, const QString &direction, const QString &source, const QString &vol1, const QString &vol2,
-               const QString &conc2)
+               const QString &conc2, bool phMeter = true)
     {
         w->mCalculationSimul->trigger();
         item(direction)->trigger();
         item(source)->trigger();
         if (exercise)
             w->mOptionsSimulationExercise->trigger();
+        if (!phMeter) {
+            w->mOptionsIndicatorItems[1]->trigger();
+            w->mOptionsSimulationPHMeter->trigger();
+        }
         const std::pair<TEdit *, QString> inputs[] = {{w->edVol1, vol1}, {w->edVol2, vol2}, {w->edConc2, conc2}};
         for (const auto &[field, text] : inputs) {
             if (!text.isEmpty())
@@ -174,6 +180,15 @@ struct TExerciseTest : TWindowTest
         }
         return false;
     }
+    // Whether `text` is shown as a number of its own.
+    bool showsNumber(const QString &text)
+    {
+        static const QRegularExpression number(u"[0-9]+([.,][0-9]+)?"_s);
+        for (const QRegularExpressionMatch &each : number.globalMatch(everything()))
+            if (each.captured() == text)
+                return true;
+        return false;
+    }
     void answer(const QString &text, bool byEnter)
     {
         w->edConc1->selectAll();
@@ -203,6 +218,12 @@ private Q_SLOTS:
     void leavingClosesTheAnswer_data();
     void leavingClosesTheAnswer();
     void fullFlaskKeepsItHidden();
+    void byColourNoPHShown_data();
+    void byColourNoPHShown();
+    void byColourPauseAnswers_data();
+    void byColourPauseAnswers();
+    void byColourFullFlaskAsks();
+    void byColourSpeedIsTheSetUps();
 };
 
 void TestExerciseWindow::offByDefault()
@@ -543,6 +564,239 @@ void TestExerciseWindow::fullFlaskKeepsItHidden()
     QString what;
     QVERIFY2(!t.givesAway(what), qPrintable(what));
     QVERIFY(!w.edTitVolTotal->text().isEmpty());
+}
+
+void TestExerciseWindow::byColourNoPHShown_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("vol2");
+    for (const QString &direction : {u"mOptionsTitrationAB"_s, u"mOptionsTitrationBA"_s}) {
+        for (const QString &source : {u"mOptionsSimulationUVol"_s, u"mOptionsSimulationRandom"_s}) {
+            QTest::addRow("%s %s", qPrintable(direction.mid(17)), qPrintable(source.mid(18)))
+                << direction << source << (source.endsWith(u"UVol"_s) ? u"23"_s : QString());
+        }
+    }
+}
+
+// Tick for tick beside the same exercise with the pH meter: by colour no pH
+// that the meter shows is shown or told anywhere, no curve is drawn, and the
+// run goes on past the meter's stop at the equivalence point.
+void TestExerciseWindow::byColourNoPHShown()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, source);
+    QFETCH(QString, vol2);
+    TExerciseTest meter;
+    TExerciseTest colour;
+    QVERIFY(meter.open());
+    QVERIFY(colour.open());
+    meter.setUp(true, direction, source, u"25"_s, vol2, u"0.1"_s);
+    colour.setUp(true, direction, source, u"25"_s, vol2, u"0.1"_s, false);
+    TfTitration &m = *meter.w;
+    TfTitration &c = *colour.w;
+    m.btAction->click();
+    c.btAction->click();
+    QCOMPARE(c.rConc1, m.rConc1);
+    QCOMPARE(c.rConc2, m.rConc2);
+    int ticks = 0;
+    int checked = 0;
+    while (m.tiTitration->isActive() && ticks < 20000) {
+        m.tiTitrationTimer();
+        c.tiTitrationTimer();
+        ++ticks;
+        QVERIFY(c.tiTitration->isActive());
+        if (ticks % 20 != 0 || m.edPH->text().isEmpty())
+            continue;
+        QCOMPARE(c.edTitVolTotal->text(), m.edTitVolTotal->text());
+        QVERIFY(c.edPH->isHidden() && c.laPH->isHidden());
+        QVERIFY(c.edPH->text().isEmpty() && c.edPOH->text().isEmpty());
+        QVERIFY(c.imCurve->Canvas().Blank());
+        QVERIFY(c.aPlotted.Points.empty());
+        QVERIFY2(!colour.showsNumber(m.edPH->text()),
+                 qPrintable(u"pH %1 shown after %2 ticks"_s.arg(m.edPH->text()).arg(ticks)));
+        ++checked;
+    }
+    QVERIFY(checked > 5);
+    // The meter's run stopped at the equivalence point; by colour it goes on, the liquid coloured by the indicator.
+    QVERIFY(m.AnswerOpen());
+    QVERIFY(!c.AnswerOpen());
+    QCOMPARE(c.ButtonAction(), u"Pause"_s);
+    for (int i = 0; i < 100; ++i)
+        c.tiTitrationTimer();
+    QVERIFY(c.tiTitration->isActive());
+    QCOMPARE(c.iLiquidColour, IndicatorColour(TIndicator::Phenolphthalein, c.rPH));
+    // Paused past the equivalence point: nothing of the pH either, nor of the hidden value.
+    c.btAction->click();
+    QVERIFY(c.AnswerOpen());
+    QString what;
+    QVERIFY2(!colour.givesAway(what), qPrintable(what));
+    QVERIFY(c.imCurve->Canvas().Blank());
+    QVERIFY(c.edPH->isHidden());
+}
+
+void TestExerciseWindow::byColourPauseAnswers_data()
+{
+    QTest::addColumn<QStringList>("answers"); // "resume": the button; "hidden", "twice": the hidden value, doubled
+    QTest::addColumn<QString>("verdict");     // empty: none yet
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("right at once") << QStringList{u"hidden"_s} << u"right"_s << u"Start"_s << 1 << 0;
+    QTest::newRow("resumed, paused again, right")
+        << QStringList{u"resume"_s, u"hidden"_s} << u"right"_s << u"Start"_s << 1 << 0;
+    QTest::newRow("not yet: the run is over, the answer field stays")
+        << QStringList{u"twice"_s} << QString() << u"Check"_s << 1 << 0;
+    QTest::newRow("not yet, then right by Check")
+        << QStringList{u"twice"_s, u"check hidden"_s} << u"right"_s << u"Start"_s << 2 << 0;
+    QTest::newRow("a malformed answer counts nothing, Resume still offered")
+        << QStringList{u"abc"_s} << QString() << u"Resume"_s << 0 << 1;
+    QTest::newRow("malformed, resumed, then right")
+        << QStringList{u"abc"_s, u"resume"_s, u"hidden"_s} << u"right"_s << u"Start"_s << 1 << 1;
+    QTest::newRow("out of tries") << QStringList{u"twice"_s, u"check twice"_s, u"check twice"_s} << u"no tries left"_s
+                                  << u"Start"_s << 3 << 0;
+}
+
+// Pause opens the answer field while the button offers Resume; Resume closes
+// it with nothing counted; Enter checks, and the first answer ends the run.
+void TestExerciseWindow::byColourPauseAnswers()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, verdict);
+    QFETCH(QString, button);
+    QFETCH(int, tries);
+    QFETCH(int, boxes);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s, u"0.1"_s, false);
+    w.btAction->click();
+    const QString hidden = FormatReal(0.1, -1);
+    const QString twice = FormatReal(0.2, -1);
+    // Paused where the colour changes: 25 ml of titrant and a little more.
+    auto pauseLater = [&w](int ticks) {
+        for (int i = 0; i < ticks; ++i)
+            w.tiTitrationTimer();
+        QVERIFY(w.tiTitration->isActive());
+        w.btAction->click();
+        QVERIFY(!w.tiTitration->isActive());
+        QVERIFY(w.AnswerOpen());
+        QCOMPARE(w.ButtonAction(), u"Resume"_s);
+        QVERIFY(!w.edConc1->isReadOnly());
+        QVERIFY(w.edConc1->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.edConc1);
+    };
+    pauseLater(260);
+    for (const QString &each : answers) {
+        if (each == u"resume"_s) {
+            w.btAction->click();
+            QVERIFY(w.tiTitration->isActive());
+            QVERIFY(!w.AnswerOpen());
+            QVERIFY(w.edConc1->isReadOnly());
+            QCOMPARE(w.edConc1->text(), u"?"_s);
+            QCOMPARE(w.ExerciseTries(), 0);
+            QCOMPARE(w.ButtonAction(), u"Pause"_s);
+            pauseLater(30);
+        } else if (each.startsWith(u"check "_s)) {
+            t.answer(each.mid(6) == u"hidden"_s ? hidden : twice, false);
+        } else {
+            t.answer(each == u"hidden"_s ? hidden : each == u"twice"_s ? twice : each, true);
+        }
+    }
+    QCOMPARE(t.platform.boxes.size(), boxes);
+    QCOMPARE(w.ExerciseTries(), tries);
+    QCOMPARE(w.ButtonAction(), button);
+    QVERIFY(!w.tiTitration->isActive());
+    // Answered, the run is over: no drop, no resuming.
+    if (tries > 0)
+        QVERIFY(!w.shDrop->Visible());
+    if (verdict.isEmpty()) {
+        QVERIFY(w.AnswerOpen());
+        QVERIFY(w.edPH->isHidden());
+        QVERIFY(w.imCurve->Canvas().Blank());
+        return;
+    }
+    // Revealed: the pH meter and the curve it would have drawn are back, as the designed stop shows them.
+    QVERIFY(!w.AnswerOpen());
+    QCOMPARE(w.edConc1->text(), hidden);
+    QVERIFY(!w.edPH->isHidden() && !w.laPH->isHidden());
+    QVERIFY(!w.edPH->text().isEmpty());
+    QVERIFY(!w.imCurve->Canvas().Blank());
+    QVERIFY(w.aPlotted.Points.size() > 250);
+    w.acCopyResults->trigger();
+    QVERIFY2(t.platform.copiedTexts.value(0).contains(u"Verdict\t"_s + verdict),
+             qPrintable(t.platform.copiedTexts.value(0)));
+    // A new run is by colour again.
+    w.btAction->click();
+    w.tiTitrationTimer();
+    QVERIFY(w.edPH->isHidden());
+    QVERIFY(w.imCurve->Canvas().Blank());
+}
+
+// The student never paused: at the full flask the answer is still asked for.
+void TestExerciseWindow::byColourFullFlaskAsks()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mOptionsFlask100->trigger();
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"40"_s, u"20"_s, u"0.1"_s, false);
+    w.btAction->click();
+    // Past the equivalence point at 20 ml up to the brim.
+    QVERIFY(t.runToEnd() > 500);
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].text, u"Flask full - Simulation terminated!"_s);
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.ButtonAction(), u"Check"_s);
+    QCOMPARE(QApplication::focusWidget(), w.edConc1);
+    QString what;
+    QVERIFY2(!t.givesAway(what), qPrintable(what));
+    QVERIFY(w.edPH->isHidden());
+    t.answer(FormatReal(w.rConc1, -1), false);
+    QVERIFY(!w.AnswerOpen());
+    QVERIFY2(w.edDetails->toPlainText().startsWith(u"Right!"_s), qPrintable(w.edDetails->toPlainText()));
+}
+
+// By colour the set-up's speed holds: the items are disabled while the
+// exercise and the pH meter off are chosen, free again when either is left.
+void TestExerciseWindow::byColourSpeedIsTheSetUps()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    const QList<QAction *> speeds = {w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
+                                     w.mOptionsSimulationSpeed10};
+    auto enabled = [&speeds] {
+        QList<bool> each;
+        for (const QAction *item : speeds)
+            each << item->isEnabled();
+        return each;
+    };
+    const QList<bool> free{true, true, true, true};
+    const QList<bool> locked{false, false, false, false};
+    QVERIFY(!w.mOptionsSimulationPHMeter->isEnabled());
+    QVERIFY(w.mOptionsSimulationPHMeter->isChecked());
+    w.mOptionsSimulationSpeed5->trigger();
+    w.mOptionsSimulationExercise->trigger();
+    QCOMPARE(enabled(), free);
+    QVERIFY(w.mOptionsSimulationPHMeter->isEnabled());
+    w.mOptionsSimulationPHMeter->trigger();
+    QVERIFY(!w.mOptionsSimulationPHMeter->isChecked());
+    QCOMPARE(enabled(), locked);
+    w.mOptionsSimulationSpeed10->trigger();
+    QCOMPARE(w.SimulationSpeed(), 5);
+    QCOMPARE(w.tiTitration->interval(), 20);
+    // Left: the exercise off.
+    w.mOptionsSimulationExercise->trigger();
+    QCOMPARE(enabled(), free);
+    QVERIFY(!w.mOptionsSimulationPHMeter->isEnabled());
+    w.mOptionsSimulationExercise->trigger();
+    QCOMPARE(enabled(), locked);
+    // Left: the pH meter on.
+    w.mOptionsSimulationPHMeter->trigger();
+    QCOMPARE(enabled(), free);
+    w.mOptionsSimulationSpeed10->trigger();
+    QCOMPARE(w.SimulationSpeed(), 10);
 }
 
 QTEST_MAIN(TestExerciseWindow)

@@ -252,6 +252,8 @@ struct TCompared
     int clears = 0;
     int setups = 0;
     int exerciseStops = 0;
+    int colourPauses = 0;
+    int colourFullFlasks = 0;
     int answers = 0;
     int reveals = 0;
 };
@@ -628,6 +630,17 @@ public:
         QVERIFY2(!w->edDetails->toPlainText().contains(value) && !w->edConc1->text().contains(value),
                  qPrintable(where + u": the hidden value is shown"_s));
     }
+    // An exercise by colour has filled the flask: the box said so, and the answer is asked for.
+    void CheckColourFullFlask(const TRun &run, const TBeforeTick &before, bool inBox) const
+    {
+        const bool ab = w->sTitration == texts::kAB;
+        const double content =
+            simulation::ContentAfterAdditions(ab ? run.read.volAcid : run.read.volBase, run.titrant, w->rFlaskVol);
+        QVERIFY2(content > w->rFlaskVol, qPrintable(where + u": an exercise by colour stopped before a full flask"_s));
+        QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
+        if (!inBox)
+            QVERIFY2(Opened(before.boxes).contains(FlaskFull()), qPrintable(where + u": no full flask box"_s));
+    }
     // Revealed after a verdict: the results as the designed stop shows them, the verdict above them.
     void CheckReveal(const TRun &run, const QString &verdict) const
     {
@@ -846,6 +859,7 @@ public:
                      w.mOptionsSimulationUVol,
                      w.mOptionsSimulationRandom,
                      w.mOptionsSimulationExercise,
+                     w.mOptionsSimulationPHMeter,
                      w.mOptionsFlask100,
                      w.mOptionsFlask250,
                      w.mOptionsFlask500,
@@ -889,7 +903,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 23> &Actions();
+    static const std::array<TAction, 24> &Actions();
 
     // The actions.
     void MenuItem();
@@ -920,6 +934,7 @@ private:
     curve::TPlotExtras ExpectedExtras() const;
     QImage ComputedPlot(const curve::TPlotExtras &extras) const;
     void RunExercise();
+    void RunColourExercise();
     void Answer();
 
     qsizetype Pick(qsizetype count)
@@ -947,6 +962,18 @@ private:
         if (!run)
             return;
         run->titrant += simulation::kTitrantPerTick;
+        // By colour nothing shows the pH, and only a full flask stops the run.
+        if (w.ExerciseByColour()) {
+            QVERIFY2(w.edPH->isHidden() && w.edPH->text().isEmpty() && w.imCurve->Canvas().Blank() &&
+                         w.aPlotted.Points.empty(),
+                     qPrintable(t.where + u": the pH shows in an exercise by colour"_s));
+            if (before.running && t.State() == texts::kCheck) {
+                t.CheckColourFullFlask(*run, before, inBox);
+                run->answering = true;
+                ++compared.colourFullFlasks;
+                return;
+            }
+        }
         // At "Check": an exercise's run has stopped at the equivalence point.
         if (before.running && t.State() == texts::kCheck) {
             t.CheckExerciseStop(*run, inBox);
@@ -1071,9 +1098,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 23> &TSequence::Actions()
+const std::array<TSequence::TAction, 24> &TSequence::Actions()
 {
-    static const std::array<TAction, 23> actions = {{
+    static const std::array<TAction, 24> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1096,6 +1123,7 @@ const std::array<TSequence::TAction, 23> &TSequence::Actions()
         {"indicator", 2, &TSequence::ChooseIndicator},
         {"equivalence mark", 1, &TSequence::MarkEquivalence},
         {"run an exercise", 2, &TSequence::RunExercise},
+        {"run an exercise by colour", 2, &TSequence::RunColourExercise},
         {"answer the exercise", 4, &TSequence::Answer},
     }};
     return actions;
@@ -1178,6 +1206,17 @@ void TSequence::Press()
         compared.curves += w.aCurve.empty() ? 0 : 1;
     } else if (state == texts::kStart) {
         run = t.CheckStart(read, boxesBefore, rng);
+    } else if (run && w.ExerciseByColour() && (state == texts::kPause || state == texts::kResume)) {
+        // By colour, Pause asks for the answer and Resume takes the question back, nothing counted.
+        const bool paused = state == texts::kPause;
+        QVERIFY2(w.AnswerOpen() == paused && t.State() == (paused ? texts::kResume : texts::kPause) &&
+                     w.ExerciseTries() == 0 && w.tiTitration->isActive() == !paused,
+                 qPrintable(t.where + u": Pause or Resume in an exercise by colour"_s));
+        if (paused)
+            QVERIFY2(w.edConc1->hasFocus() && w.edConc1->text().isEmpty(),
+                     qPrintable(t.where + u": the answer field at Pause"_s));
+        run->answering = paused;
+        compared.colourPauses += paused ? 1 : 0;
     }
 }
 
@@ -1314,11 +1353,12 @@ void TSequence::Speed()
     const std::size_t chosen = static_cast<std::size_t>(Pick(items.size()));
     const bool wasActive = w.tiTitration->isActive();
     const curve::TTitrationValues points = w.aPlotted.Points;
+    // By colour the set-up's speed holds.
+    const int expected = w.ExerciseByColourChosen() ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
     items[chosen]->trigger();
     const QString &where = t.where;
-    QVERIFY2(w.SimulationSpeed() == simulation::kSpeeds[chosen],
-             qPrintable(where + u": speed %1"_s.arg(w.SimulationSpeed())));
-    QVERIFY2(w.tiTitration->interval() == simulation::kTickMilliseconds / simulation::kSpeeds[chosen],
+    QVERIFY2(w.SimulationSpeed() == expected, qPrintable(where + u": speed %1"_s.arg(w.SimulationSpeed())));
+    QVERIFY2(w.tiTitration->interval() == simulation::kTickMilliseconds / expected,
              qPrintable(where + u": interval %1 ms"_s.arg(w.tiTitration->interval())));
     // A run goes on, nothing of it changed.
     QVERIFY2(w.tiTitration->isActive() == wasActive, qPrintable(where));
@@ -1456,6 +1496,9 @@ void TSequence::OpenSetup()
         s.Exercise = Pick(2) == 0;
         s.Tolerance = std::array{0.5, 2.0, 7.25, 100.0}[static_cast<std::size_t>(Pick(4))];
         s.Tries = static_cast<int>(1 + Pick(99));
+        s.Indicator = chemistry::kIndicators[static_cast<std::size_t>(Pick(std::size(chemistry::kIndicators)))];
+        s.Speed = simulation::kSpeeds[static_cast<std::size_t>(Pick(simulation::kSpeeds.size()))];
+        s.PHMeter = Pick(3) != 0;
         for (int i = 0; i < 4; ++i)
             if (simulation::TakesInput(s, simulation::TSetupInput(i)))
                 s.Inputs[i] = Pick(5) ? kPlausible[i][Pick(kPlausible[i].size())] : QString();
@@ -1612,6 +1655,30 @@ void TSequence::RunExercise()
         Tick();
 }
 
+void TSequence::RunColourExercise()
+{
+    // With the pH meter off: past the equivalence point, then Pause, and at times Resume and Pause again.
+    if (!w.mOptionsSimulationExercise->isChecked() || w.sCalculation != texts::kStart || t.State() != texts::kStart)
+        return;
+    if (w.mOptionsSimulationPHMeter->isChecked()) {
+        w.mOptionsSimulationPHMeter->trigger();
+        AfterMenuItem();
+    }
+    if (Pick(2))
+        ChooseIndicator();
+    TypePlausible();
+    Press();
+    for (int round = 0; round < 1 + Pick(2) && run && !QTest::currentTestFailed(); ++round) {
+        if (round > 0 && t.State() == texts::kResume)
+            Press();
+        const qsizetype ticks = 1 + Pick(800);
+        for (qsizetype i = 0; i < ticks && w.tiTitration->isActive() && !QTest::currentTestFailed(); ++i)
+            Tick();
+        if (t.State() == texts::kPause)
+            Press();
+    }
+}
+
 void TSequence::Answer()
 {
     if (!w.AnswerOpen() || !run || !run->answering)
@@ -1650,7 +1717,8 @@ void TSequence::Answer()
         QTest::keyClicks(w.edConc1, typed);
         if (typed.isEmpty())
             w.edConc1->clear();
-        if (Pick(2))
+        // Paused in an exercise by colour, the button offers Resume: Enter checks.
+        if (t.State() == texts::kResume || Pick(2))
             QTest::keyClick(w.edConc1, Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
         else
             w.btAction->click();
@@ -1717,6 +1785,11 @@ void TSequence::CheckAfterAction()
         w.tiTitration->interval() == simulation::TickInterval(w.SimulationSpeed()),
         qPrintable(where + u": interval %1 ms at speed %2"_s.arg(w.tiTitration->interval()).arg(w.SimulationSpeed())));
     QVERIFY2(w.KeptCurves().Kept().size() <= curve::kMaxKeptCurves, qPrintable(where));
+    for (const QAction *speed : {w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
+                                 w.mOptionsSimulationSpeed10})
+        QVERIFY2(speed->isEnabled() == !w.ExerciseByColourChosen(), qPrintable(where + u": the speed items"_s));
+    QVERIFY2(w.mOptionsSimulationPHMeter->isEnabled() == w.mOptionsSimulationExercise->isChecked(),
+             qPrintable(where + u": the pH meter item"_s));
     QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
     QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
              qPrintable(where + u": scale "_s + QString::number(w.Scale())));
@@ -1763,6 +1836,7 @@ private Q_SLOTS:
     void cleanup() { SetRegional({u'.', u','}); }
     void cleanupTestCase()
     {
+        qInfo("exercises by colour: %d paused, %d at a full flask", compared.colourPauses, compared.colourFullFlasks);
         qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
               "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
               "set-ups saved or opened",

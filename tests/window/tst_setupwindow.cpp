@@ -37,7 +37,9 @@ QStringList State(const TfTitration &w)
       << u"title="_s + w.stTitle->text() << u"volume 2 label="_s + w.laVol2->text();
     for (const QAction *item : w.findChildren<QAction *>())
         if (item->isCheckable())
-            s << item->objectName() + (item->isChecked() ? u"=on"_s : u"=off"_s);
+            s << item->objectName() + (item->isChecked() ? u"=on"_s : u"=off"_s) +
+                     (item->isEnabled() ? u""_s : u" disabled"_s);
+    s << u"speed=%1 interval=%2"_s.arg(w.SimulationSpeed()).arg(w.tiTitration->interval());
     s << u"acid="_s + w.cobAcids->currentText() << u"base="_s + w.cobBases->currentText();
     for (const TEdit *field : {w.edVol1, w.edConc1, w.edVol2, w.edConc2})
         s << field->objectName() + u'=' + field->text() + (field->isEnabled() ? u""_s : u" disabled"_s) +
@@ -108,6 +110,9 @@ private Q_SLOTS:
     void menuItemsAndCtrlO();
     void savedThenOpened_data();
     void savedThenOpened();
+    void colourSetupSavedThenOpened_data();
+    void colourSetupSavedThenOpened();
+    void olderFileGetsTheDefaults();
     void hiddenInputNotInTheFile();
     void badFileLeavesTheWindowAsItWas_data();
     void badFileLeavesTheWindowAsItWas();
@@ -261,6 +266,90 @@ void TestSetupWindow::savedThenOpened()
     QCOMPARE(other->rConc2, w.rConc2);
 }
 
+void TestSetupWindow::colourSetupSavedThenOpened_data()
+{
+    QTest::addColumn<int>("indicator"); // of chemistry::kIndicators
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<bool>("phMeter");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("speedLocked");
+    QTest::newRow("an exercise by colour: phenolphthalein, x10, no pH meter")
+        << 1 << 10 << true << false << QByteArray("indicator = phenolphthalein\nspeed = 10\nph-meter = off\n") << true;
+    QTest::newRow("an exercise with the pH meter: methyl orange, x2")
+        << 3 << 2 << true << true << QByteArray("indicator = methyl-orange\nspeed = 2\nph-meter = on\n") << false;
+    QTest::newRow("no exercise, the pH meter off: the speed stays free")
+        << 0 << 1 << false << false << QByteArray("indicator = none\nspeed = 1\nph-meter = off\n") << false;
+}
+
+void TestSetupWindow::colourSetupSavedThenOpened()
+{
+    QFETCH(int, indicator);
+    QFETCH(int, speed);
+    QFETCH(bool, exercise);
+    QFETCH(bool, phMeter);
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, speedLocked);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    w.mOptionsIndicatorItems[indicator]->trigger();
+    t.item(u"mOptionsSimulationSpeed%1"_s.arg(speed))->trigger();
+    if (exercise)
+        w.mOptionsSimulationExercise->trigger();
+    QCOMPARE(w.mOptionsSimulationPHMeter->isEnabled(), exercise);
+    if (!phMeter)
+        w.SetPHMeter(false);
+    t.typeAll(u"25"_s, QString(), QString(), u"0.1"_s);
+    const QByteArray text = t.save(u"colour.acidora"_s);
+    QVERIFY2(text.contains(lines), text.constData());
+
+    // A window elsewhere in every one of the three gets them back, with the speed items locked or free.
+    auto other = std::make_unique<TfTitration>();
+    other->show();
+    other->mOptionsIndicatorItems[5]->trigger();
+    other->mOptionsSimulationSpeed5->trigger();
+    other->mOptionsSimulationExercise->trigger();
+    other->mOptionsSimulationPHMeter->trigger();
+    QCOMPARE(other->mOptionsSimulationPHMeter->isChecked(), false);
+    QVERIFY(!other->mOptionsSimulationSpeed1->isEnabled());
+    t.openSetup(*other, t.dir.file(u"colour.acidora"_s));
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(State(*other), State(w));
+    QCOMPARE(other->Indicator(), chemistry::kIndicators[indicator]);
+    QCOMPARE(other->SimulationSpeed(), speed);
+    QCOMPARE(other->mOptionsSimulationPHMeter->isChecked(), phMeter);
+    for (QAction *item : {other->mOptionsSimulationSpeed1, other->mOptionsSimulationSpeed2,
+                          other->mOptionsSimulationSpeed5, other->mOptionsSimulationSpeed10})
+        QCOMPARE(item->isEnabled(), !speedLocked);
+    // Locked, a click on another speed changes nothing.
+    other->mOptionsSimulationSpeed5->trigger();
+    QCOMPARE(other->SimulationSpeed(), speedLocked ? speed : 5);
+}
+
+void TestSetupWindow::olderFileGetsTheDefaults()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mOptionsIndicatorItems[5]->trigger();
+    w.mOptionsSimulationSpeed10->trigger();
+    w.mOptionsSimulationExercise->trigger();
+    w.mOptionsSimulationPHMeter->trigger();
+    QVERIFY(!w.mOptionsSimulationSpeed1->isEnabled());
+    t.dir.write(u"older.acidora"_s, GoodFile());
+    t.openSetup(w, t.dir.file(u"older.acidora"_s));
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(w.Indicator(), chemistry::TIndicator::None);
+    QVERIFY(w.mOptionsIndicatorItems[0]->isChecked());
+    QCOMPARE(w.SimulationSpeed(), 1);
+    QCOMPARE(w.tiTitration->interval(), 100);
+    QVERIFY(w.mOptionsSimulationPHMeter->isChecked());
+    QVERIFY(!w.mOptionsSimulationPHMeter->isEnabled()); // the file has no exercise
+    QVERIFY(w.mOptionsSimulationSpeed10->isEnabled());
+}
+
 void TestSetupWindow::hiddenInputNotInTheFile()
 {
     TSetupWindow t;
@@ -299,6 +388,13 @@ void TestSetupWindow::badFileLeavesTheWindowAsItWas_data()
                                           << u", line 16, key \"tries\": \"0\" is not allowed"_s;
     QTest::newRow("a missing key") << QByteArray(good).replace("amounts = mol\n", "") << -1
                                    << u": the key \"amounts\" is missing"_s;
+    QTest::newRow("an unknown indicator after a good one")
+        << (good + "speed = 10\nindicator = congo-red\n") << -1
+        << u", line 18, key \"indicator\": \"congo-red\" is not in the list (none, phenolphthalein, "_s;
+    QTest::newRow("a speed out of range")
+        << (good + "indicator = litmus\nspeed = 3\n") << -1 << u", line 18, key \"speed\": \"3\" is not allowed"_s;
+    QTest::newRow("the pH meter neither on nor off")
+        << (good + "ph-meter = no\n") << -1 << u", line 17, key \"ph-meter\": \"no\" is not allowed"_s;
     QTest::newRow("a folder") << none << int(TOddKind::Folder) << u" is not a regular file"_s;
     QTest::newRow("too large") << none << int(TOddKind::Sized) << u" is too large: 65537 bytes, at most 65536"_s;
 }

@@ -293,7 +293,7 @@ void TestWindow::menu()
                           u"Methyl orange"_s, u"Methyl red"_s, u"Litmus"_s, u"Universal indicator"_s}));
     QCOMPARE(captions(w.mOptionsSimulation),
              QStringList({u"Concentration (user input)"_s, u"Equ. pt. volume (user input)"_s, u"Random concentration"_s,
-                          u"|"_s, u"Exercise: find the concentration"_s, u"|"_s, u"Speed"_s}));
+                          u"|"_s, u"Exercise: find the concentration"_s, u"pH meter"_s, u"|"_s, u"Speed"_s}));
     QCOMPARE(captions(w.mOptionsSimulationSpeed),
              QStringList({u"Normal"_s, u"\u00D72"_s, u"\u00D75"_s, u"\u00D710"_s}));
     QCOMPARE(captions(w.mOptionsFlask), QStringList({u"100 ml"_s, u"250 ml"_s, u"500 ml"_s, u"750 ml"_s}));

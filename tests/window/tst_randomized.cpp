@@ -676,7 +676,8 @@ public:
             if (!field->isHidden() && !field->text().isEmpty())
                 values.append(field->displayText());
         }
-        bool results = false;
+        // An exercise's answers are results too.
+        bool results = w->ExerciseTries() > 0;
         for (const TfTitration::TLabelledField &each : w->ResultFields()) {
             if (!each.Field->isHidden() && !each.Field->text().isEmpty()) {
                 values.append(each.Field->text());
@@ -740,8 +741,20 @@ public:
                      where +
                      u": %1 CSV lines for %2 points in %3 curves"_s.arg(rows.size()).arg(longest).arg(curves.size())));
         const qsizetype columns = 2 * static_cast<qsizetype>(curves.size());
+        // A legend in quotes may hold the separator: a field ends at a separator outside quotes.
+        auto fieldCount = [&format](const QString &row) {
+            qsizetype count = 1;
+            bool quoted = false;
+            for (const QChar c : row) {
+                if (c == u'"')
+                    quoted = !quoted;
+                else if (c == format.Field && !quoted)
+                    ++count;
+            }
+            return count;
+        };
         if (!kept.empty())
-            QVERIFY2(rows[0].split(format.Field).size() == columns, qPrintable(where + u": legends "_s + rows[0]));
+            QVERIFY2(fieldCount(rows[0]) == columns, qPrintable(where + u": legends "_s + rows[0]));
         const RegionalFormat regional{format.Decimal, format.Decimal == u',' ? u'.' : u','};
         const double pHStep = 0.5 * std::pow(10.0, -curve::kCsvPHDecimals) * (1 + 1e-9);
         for (std::size_t i = 0; i < longest; ++i) {

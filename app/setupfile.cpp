@@ -2,6 +2,7 @@
 #include "app/editfield.h"
 #include "app/platform.h"
 #include "app/resultsout.h"
+#include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTimer>
 
 #include <random>
 
@@ -149,6 +151,11 @@ void TfTitration::ApplySetup(const TSetup &setup)
     SetSimulationSpeed(setup.Speed);
     SetIndicator(setup.Indicator);
 
+    // A run, paused or waiting for its answer, ends: the set-up replaces it
+    // whole, and the displays reset as after a stop.
+    tiTitration->stop();
+    shDrop->Hide();
+    SetButtonAction(texts::kStart);
     ChangeMode(setup.Calculation, setup.Titration);
     cobAcids->setCurrentIndex(static_cast<int>(aAcids.indexOf(setup.Acid)));
     cobBases->setCurrentIndex(static_cast<int>(aBases.indexOf(setup.Base)));

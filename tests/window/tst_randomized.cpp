@@ -1225,9 +1225,14 @@ void TSequence::Press()
         QVERIFY2(w.AnswerOpen() == paused && t.State() == (paused ? texts::kResume : texts::kPause) &&
                      w.ExerciseTries() == 0 && w.tiTitration->isActive() == !paused,
                  qPrintable(t.where + u": Pause or Resume in an exercise by colour"_s));
+        // Where no window of the program is active, the focus it will get.
+        const bool focused =
+            w.edConc1->hasFocus() || (!QApplication::focusWidget() && w.edConc1->window()->focusWidget() == w.edConc1);
         if (paused)
-            QVERIFY2(w.edConc1->hasFocus() && w.edConc1->text().isEmpty(),
-                     qPrintable(t.where + u": the answer field at Pause"_s));
+            QVERIFY2(focused && w.edConc1->text().isEmpty(),
+                     qPrintable(t.where + u": the answer field at Pause: focus on "_s +
+                                (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"none"_s) +
+                                u", text ["_s + w.edConc1->text() + u"]"_s));
         run->answering = paused;
         compared.colourPauses += paused ? 1 : 0;
     }

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void badFileLeavesTheWindowAsItWas();
     void saveRefusesAnInputThatIsNoNumber();
     void openingStopsARun();
+    void openingEndsAPausedRun();
     void fixedSeedSameUnknownInTwoWindows();
     void perStartDifferentUnknowns();
     void atStartUp_data();
@@ -467,6 +468,33 @@ void TestSetupWindow::openingStopsARun()
     QVERIFY(t.flaskShows(25, w.iLiquidColour));
     for (const QString &shown : Results(w))
         QVERIFY(shown.isEmpty());
+}
+
+// Paused, the designed mode change keeps the inputs; a set-up replaces them
+// all, and what a student had typed there is no number to complain about.
+void TestSetupWindow::openingEndsAPausedRun()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    TSetupWindow::nextUnknown(w);
+    w.tiTitrationTimer();
+    w.btAction->click();
+    QCOMPARE(w.ButtonAction(), texts::kResume);
+    for (TEdit *input : {w.edVol1, w.edVol2})
+        input->setText(u"   "_s);
+    w.edVol1->setFocus();
+    t.dir.write(u"sim.acidora"_s, GoodFile("simulation"));
+    t.openSetup(w, t.dir.file(u"sim.acidora"_s));
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QVERIFY(!w.tiTitration->isActive());
+    QVERIFY(!w.shDrop->Visible());
+    QCOMPARE(w.ButtonAction(), texts::kStart);
+    QCOMPARE(w.edVol1->text(), u"25"_s);
+    QCOMPARE(w.edConc1->text(), texts::kUnknown);
+    QCOMPARE(w.edVol2->text(), QString());
+    QCOMPARE(w.edConc2->text(), u"0.1"_s);
+    QVERIFY(t.flaskShows(25, w.iLiquidColour));
 }
 
 void TestSetupWindow::fixedSeedSameUnknownInTwoWindows()

@@ -1536,6 +1536,7 @@ void TSequence::OpenSetup()
         t.dir.write(QFileInfo(name).fileName(), text);
     }
     const bool cancelled = Pick(6) == 0;
+    const bool wasRunning = w.tiTitration->isActive();
     t.platform.openName = cancelled ? QString() : name;
     if (Pick(2))
         w.mCalculationOpen->trigger();
@@ -1543,7 +1544,13 @@ void TSequence::OpenSetup()
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
     const QString &where = t.where;
     if (cancelled || !expected) {
-        QVERIFY2(t.platform.boxes.size() == boxes + (cancelled ? 0 : 1), qPrintable(where + u": the box"_s));
+        // Time passing in the box may end a run at a full flask, with its own box.
+        QStringList opened;
+        for (qsizetype i = boxes; i < t.platform.boxes.size(); ++i) {
+            if (!(wasRunning && t.platform.boxes[i].text == FlaskFull()))
+                opened << t.platform.boxes[i].text;
+        }
+        QVERIFY2(opened.size() == (cancelled ? 0 : 1), qPrintable(where + u": the boxes "_s + opened.join(u" | "_s)));
         QVERIFY2(w.rng == rngBefore, qPrintable(where + u": the generator changed"_s));
         QVERIFY2(typed() == typedBefore, qPrintable(where + u": the inputs changed"_s));
         const std::optional<simulation::TSetup> after = current();

@@ -440,12 +440,12 @@
     </message>
     <message>
         <source>and press Check or Enter.</source>
-        <translation>und drücken Sie Prüfen oder die Eingabetaste.</translation>
+        <translation>und drücken Sie „Prüfen“ oder die Eingabetaste.</translation>
     </message>
     <message>
         <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
         <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
-        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie „Prüfen“.</translation>
     </message>
     <message>
         <source>Type the concentration first</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Watch the indicator&apos;s colour and press Pause when it changes.</source>
-        <translation>Beobachten Sie die Farbe des Indikators und drücken Sie Pause, wenn sie umschlägt.</translation>
+        <translation>Drücken Sie „Pause“, sobald der Indikator umschlägt.</translation>
     </message>
     <message>
         <source>and press Enter, or Resume to go on titrating.</source>
@@ -611,7 +611,7 @@
     <message>
         <source>The flask is full at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
         <extracomment>Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant&apos;s volume in ml.</extracomment>
-        <translation>Der Kolben ist bei %1 ml Maßlösung voll. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+        <translation>Der Kolben ist bei %1 ml Maßlösung voll. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie „Prüfen“.</translation>
     </message>
     <message>
         <source>pH meter</source>

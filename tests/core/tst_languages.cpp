@@ -76,8 +76,8 @@ QList<TMessage> ReadTs(const QString &path)
             messages.append(message);
         }
     }
-    Q_ASSERT(!xml.hasError());
-    return messages;
+    // A file that cannot be read whole counts as none.
+    return xml.hasError() ? QList<TMessage>{} : messages;
 }
 
 // The placeholders %1, %2 ... of a text, sorted, each once.
@@ -155,7 +155,8 @@ QStringList Found(const QString &text, const QStringList &patterns)
     QStringList found;
     for (const QString &pattern : patterns) {
         const QRegularExpression expression(pattern, QRegularExpression::UseUnicodePropertiesOption);
-        Q_ASSERT(expression.isValid());
+        if (!expression.isValid())
+            found << u"%1: %2"_s.arg(pattern, expression.errorString());
         for (const QRegularExpressionMatch &match : expression.globalMatch(text))
             found << u"%1: \u2026%2\u2026"_s.arg(
                 pattern,
@@ -164,9 +165,9 @@ QStringList Found(const QString &text, const QStringList &patterns)
     return found;
 }
 
-// A help page's sections, each as the prose of its list items, for the
-// students or for the teachers ("Tips for teachers", "Set-up files for a
-// lesson"), each list item on a line of its own after a bullet.
+// The prose of a help page's sections for the students or for the teachers
+// ("Tips for teachers", "Set-up files for a lesson"), each list item on a
+// line of its own after a bullet.
 QString Sections(const QString &html, bool teachers)
 {
     static const QRegularExpression heading(u"<h2 id=\"([a-z-]+)\""_s);

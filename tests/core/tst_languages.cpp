@@ -568,11 +568,12 @@ void TestLanguages::namesInSentences_data()
                         << QStringList{
                                u"\\b(?:de|que|le|la|ne|se|ce|je|me|te) (?!OH)[aeiouyhàâéèêëîïôûAEIOUYÀÂÉÈÊÎÔÛ]"_s,
                                u"\\b(?:[dlnsjmtc]|qu)['’](?=[bcdfgjklmnpqrstvwxzBCDFGJKLMNPQRSTVWXZ])"_s};
-    // Spanish: the article agrees with the name (la metilamina, el amoníaco; el agua, as always), and "de el" is
-    // "del".
-    QTest::newRow("es") << u"es"_s
-                        << QStringList{u"\\b(?:el|del|al|un|todo el)\\s+(?!agua\\b)\\p{Ll}+a\\b"_s,
-                                       u"\\b(?:la|una|toda la)\\s+\\p{Ll}+o\\b"_s, u"\\b(?:de|a) el\\b"_s};
+    // Spanish: the article agrees with the name (la metilamina, el amoníaco; "el" also goes before agua and a few
+    // masculine words in -a such as el naranja de metilo), and "de el" is "del".
+    QTest::newRow("es")
+        << u"es"_s
+        << QStringList{u"\\b(?:el|del|al|un|todo el)\\s+(?!(?:agua|naranja|programa|sistema|idioma)\\b)\\p{Ll}+a\\b"_s,
+                       u"\\b(?:la|una|toda la)\\s+\\p{Ll}+o\\b"_s, u"\\b(?:de|a) el\\b"_s};
 }
 
 void TestLanguages::namesInSentences()

@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Show the answer</source>
-        <translation>Lösung zeigen</translation>
+        <translation>Antwort zeigen</translation>
     </message>
     <message>
         <source>Exercise: find the concentration of the solution in the flask.</source>
@@ -440,12 +440,12 @@
     </message>
     <message>
         <source>and press Check or Enter.</source>
-        <translation>und drücken Sie Prüfen oder die Eingabetaste.</translation>
+        <translation>und drücken Sie „Prüfen“ oder die Eingabetaste.</translation>
     </message>
     <message>
         <source>Equivalence point reached at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
         <extracomment>Spoken by a screen reader when an exercise&apos;s run stops: %1 the titrant&apos;s volume in ml.</extracomment>
-        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+        <translation>Äquivalenzpunkt bei %1 ml Maßlösung erreicht. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie „Prüfen“.</translation>
     </message>
     <message>
         <source>Type the concentration first</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>Verdict</source>
-        <translation>Ergebnis</translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>Der Titrator ist zu verdünnt: Die Kurve müsste über %1 ml Titrator hinaus laufen. Es kann keine Titrationskurve gezeichnet werden.</translation>
+        <translation>Die Maßlösung ist zu verdünnt: Die Kurve müsste über %1 ml Maßlösung hinausgehen. Es kann keine Titrationskurve gezeichnet werden.</translation>
     </message>
     <message>
         <source>Keep for comparison</source>
@@ -581,37 +581,37 @@
     </message>
     <message>
         <source>pKa of %1</source>
-        <translation>pKa von %1</translation>
+        <translation>pKS von %1</translation>
     </message>
     <message>
         <source>pKb of %1</source>
-        <translation>pKb von %1</translation>
+        <translation>pKB von %1</translation>
     </message>
     <message>
         <source>Half-equivalence volume</source>
-        <translation>Volumen bei halber Äquivalenz</translation>
+        <translation>Volumen am Halbäquivalenzpunkt</translation>
     </message>
     <message>
         <source>pH at half equivalence</source>
-        <translation>pH bei halber Äquivalenz</translation>
+        <translation>pH am Halbäquivalenzpunkt</translation>
     </message>
     <message>
         <source>Watch the indicator&apos;s colour and press Pause when it changes.</source>
-        <translation>Beobachten Sie die Farbe des Indikators und drücken Sie Pause, wenn sie umschlägt.</translation>
+        <translation>Drücken Sie „Pause“, sobald der Indikator umschlägt.</translation>
     </message>
     <message>
         <source>and press Enter, or Resume to go on titrating.</source>
-        <translation>und drücken Sie die Eingabetaste, oder Weiter, um weiter zu titrieren.</translation>
+        <translation>und drücken Sie die Eingabetaste, oder „Weiter“, um weiterzutitrieren.</translation>
     </message>
     <message>
         <source>Paused at %1 ml of titrant. Type the concentration of the solution in the flask and press Enter, or Resume to go on titrating.</source>
         <extracomment>Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant&apos;s volume in ml.</extracomment>
-        <translation>Angehalten bei %1 ml Maßlösung. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie die Eingabetaste, oder Weiter, um weiter zu titrieren.</translation>
+        <translation>Angehalten bei %1 ml Maßlösung. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie die Eingabetaste, oder „Weiter“, um weiterzutitrieren.</translation>
     </message>
     <message>
         <source>The flask is full at %1 ml of titrant. Type the concentration of the solution in the flask and press Check.</source>
         <extracomment>Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant&apos;s volume in ml.</extracomment>
-        <translation>Der Kolben ist bei %1 ml Maßlösung voll. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie Prüfen.</translation>
+        <translation>Der Kolben ist bei %1 ml Maßlösung voll. Geben Sie die Konzentration der Lösung im Kolben ein und drücken Sie „Prüfen“.</translation>
     </message>
     <message>
         <source>pH meter</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
-        <translation>%1 ist eine schwache Säure (pKa %2): Nur ein Teil davon gibt H+ ab.</translation>
+        <translation>%1 ist eine schwache Säure (pKS %2): Nur ein Teil davon gibt H+ ab.</translation>
     </message>
     <message>
         <source>%1 % of it has given off H+. %2</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
-        <translation>%1 ist eine schwache Base (pKb %2): Nur ein Teil davon nimmt H+ aus dem Wasser auf.</translation>
+        <translation>%1 ist eine schwache Base (pKB %2): Nur ein Teil davon nimmt H+ aus dem Wasser auf.</translation>
     </message>
     <message>
         <source>%1 % of it has taken H+. %2</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
-        <translation>%1 (pKa %2) und %3 (pKb %4) sind beide schwach: Sie reagieren nur zum Teil.</translation>
+        <translation>%1 (pKS %2) und %3 (pKB %4) sind beide schwach: Sie reagieren nur zum Teil.</translation>
     </message>
     <message>
         <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
-        <translation>Der größte Teil von %1 ist noch da: Er bestimmt den pH.</translation>
+        <translation>%1 liegt noch größtenteils vor und bestimmt den pH.</translation>
     </message>
     <message>
         <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
@@ -832,19 +832,19 @@
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = pKa = %4.</translation>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = pKS = %4.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe pKa = %4.</translation>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe pKS = %4.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = 14 − pKb = %4.</translation>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = 14 − pKB = %4.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe 14 − pKb = %4.</translation>
+        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe 14 − pKB = %4.</translation>
     </message>
     <message>
         <source>acetic acid</source>
@@ -912,11 +912,11 @@
     </message>
     <message>
         <source>%1, weak acid, pKa %2</source>
-        <translation>%1, schwache Säure, pKa %2</translation>
+        <translation>%1, schwache Säure, pKS %2</translation>
     </message>
     <message>
         <source>%1, weak base, pKb %2</source>
-        <translation>%1, schwache Base, pKb %2</translation>
+        <translation>%1, schwache Base, pKB %2</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>; halbe Äquivalenz bei %1 ml, pH %2, nahe pKa %3</translation>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nahe pKS %3</translation>
     </message>
     <message>
         <source>%1 ml, pH %2</source>
@@ -981,12 +981,12 @@
     <message>
         <source>%1 ml, pH = pKa = %2</source>
         <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
-        <translation>%1 ml, pH = pKa = %2</translation>
+        <translation>%1 ml, pH = pKS = %2</translation>
     </message>
     <message>
         <source>; band of %1 from pH %2 to %3</source>
         <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
-        <translation>; Umschlagbereich von %1 von pH %2 bis %3</translation>
+        <translation>; Umschlagbereich von %1 (pH %2 bis %3)</translation>
     </message>
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>answer shown</source>
-        <translation>Lösung gezeigt</translation>
+        <translation>Antwort gezeigt</translation>
     </message>
     <message>
         <source>right</source>

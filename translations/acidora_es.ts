@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
-        <translation>Casi todo el %1 sigue ahí: es lo que fija el pH.</translation>
+        <translation>Casi toda la cantidad de %1 sigue sin reaccionar y fija el pH.</translation>
     </message>
     <message>
         <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>; semiequivalencia a %1 ml, pH %2, cerca de pKa %3</translation>
+        <translation>; semiequivalencia en %1 ml, pH %2, cerca de pKa %3</translation>
     </message>
     <message>
         <source>%1 ml, pH %2</source>
@@ -986,7 +986,7 @@
     <message>
         <source>; band of %1 from pH %2 to %3</source>
         <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
-        <translation>; zona de viraje de %1 de pH %2 a %3</translation>
+        <translation>; zona de viraje de pH %2 a %3 (%1)</translation>
     </message>
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>

@@ -19,7 +19,7 @@
     <name>TfTitration</name>
     <message>
         <source>The titrant is too dilute: the pH does not pass 7 within %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>La solution titrante est trop diluée&#xa0;: le pH n&apos;atteint pas 7 après l&apos;ajout de %1 ml de solution titrante. Aucune courbe de titrage ne peut être tracée.</translation>
+        <translation>La solution titrante est trop diluée&#xa0;: le pH n&apos;atteint pas 7 après l&apos;ajout de %1&#xa0;ml de solution titrante. Aucune courbe de titrage ne peut être tracée.</translation>
     </message>
     <message>
         <source>Titration</source>
@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>100 ml</source>
-        <translation>100 ml</translation>
+        <translation>100&#xa0;ml</translation>
     </message>
     <message>
         <source>250 ml</source>
-        <translation>250 ml</translation>
+        <translation>250&#xa0;ml</translation>
     </message>
     <message>
         <source>500 ml</source>
-        <translation>500 ml</translation>
+        <translation>500&#xa0;ml</translation>
     </message>
     <message>
         <source>750 ml</source>
-        <translation>750 ml</translation>
+        <translation>750&#xa0;ml</translation>
     </message>
     <message>
         <source>Amounts in mMol</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>The titrant is too dilute: the curve would have to run beyond %1 ml of titrant. No titration curve can be drawn.</source>
-        <translation>Le titrant est trop dilué&#xa0;: la courbe devrait aller au-delà de %1 ml de titrant. Aucune courbe de titrage ne peut être tracée.</translation>
+        <translation>La solution titrante est trop diluée&#xa0;: la courbe devrait aller au-delà de %1&#xa0;ml de solution titrante. Aucune courbe de titrage ne peut être tracée.</translation>
     </message>
     <message>
         <source>Keep for comparison</source>
@@ -638,11 +638,11 @@
     </message>
     <message>
         <source>There are %1 Mol of H+ ions left. The solution is acidic.</source>
-        <translation>Il reste %1 mol d&apos;ions H+. La solution est acide.</translation>
+        <translation>Il reste %1&#xa0;mol d&apos;ions H+. La solution est acide.</translation>
     </message>
     <message>
         <source>There are %1 Mol of OH- ions left. The solution is basic.</source>
-        <translation>Il reste %1 mol d&apos;ions OH-. La solution est basique.</translation>
+        <translation>Il reste %1&#xa0;mol d&apos;ions OH-. La solution est basique.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>%1 % of it has given off H+. %2</source>
-        <translation>%1&#x202f;% en ont cédé des H+. %2</translation>
+        <translation>%1&#x202f;% de l&apos;acide a cédé ses ions H+. %2</translation>
     </message>
     <message>
         <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>%1 % of it has taken H+. %2</source>
-        <translation>%1&#x202f;% en ont capté des H+. %2</translation>
+        <translation>%1&#x202f;% de la base a capté des ions H+. %2</translation>
     </message>
     <message>
         <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
@@ -816,15 +816,15 @@
     </message>
     <message>
         <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>Les ions OH- transforment %1 mol de %2 en %3.</translation>
+        <translation>Les ions OH- changent %1&#xa0;mol d&apos;%2 en %3.</translation>
     </message>
     <message>
         <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>Les ions H+ transforment %1 mol de %2 en %3.</translation>
+        <translation>%2&#xa0;: les ions H+ en changent %1&#xa0;mol en %3.</translation>
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
-        <translation>%1 est encore presque tout là&#x202f;: c&apos;est lui qui fixe le pH.</translation>
+        <translation>L&apos;essentiel de l&apos;espèce %1 n&apos;a pas réagi et fixe le pH.</translation>
     </message>
     <message>
         <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
@@ -923,11 +923,11 @@
     <name>curve</name>
     <message>
         <source>Titration of %1 ml of %2 %3M by %4 %5M</source>
-        <translation>Titrage de %1 ml de %2 (%3 mol/L) par %4 (%5 mol/L)</translation>
+        <translation>Titrage de %1&#xa0;ml de %2 (%3&#xa0;mol/L) par %4 (%5&#xa0;mol/L)</translation>
     </message>
     <message>
         <source>Titration of %1 ml of %2 by %3 %4 M</source>
-        <translation>Titrage de %1 ml de %2 par %3 (%4 mol/L)</translation>
+        <translation>Titrage de %1&#xa0;ml de %2 par %3 (%4&#xa0;mol/L)</translation>
     </message>
     <message>
         <source>No point between pH 0 and 14 as %1 is added</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>One point between pH 0 and 14: pH %1 at %2 ml of %3</source>
-        <translation>Un seul point entre pH 0 et 14&#xa0;: pH %1 pour %2 ml de %3</translation>
+        <translation>Un seul point entre pH 0 et 14&#xa0;: pH %1 pour %2&#xa0;ml de %3</translation>
     </message>
     <message>
         <source>pH from %1 to %2 as %3 is added</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>; equivalence at %1 ml</source>
-        <translation>&#x202f;; équivalence à %1 ml</translation>
+        <translation>&#x202f;; équivalence à %1&#xa0;ml</translation>
     </message>
     <message>
         <source>Volume of %1 added [ml]</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>%1 %2 M by %3 %4 M</source>
-        <translation>%1 (%2 mol/L) par %3 (%4 mol/L)</translation>
+        <translation>%1 (%2&#xa0;mol/L) par %3 (%4&#xa0;mol/L)</translation>
     </message>
     <message>
         <source>kept for comparison: %1</source>
@@ -971,22 +971,22 @@
     </message>
     <message>
         <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>&#x202f;; demi-équivalence à %1 ml, pH %2, proche de pKa %3</translation>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2, proche de pKa %3</translation>
     </message>
     <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
-        <translation>%1 ml, pH %2</translation>
+        <translation>%1&#xa0;ml, pH %2</translation>
     </message>
     <message>
         <source>%1 ml, pH = pKa = %2</source>
         <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
-        <translation>%1 ml, pH = pKa = %2</translation>
+        <translation>%1&#xa0;ml, pH = pKa = %2</translation>
     </message>
     <message>
         <source>; band of %1 from pH %2 to %3</source>
         <extracomment>After the curve&apos;s description: %1 the indicator, %2 and %3 its range&apos;s ends.</extracomment>
-        <translation>&#x202f;; zone de virage de %1 de pH %2 à %3</translation>
+        <translation>&#x202f;; zone de virage de pH %2 à %3 (%1)</translation>
     </message>
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, passes through all of it</source>
@@ -1098,11 +1098,11 @@
     </message>
     <message>
         <source>Flask, %1 ml</source>
-        <translation>Erlenmeyer, %1 ml</translation>
+        <translation>Erlenmeyer, %1&#xa0;ml</translation>
     </message>
     <message>
         <source>Too small for %1 ml of solution, shown empty</source>
-        <translation>Trop petit pour %1 ml de solution, représenté vide</translation>
+        <translation>Trop petit pour %1&#xa0;ml de solution, représenté vide</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -1110,11 +1110,11 @@
     </message>
     <message>
         <source>Holds %1 ml</source>
-        <translation>Contient %1 ml</translation>
+        <translation>Contient %1&#xa0;ml</translation>
     </message>
     <message>
         <source>%1 is too large: %2 bytes, at most %3</source>
-        <translation>%1 est trop grand&#xa0;: %2 octets, au plus %3</translation>
+        <translation>%1 est trop grand&#xa0;: %2&#xa0;octets, au plus %3</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -1145,7 +1145,7 @@
     <message>
         <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
         <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
-        <translation>Plus d&apos;essai. La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M (%3&#xa0;%).</translation>
+        <translation>Plus d&apos;essais. La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M (%3&#xa0;%).</translation>
     </message>
     <message>
         <source>The concentration is %1 M; you gave no answer.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>no tries left</source>
-        <translation>plus d&apos;essai</translation>
+        <translation>plus d&apos;essais</translation>
     </message>
     <message>
         <source>%1 of %2</source>

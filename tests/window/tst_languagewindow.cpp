@@ -412,12 +412,13 @@ void TestLanguageWindow::numbersAndDateInSentences_data()
     const RegionalFormat dot{u'.', u','};
     const RegionalFormat french{u',', QChar(0x202F), true};
     const RegionalFormat comma{u',', u'.', true};
-    QTest::newRow("en .") << u"en"_s << dot << u"100000"_s;
-    QTest::newRow("en ,") << u"en"_s << comma << u"100.000"_s;
-    QTest::newRow("fr .") << u"fr"_s << dot << u"100000"_s;
-    QTest::newRow("fr ,") << u"fr"_s << french << u"100\u202F000"_s;
-    QTest::newRow("de ,") << u"de"_s << comma << u"100.000"_s;
-    QTest::newRow("es ,") << u"es"_s << comma << u"100.000"_s;
+    // French keeps the number and its unit together with a no-break space.
+    QTest::newRow("en .") << u"en"_s << dot << u"100000 ml"_s;
+    QTest::newRow("en ,") << u"en"_s << comma << u"100.000 ml"_s;
+    QTest::newRow("fr .") << u"fr"_s << dot << u"100000\u00A0ml"_s;
+    QTest::newRow("fr ,") << u"fr"_s << french << u"100\u202F000\u00A0ml"_s;
+    QTest::newRow("de ,") << u"de"_s << comma << u"100.000 ml"_s;
+    QTest::newRow("es ,") << u"es"_s << comma << u"100.000 ml"_s;
 }
 
 void TestLanguageWindow::numbersAndDateInSentences()
@@ -434,7 +435,7 @@ void TestLanguageWindow::numbersAndDateInSentences()
     t.press();
     QCOMPARE(t.platform.boxes.size(), 1);
     const QString tooDilute = t.platform.boxes[0].text;
-    QVERIFY2(tooDilute.contains(passes + u" ml"_s), qPrintable(tooDilute));
+    QVERIFY2(tooDilute.contains(passes), qPrintable(tooDilute));
     if (language == texts::kEnglish && region.decimal == u'.')
         QCOMPARE(tooDilute, u"The titrant is too dilute: the pH does not pass 7 within 100000 ml of titrant. No "
                             u"titration curve can be drawn."_s);
@@ -703,7 +704,8 @@ void TestLanguageWindow::accessibleNames_data()
     QTest::addColumn<QString>("flask");
     QTest::newRow("en") << u"en"_s << u"Acid volume, ml"_s << u"In the flask"_s << u"Flask, 250 ml"_s;
     QTest::newRow("de") << u"de"_s << u"Säure: Volumen, ml"_s << u"Im Kolben"_s << u"Kolben, 250 ml"_s;
-    QTest::newRow("fr") << u"fr"_s << u"Acide\u00a0: Volume, ml"_s << u"Dans l'erlenmeyer"_s << u"Erlenmeyer, 250 ml"_s;
+    QTest::newRow("fr") << u"fr"_s << u"Acide\u00a0: Volume, ml"_s << u"Dans l'erlenmeyer"_s
+                        << u"Erlenmeyer, 250\u00a0ml"_s;
     QTest::newRow("es") << u"es"_s << u"Ácido: Volumen, ml"_s << u"En el matraz"_s << u"Matraz, 250 ml"_s;
 }
 

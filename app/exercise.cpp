@@ -277,12 +277,13 @@ void TExercise::Reveal(const QString &verdict)
     w.PlotHiddenPoints(m_hiddenPoints);
     // The results of the stop, as the designed run shows them.
     w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
-    w.edDetails->setPlainText(verdict + u'\n' + w.edDetails->toPlainText());
     w.edConc1->setText(HiddenShown());
     w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.SetButtonAction(texts::kStart);
     w.UpdateAccessibleNames();
-    w.Announce(verdict);
+    // The box shows the stop's two lines of explanation: the verdict has a message of its own, which a screen
+    // reader speaks.
+    Platform().MessageBox(&w, texts::kAppName, verdict, TMsgIcon::Information);
 }
 
 void TExercise::ShowAnswerMenu(const QPoint &pos)

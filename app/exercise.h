@@ -10,8 +10,9 @@
 // point OpenAnswer turns the "?" field into the answer field and the button
 // into "Check"; each check asks simulation::CheckAnswer. A right answer, the
 // last try or "Show the answer" reveals: the results are written again as
-// the designed stop writes them, with the verdict above the explanation, and
-// the button reads "Start". Cleared (the displays reset) and Leave (a mode,
+// the designed stop writes them, the verdict in a message box (the
+// explanation box has room for the stop's explanation alone), and the button
+// reads "Start". Cleared (the displays reset) and Leave (a mode,
 // direction or option chosen) end it. The tolerance and the number of tries
 // are read from the window when a check is made.
 //
@@ -92,7 +93,7 @@ private:
     void CloseAnswerField();
     // The pH field back where the exercise by colour took it away.
     void ShowPHMeter();
-    // Writes the results as the designed stop does, the verdict above the explanation.
+    // Writes the results as the designed stop does, then shows the verdict in a message box.
     void Reveal(const QString &verdict);
     // A bad answer: its box, and the text kept for correcting.
     void RejectAnswer(const QString &message);

@@ -166,10 +166,10 @@ QString DetailsLines(const TNeutralisation &r, QChar separator)
     const double reacted = weak.Acid ? r.QtyOH : r.QtyH;
     switch (situation) {
     case TWeakSituation::Equivalence:
-        return Tr::tr("All the %1 has turned into %2: this is the equivalence point.").arg(name, conjugate) +
-               kLineBreak +
-               (weak.Acid ? Tr::tr("%1 is a weak base: it takes H+ from water, so the solution is basic.")
-                          : Tr::tr("%1 is a weak acid: it gives H+ to water, so the solution is acidic."))
+        //: A line of the explanation box, which shows two lines of about 70 characters: keep it short.
+        return Tr::tr("Equivalence point: all the %1 has turned into %2.").arg(name, conjugate) + kLineBreak +
+               (weak.Acid ? Tr::tr("%1, a weak base, takes H+ from water: the solution is basic.")
+                          : Tr::tr("%1, a weak acid, gives H+ to water: the solution is acidic."))
                    .arg(Capitalised(conjugate));
     case TWeakSituation::StrongExcess:
         return Tr::tr("All the %1 has turned into %2.").arg(name, conjugate) + kLineBreak + StrongLeft(r, separator);
@@ -183,7 +183,8 @@ QString DetailsLines(const TNeutralisation &r, QChar separator)
     if (situation == TWeakSituation::MostlyWeak) {
         second = Tr::tr("Most of the %1 is still there: it sets the pH.").arg(name);
     } else if (situation == TWeakSituation::NearEquivalence) {
-        second = Tr::tr("Nearly all the %1 has turned into %2: the equivalence point is close.").arg(name, conjugate);
+        //: A line of the explanation box, which shows two lines of about 70 characters: keep it short.
+        second = Tr::tr("Only a little %1 is left: the equivalence point is close.").arg(name);
     } else {
         const QString ratio = Ratio(weakAmount - reacted, reacted, separator);
         // A base's buffer is set by its conjugate acid: pH = 14 - pKb.

@@ -50,9 +50,10 @@ QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QS
         //: %1 the hidden concentration, %2 the student's answer, %3 the deviation in per cent.
         return Tr::tr("Right! The concentration is %1 M; your answer %2 M is %3% off.").arg(hidden, answer, deviation);
     case TVerdict::NotYet:
-        //: %1 the student's answer, %2 the tolerance in per cent, %3 the tries left.
-        return Tr::tr("Not yet: %1 M is more than %2% off. Tries left: %3.")
-            .arg(answer, chemistry::FormatReal(tolerancePercent, kDeviationDecimals, separator))
+        // Not the answer itself: it stands in its field, and however long it is typed, this fits the box.
+        //: %1 the tolerance in per cent, %2 the tries left.
+        return Tr::tr("Not yet: more than %1% off. Tries left: %2.")
+            .arg(chemistry::FormatReal(tolerancePercent, kDeviationDecimals, separator))
             .arg(check.TriesLeft);
     case TVerdict::OutOfTries:
         break;

@@ -29,8 +29,9 @@ struct TAnswerCheck
 // number typed lies a rounding error beyond it in binary.
 TAnswerCheck CheckAnswer(double hidden, double answer, double tolerancePercent, int tries, int triesAllowed);
 
-// What the explanation box says after a check. `hidden` and `answer` as the
-// window shows them; the deviation with the separator given.
+// What the window says after a check: while tries are left in the
+// explanation box, once the answer is revealed in a message box. `hidden` and
+// `answer` as the window shows them; the deviation with the separator given.
 QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QString &hidden, const QString &answer,
                     QChar separator);
 // What it says when the student asks for the answer; `answer` empty before a try.

@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Type the concentration of the solution in the flask (M)</source>
-        <translation>Geben Sie die Konzentration der Lösung im Kolben ein (M)</translation>
+        <translation>Geben Sie die Konzentration der Lösung im Kolben ein (mol/L)</translation>
     </message>
     <message>
         <source>and press Check or Enter.</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
-        <translation>%1 ist eine schwache Säure (pKS %2): Nur ein Teil davon gibt H+ ab.</translation>
+        <translation>%1 (pKS %2): schwache Säure, nur ein Teil gibt H+ ab.</translation>
     </message>
     <message>
         <source>%1 % of it has given off H+. %2</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
-        <translation>%1 ist eine schwache Base (pKB %2): Nur ein Teil davon nimmt H+ aus dem Wasser auf.</translation>
+        <translation>%1 (pKB %2): schwache Base, nur ein Teil nimmt H+ auf.</translation>
     </message>
     <message>
         <source>%1 % of it has taken H+. %2</source>
@@ -799,36 +799,20 @@
         <translation>Es ist mehr Base als Säure da.</translation>
     </message>
     <message>
-        <source>All the %1 has turned into %2: this is the equivalence point.</source>
-        <translation>%1 ist vollständig zu %2 umgesetzt: Das ist der Äquivalenzpunkt.</translation>
-    </message>
-    <message>
-        <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
-        <translation>%1 ist eine schwache Base: Es nimmt H+ aus dem Wasser auf, daher ist die Lösung basisch.</translation>
-    </message>
-    <message>
-        <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
-        <translation>%1 ist eine schwache Säure: Es gibt H+ an das Wasser ab, daher ist die Lösung sauer.</translation>
-    </message>
-    <message>
         <source>All the %1 has turned into %2.</source>
         <translation>%1 ist vollständig zu %2 umgesetzt.</translation>
     </message>
     <message>
         <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>Die OH--Ionen setzen %1 mol %2 zu %3 um.</translation>
+        <translation>OH--Ionen setzen %1 mol %2 zu %3 um.</translation>
     </message>
     <message>
         <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>Die H+-Ionen setzen %1 mol %2 zu %3 um.</translation>
+        <translation>H+-Ionen setzen %1 mol %2 zu %3 um.</translation>
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
         <translation>%1 liegt noch größtenteils vor und bestimmt den pH.</translation>
-    </message>
-    <message>
-        <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
-        <translation>%1 ist fast vollständig zu %2 umgesetzt: Der Äquivalenzpunkt ist nahe.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
@@ -917,6 +901,24 @@
     <message>
         <source>%1, weak base, pKb %2</source>
         <translation>%1, schwache Base, pKB %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point: all the %1 has turned into %2.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>%1 ist ganz zu %2 umgesetzt: Äquivalenzpunkt.</translation>
+    </message>
+    <message>
+        <source>%1, a weak base, takes H+ from water: the solution is basic.</source>
+        <translation>Als schwache Base nimmt %1 H+ auf: Die Lösung ist basisch.</translation>
+    </message>
+    <message>
+        <source>%1, a weak acid, gives H+ to water: the solution is acidic.</source>
+        <translation>Als schwache Säure gibt %1 H+ ab: Die Lösung ist sauer.</translation>
+    </message>
+    <message>
+        <source>Only a little %1 is left: the equivalence point is close.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>Es bleibt nur wenig %1: Der Äquivalenzpunkt ist nahe.</translation>
     </message>
 </context>
 <context>
@@ -1135,25 +1137,20 @@
     <message>
         <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
         <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
-        <translation>Richtig! Die Konzentration ist %1 M; Ihre Antwort %2 M weicht um %3 % ab.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
-        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
-        <translation>Noch nicht: %1 M weicht um mehr als %2 % ab. Verbleibende Versuche: %3.</translation>
+        <translation>Richtig! Die Konzentration ist %1 mol/L; Ihre Antwort %2 mol/L weicht um %3 % ab.</translation>
     </message>
     <message>
         <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
         <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
-        <translation>Keine Versuche mehr. Die Konzentration ist %1 M; Ihre letzte Antwort: %2 M (%3 %).</translation>
+        <translation>Keine Versuche mehr. Die Konzentration ist %1 mol/L; Ihre letzte Antwort: %2 mol/L (%3 %).</translation>
     </message>
     <message>
         <source>The concentration is %1 M; you gave no answer.</source>
-        <translation>Die Konzentration ist %1 M; Sie haben nicht geantwortet.</translation>
+        <translation>Die Konzentration ist %1 mol/L; Sie haben nicht geantwortet.</translation>
     </message>
     <message>
         <source>The concentration is %1 M; your last answer: %2 M.</source>
-        <translation>Die Konzentration ist %1 M; Ihre letzte Antwort: %2 M.</translation>
+        <translation>Die Konzentration ist %1 mol/L; Ihre letzte Antwort: %2 mol/L.</translation>
     </message>
     <message>
         <source>answer shown</source>
@@ -1226,6 +1223,11 @@
     <message>
         <source>%1: the key &quot;%2&quot; is missing</source>
         <translation>%1: Der Schlüssel „%2“ fehlt</translation>
+    </message>
+    <message>
+        <source>Not yet: more than %1% off. Tries left: %2.</source>
+        <extracomment>%1 the tolerance in per cent, %2 the tries left.</extracomment>
+        <translation>Noch nicht: mehr als %1 % Abweichung. Verbleibende Versuche: %2.</translation>
     </message>
 </context>
 <context>

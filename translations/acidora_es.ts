@@ -799,36 +799,20 @@
         <translation>Hay más base que ácido.</translation>
     </message>
     <message>
-        <source>All the %1 has turned into %2: this is the equivalence point.</source>
-        <translation>%1 → %2: todo ha reaccionado, es el punto de equivalencia.</translation>
-    </message>
-    <message>
-        <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
-        <translation>%1: base débil, toma iones H+ del agua, así que la disolución es básica.</translation>
-    </message>
-    <message>
-        <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
-        <translation>%1: ácido débil, cede iones H+ al agua, así que la disolución es ácida.</translation>
-    </message>
-    <message>
         <source>All the %1 has turned into %2.</source>
         <translation>%1 → %2: todo ha reaccionado.</translation>
     </message>
     <message>
         <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>Los iones OH- transforman %1 mol de %2 en %3.</translation>
+        <translation>Los OH- convierten %1 mol de %2 en %3.</translation>
     </message>
     <message>
         <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>Los iones H+ transforman %1 mol de %2 en %3.</translation>
+        <translation>Los H+ convierten %1 mol de %2 en %3.</translation>
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
         <translation>Casi toda la cantidad de %1 sigue sin reaccionar y fija el pH.</translation>
-    </message>
-    <message>
-        <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
-        <translation>%1 → %2 casi por completo: el punto de equivalencia está cerca.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
@@ -917,6 +901,24 @@
     <message>
         <source>%1, weak base, pKb %2</source>
         <translation>%1, base débil, pKb %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point: all the %1 has turned into %2.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>Punto de equivalencia: %1 → %2 por completo.</translation>
+    </message>
+    <message>
+        <source>%1, a weak base, takes H+ from water: the solution is basic.</source>
+        <translation>%1, base débil, toma iones H+ del agua: la disolución es básica.</translation>
+    </message>
+    <message>
+        <source>%1, a weak acid, gives H+ to water: the solution is acidic.</source>
+        <translation>%1, ácido débil, cede iones H+ al agua: la disolución es ácida.</translation>
+    </message>
+    <message>
+        <source>Only a little %1 is left: the equivalence point is close.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>Apenas queda %1: el punto de equivalencia está cerca.</translation>
     </message>
 </context>
 <context>
@@ -1138,11 +1140,6 @@
         <translation>¡Correcto! La concentración es %1 M; su respuesta %2 M se desvía un %3 %.</translation>
     </message>
     <message>
-        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
-        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
-        <translation>Todavía no: %1 M se desvía más de un %2 %. Intentos restantes: %3.</translation>
-    </message>
-    <message>
         <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
         <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
         <translation>No quedan intentos. La concentración es %1 M; su última respuesta: %2 M (%3 %).</translation>
@@ -1226,6 +1223,11 @@
     <message>
         <source>%1: the key &quot;%2&quot; is missing</source>
         <translation>%1: falta la clave «%2»</translation>
+    </message>
+    <message>
+        <source>Not yet: more than %1% off. Tries left: %2.</source>
+        <extracomment>%1 the tolerance in per cent, %2 the tries left.</extracomment>
+        <translation>Todavía no: más de un %1 % de desviación. Intentos restantes: %2.</translation>
     </message>
 </context>
 <context>

@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Type the concentration of the solution in the flask (M)</source>
-        <translation>Saisissez la concentration de la solution dans l&apos;erlenmeyer (M)</translation>
+        <translation>Saisissez la concentration de la solution dans l&apos;erlenmeyer (mol/L)</translation>
     </message>
     <message>
         <source>and press Check or Enter.</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Watch the indicator&apos;s colour and press Pause when it changes.</source>
-        <translation>Observez la couleur de l&apos;indicateur et appuyez sur Pause quand elle change.</translation>
+        <translation>Observez l&apos;indicateur et appuyez sur Pause quand sa couleur change.</translation>
     </message>
     <message>
         <source>and press Enter, or Resume to go on titrating.</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>%1 is a weak acid (pKa %2): only part of it gives off H+.</source>
-        <translation>%1&#x202f;: acide faible (pKa %2), une partie seulement cède des ions H+.</translation>
+        <translation>%1&#x202f;: acide faible (pKa %2), ne cède qu&apos;en partie ses H+.</translation>
     </message>
     <message>
         <source>%1 % of it has given off H+. %2</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>%1 is a weak base (pKb %2): only part of it takes H+ from water.</source>
-        <translation>%1&#x202f;: base faible (pKb %2), une partie seulement capte des ions H+ de l&apos;eau.</translation>
+        <translation>%1&#x202f;: base faible (pKb %2), ne capte qu&apos;en partie des H+.</translation>
     </message>
     <message>
         <source>%1 % of it has taken H+. %2</source>
@@ -799,36 +799,20 @@
         <translation>Il y a plus de base que d&apos;acide.</translation>
     </message>
     <message>
-        <source>All the %1 has turned into %2: this is the equivalence point.</source>
-        <translation>%1 → %2&#x202f;: tout a réagi, c&apos;est le point d&apos;équivalence.</translation>
-    </message>
-    <message>
-        <source>%1 is a weak base: it takes H+ from water, so the solution is basic.</source>
-        <translation>%1&#x202f;: base faible, capte des ions H+ de l&apos;eau, la solution est donc basique.</translation>
-    </message>
-    <message>
-        <source>%1 is a weak acid: it gives H+ to water, so the solution is acidic.</source>
-        <translation>%1&#x202f;: acide faible, cède des ions H+ à l&apos;eau, la solution est donc acide.</translation>
-    </message>
-    <message>
         <source>All the %1 has turned into %2.</source>
         <translation>%1 → %2&#x202f;: tout a réagi.</translation>
     </message>
     <message>
         <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>Les ions OH- changent %1&#xa0;mol d&apos;%2 en %3.</translation>
+        <translation>Réaction avec OH-&#x202f;: %2 → %3 (%1&#xa0;mol).</translation>
     </message>
     <message>
         <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>%2&#xa0;: les ions H+ en changent %1&#xa0;mol en %3.</translation>
+        <translation>Réaction avec H+&#x202f;: %2 → %3 (%1&#xa0;mol).</translation>
     </message>
     <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
         <translation>L&apos;essentiel de l&apos;espèce %1 n&apos;a pas réagi et fixe le pH.</translation>
-    </message>
-    <message>
-        <source>Nearly all the %1 has turned into %2: the equivalence point is close.</source>
-        <translation>%1 → %2 presque entièrement&#x202f;: le point d&apos;équivalence est proche.</translation>
     </message>
     <message>
         <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
@@ -917,6 +901,24 @@
     <message>
         <source>%1, weak base, pKb %2</source>
         <translation>%1, base faible, pKb %2</translation>
+    </message>
+    <message>
+        <source>Equivalence point: all the %1 has turned into %2.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>Point d&apos;équivalence&#x202f;: %1 → %2, tout a réagi.</translation>
+    </message>
+    <message>
+        <source>%1, a weak base, takes H+ from water: the solution is basic.</source>
+        <translation>%1, base faible, capte des H+ de l&apos;eau&#x202f;: la solution est basique.</translation>
+    </message>
+    <message>
+        <source>%1, a weak acid, gives H+ to water: the solution is acidic.</source>
+        <translation>%1, acide faible, cède des H+ à l&apos;eau&#x202f;: la solution est acide.</translation>
+    </message>
+    <message>
+        <source>Only a little %1 is left: the equivalence point is close.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>%1&#x202f;: il n&apos;en reste presque plus, l&apos;équivalence est proche.</translation>
     </message>
 </context>
 <context>
@@ -1135,25 +1137,20 @@
     <message>
         <source>Right! The concentration is %1 M; your answer %2 M is %3% off.</source>
         <extracomment>%1 the hidden concentration, %2 the student&apos;s answer, %3 the deviation in per cent.</extracomment>
-        <translation>Juste&#x202f;! La concentration est de %1&#xa0;M&#x202f;; votre réponse %2&#xa0;M s&apos;en écarte de %3&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 M is more than %2% off. Tries left: %3.</source>
-        <extracomment>%1 the student&apos;s answer, %2 the tolerance in per cent, %3 the tries left.</extracomment>
-        <translation>Pas encore&#xa0;: %1&#xa0;M s&apos;écarte de plus de %2&#xa0;%. Essais restants&#xa0;: %3.</translation>
+        <translation>Juste&#x202f;! La concentration est de %1&#xa0;mol/L&#x202f;; votre réponse %2&#xa0;mol/L s&apos;en écarte de %3&#xa0;%.</translation>
     </message>
     <message>
         <source>No tries left. The concentration is %1 M; your last answer: %2 M (%3%).</source>
         <extracomment>%1 the hidden concentration, %2 the student&apos;s last answer, %3 its deviation in per cent.</extracomment>
-        <translation>Plus d&apos;essais. La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M (%3&#xa0;%).</translation>
+        <translation>Plus d&apos;essais. La concentration est de %1&#xa0;mol/L&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;mol/L (%3&#xa0;%).</translation>
     </message>
     <message>
         <source>The concentration is %1 M; you gave no answer.</source>
-        <translation>La concentration est de %1&#xa0;M&#x202f;; vous n&apos;avez pas répondu.</translation>
+        <translation>La concentration est de %1&#xa0;mol/L&#x202f;; vous n&apos;avez pas répondu.</translation>
     </message>
     <message>
         <source>The concentration is %1 M; your last answer: %2 M.</source>
-        <translation>La concentration est de %1&#xa0;M&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;M.</translation>
+        <translation>La concentration est de %1&#xa0;mol/L&#x202f;; votre dernière réponse&#xa0;: %2&#xa0;mol/L.</translation>
     </message>
     <message>
         <source>answer shown</source>
@@ -1226,6 +1223,11 @@
     <message>
         <source>%1: the key &quot;%2&quot; is missing</source>
         <translation>%1&#xa0;: la clé «&#xa0;%2&#xa0;» manque</translation>
+    </message>
+    <message>
+        <source>Not yet: more than %1% off. Tries left: %2.</source>
+        <extracomment>%1 the tolerance in per cent, %2 the tries left.</extracomment>
+        <translation>Pas encore&#xa0;: écart de plus de %1&#xa0;%. Essais restants&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -81,12 +81,12 @@ void TestExercise::deviationIsSigned()
 
 void TestExercise::texts()
 {
-    // Right: the hidden value and the deviation; not yet: the tries left, and not the hidden value.
+    // Right: the hidden value and the deviation; not yet: the tolerance and the tries left, neither the hidden
+    // value nor the answer, which may be typed as long as the student likes.
     const QString right = VerdictText(CheckAnswer(0.572, 0.575, 2, 1, 3), 2, u"0.572"_s, u"0.575"_s, u'.');
     QVERIFY2(right.contains(u"0.572 M"_s) && right.contains(u"+0.52%"_s), qPrintable(right));
-    const QString notYet = VerdictText(CheckAnswer(0.572, 0.6, 2, 1, 3), 2, u"0.572"_s, u"0.6"_s, u'.');
-    QVERIFY2(!notYet.contains(u"0.572"_s) && notYet.contains(u"Tries left: 2"_s) && notYet.contains(u"0.6 M"_s),
-             qPrintable(notYet));
+    const QString notYet = VerdictText(CheckAnswer(0.572, 0.6, 2.5, 1, 3), 2.5, u"0.572"_s, u"0.6"_s, u'.');
+    QCOMPARE(notYet, u"Not yet: more than 2.5% off. Tries left: 2."_s);
     const QString out = VerdictText(CheckAnswer(0.572, 0.6, 2, 3, 3), 2, u"0.572"_s, u"0.6"_s, u'.');
     QVERIFY2(out.contains(u"0.572 M"_s) && out.contains(u"0.6 M"_s) && out.contains(u"+4.9%"_s), qPrintable(out));
     QCOMPARE(ShownAnswerText(u"0.572"_s, u"0.6"_s), u"The concentration is 0.572 M; your last answer: 0.6 M."_s);

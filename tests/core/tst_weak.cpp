@@ -334,11 +334,10 @@ void TestWeak::explanation_data()
            u"Buffer: acetic acid and acetate in the ratio 1 : 1, so pH = pKa = 4.76."_s;
     QTest::newRow("near the equivalence") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 24.0 << S::NearEquivalence
                                           << u"The OH⁻ ions turn 0.0024 Mol of acetic acid into acetate.\r\n"
-                                             u"Nearly all the acetic acid has turned into acetate: the equivalence "
-                                             u"point is close."_s;
+                                             u"Only a little acetic acid is left: the equivalence point is close."_s;
     QTest::newRow("equivalence") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 25.0 << S::Equivalence
-                                 << u"All the acetic acid has turned into acetate: this is the equivalence point.\r\n"
-                                    u"Acetate is a weak base: it takes H⁺ from water, so the solution is basic."_s;
+                                 << u"Equivalence point: all the acetic acid has turned into acetate.\r\n"
+                                    u"Acetate, a weak base, takes H⁺ from water: the solution is basic."_s;
     QTest::newRow("excess strong base") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 30.0 << S::StrongExcess
                                         << u"All the acetic acid has turned into acetate.\r\n"
                                            u"There are 0.0005 Mol of OH⁻ ions left. The solution is basic."_s;
@@ -348,8 +347,8 @@ void TestWeak::explanation_data()
                                              u"9.25."_s;
     QTest::newRow("ammonia at the equivalence")
         << u"HCl"_s << u"NH3"_s << 25.0 << 25.0 << S::Equivalence
-        << u"All the ammonia has turned into ammonium: this is the equivalence point.\r\n"
-           u"Ammonium is a weak acid: it gives H⁺ to water, so the solution is acidic."_s;
+        << u"Equivalence point: all the ammonia has turned into ammonium.\r\n"
+           u"Ammonium, a weak acid, gives H⁺ to water: the solution is acidic."_s;
     QTest::newRow("strong acid alone, no ammonia")
         << u"HCl"_s << u"NH3"_s << 25.0 << 0.0 << S::StrongOnly
         << u"All OH⁻ ions combine with H⁺ ions to give H₂O.\r\n"

@@ -369,28 +369,36 @@ void TestExerciseWindow::check()
     QVERIFY(w.AnswerOpen());
     for (const QString &each : answers)
         t.answer(each, byEnter);
+    const bool revealed = verdict != u"not yet"_s;
+    QList<TRecordingPlatform::TBox> shown = t.platform.boxes;
+    // Revealed, the verdict comes in a message of its own, the last one.
+    const TRecordingPlatform::TBox verdictBox =
+        revealed && !shown.isEmpty() ? shown.takeLast() : TRecordingPlatform::TBox{};
     QStringList shownBoxes;
-    for (const TRecordingPlatform::TBox &box : t.platform.boxes) {
+    for (const TRecordingPlatform::TBox &box : shown) {
         QCOMPARE(box.caption, u"Data error"_s);
         shownBoxes << box.text;
     }
     QCOMPARE(shownBoxes, boxes);
     const QString hidden = FormatReal(0.1, -1, decimal);
     const QString details = w.edDetails->toPlainText();
-    const bool revealed = verdict != u"not yet"_s;
     QCOMPARE(w.AnswerOpen(), !revealed);
     if (revealed) {
-        // As the designed stop shows it, the verdict above the explanation.
+        // As the designed stop shows it, its explanation in the box, and the verdict in its message.
         QCOMPARE(w.edConc1->text(), hidden);
         QVERIFY(w.edConc1->isReadOnly());
         QCOMPARE(w.edTitQtyAcid->text(), FormatReal(0.0025, -1, decimal));
         QCOMPARE(w.edTitQtyH->text(), FormatReal(0.0025, -1, decimal));
         QCOMPARE(w.ButtonAction(), u"Start"_s);
         QCOMPARE(QApplication::focusWidget(), w.edVol1);
-        QVERIFY2(details.contains(hidden + u" M"_s) && details.contains(answers.last() + u" M"_s), qPrintable(details));
-        QVERIFY2(details.endsWith(u"There are neither H\u207A, nor OH\u207B ions left. The solution is neutral."_s),
-                 qPrintable(details));
-        QVERIFY2(details.startsWith(verdict == u"right"_s ? u"Right!"_s : u"No tries left."_s), qPrintable(details));
+        QCOMPARE(details,
+                 u"All H\u207A ions combine with OH\u207B ions to give H\u2082O.\nThere are neither H\u207A, nor "
+                 u"OH\u207B ions left. The solution is neutral."_s);
+        QCOMPARE(verdictBox.caption, u"Acidora"_s);
+        QCOMPARE(verdictBox.icon, TMsgIcon::Information);
+        const QString said = verdictBox.text;
+        QVERIFY2(said.contains(hidden + u" M"_s) && said.contains(answers.last() + u" M"_s), qPrintable(said));
+        QVERIFY2(said.startsWith(verdict == u"right"_s ? u"Right!"_s : u"No tries left."_s), qPrintable(said));
     } else {
         // The text stays for correcting; the values stay hidden.
         QCOMPARE(w.edConc1->text(), answers.last());
@@ -463,7 +471,9 @@ void TestExerciseWindow::showTheAnswer()
     QVERIFY(!w.AnswerOpen());
     QCOMPARE(w.edConc1->text(), u"0.1"_s);
     QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::DefaultContextMenu);
-    QVERIFY(w.edDetails->toPlainText().startsWith(u"The concentration is 0.1 M; your last answer: 0.2 M."_s));
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].text, u"The concentration is 0.1 M; your last answer: 0.2 M."_s);
+    QVERIFY(w.edDetails->toPlainText().startsWith(u"All H\u207A ions combine"_s));
     QCOMPARE(w.edTitQtyAcid->text(), u"0.0025"_s);
     w.acCopyResults->trigger();
     const QString copied = t.platform.copiedTexts.value(0);
@@ -703,7 +713,8 @@ void TestExerciseWindow::byColourPauseAnswers()
             t.answer(each == u"hidden"_s ? hidden : each == u"twice"_s ? twice : each, true);
         }
     }
-    QCOMPARE(t.platform.boxes.size(), boxes);
+    // The malformed answers' boxes, and once revealed the verdict's.
+    QCOMPARE(t.platform.boxes.size(), boxes + (verdict.isEmpty() ? 0 : 1));
     QCOMPARE(w.ExerciseTries(), tries);
     QCOMPARE(w.ButtonAction(), button);
     QVERIFY(!w.tiTitration->isActive());
@@ -754,7 +765,8 @@ void TestExerciseWindow::byColourFullFlaskAsks()
     QVERIFY(w.edPH->isHidden());
     t.answer(FormatReal(w.rConc1, -1), false);
     QVERIFY(!w.AnswerOpen());
-    QVERIFY2(w.edDetails->toPlainText().startsWith(u"Right!"_s), qPrintable(w.edDetails->toPlainText()));
+    QCOMPARE(t.platform.boxes.size(), 2);
+    QVERIFY2(t.platform.boxes[1].text.startsWith(u"Right!"_s), qPrintable(t.platform.boxes[1].text));
 }
 
 // By colour the set-up's speed holds: the items are disabled while the

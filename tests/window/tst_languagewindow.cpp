@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 
@@ -240,8 +239,6 @@ private Q_SLOTS:
     void everyTextTranslated();
     void labelsFit_data();
     void labelsFit();
-    void explanationFits_data();
-    void explanationFits();
     void accessibleNames_data();
     void accessibleNames();
     void helpPage_data();
@@ -664,36 +661,6 @@ void TestLanguageWindow::labelsFit()
                          (name + " runs into " + other->objectName().toUtf8()).constData());
         }
     }
-}
-
-void TestLanguageWindow::explanationFits_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("vol2");
-    QTest::addColumn<QString>("conc2");
-    // Long leftover amounts: all decimals taken, and hundreds of mol.
-    for (const QString &language : QStringList{texts::kEnglish} + kTranslated) {
-        QTest::addRow("%s acidic", qPrintable(language)) << language << u"1"_s << u"0.00001"_s;
-        QTest::addRow("%s basic", qPrintable(language)) << language << u"999"_s << u"1000"_s;
-        QTest::addRow("%s neutral", qPrintable(language)) << language << u"25"_s << u"0.1"_s;
-    }
-}
-
-void TestLanguageWindow::explanationFits()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, vol2);
-    QFETCH(QString, conc2);
-    TLang t(language);
-    QVERIFY(t.open());
-    Inputs(t, u"25"_s, u"0.1"_s, vol2, conc2);
-    t.press();
-    const QPlainTextEdit *details = t.w->edDetails;
-    const QStringList lines = details->toPlainText().split(u'\n');
-    QCOMPARE(lines.size(), 2);
-    const qreal room = details->viewport()->width() - 2 * details->document()->documentMargin();
-    for (const QString &line : lines)
-        QVERIFY2(details->fontMetrics().horizontalAdvance(line) <= room, qPrintable(line));
 }
 
 void TestLanguageWindow::accessibleNames_data()

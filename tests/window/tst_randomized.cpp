@@ -395,7 +395,7 @@ public:
     }
 
     // The result display shows this neutralisation, amounts in the unit chosen.
-    void ShowsNeutralisation(const TNeutralisation &result, const QString &verdict = {}) const
+    void ShowsNeutralisation(const TNeutralisation &result) const
     {
         const TNeutralisationReport report = ReportNeutralisation(result, Regional().decimal);
         const bool mMol = w->mOptionsMMol->isChecked();
@@ -416,7 +416,7 @@ public:
         Same(u"edPOH"_s, w->edPOH->isVisible() ? w->edPOH->text() : QString(), report.POH);
         QString details = report.Details;
         details.replace(u"\r\n"_s, u"\n"_s);
-        SameDetails(verdict.isEmpty() ? details : verdict + u'\n' + details);
+        SameDetails(details);
         SameNumber(u"rPH"_s, w->rPH, result.PH);
         SameNumber(u"rQtyH"_s, w->rQtyH, result.QtyH);
         SameNumber(u"rQtyOH"_s, w->rQtyOH, result.QtyOH);
@@ -641,12 +641,12 @@ public:
         if (!inBox)
             QVERIFY2(Opened(before.boxes).contains(FlaskFull()), qPrintable(where + u": no full flask box"_s));
     }
-    // Revealed after a verdict: the results as the designed stop shows them, the verdict above them.
-    void CheckReveal(const TRun &run, const QString &verdict) const
+    // Revealed after a verdict: the results as the designed stop shows them (the verdict has its own box).
+    void CheckReveal(const TRun &run) const
     {
         Same(u"the button"_s, State(), texts::kStart);
         QVERIFY2(!w->AnswerOpen() && w->edConc1->isReadOnly(), qPrintable(where + u": the answer field is open"_s));
-        ShowsNeutralisation(AtEnd(run), verdict);
+        ShowsNeutralisation(AtEnd(run));
         Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
     }
 
@@ -1777,8 +1777,8 @@ void TSequence::Answer()
             return;
         }
     }
-    t.SameList(t.Opened(boxes), {});
-    t.CheckReveal(*run, verdict);
+    t.SameList(t.Opened(boxes), {verdict});
+    t.CheckReveal(*run);
     run.reset();
     ++compared.reveals;
 }

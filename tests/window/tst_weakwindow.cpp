@@ -201,15 +201,13 @@ void TestWeakWindow::pHCommand_data()
         << colour::kRed;
     QTest::newRow("acetic acid at the equivalence")
         << false << u"CH3COOH"_s << u"NaOH"_s << u"25"_s << u"8.73"_s << u"5.27"_s << u"0.0025"_s << u"0.0025"_s
-        << u"Acetate is a weak base: it takes H⁺ from water, so the "
-           u"solution is basic."_s
-        << colour::kBlue;
+        << u"Acetate, a weak base, takes H⁺ from water: the solution is basic."_s << colour::kBlue;
     QTest::newRow("ammonia alone, titrant volume empty")
         << true << u"HCl"_s << u"NH3"_s << QString() << u"11.12"_s << u"2.88"_s << u"0"_s << u"0.0025"_s
         << u"1.32 % of it has taken H⁺. The solution is basic."_s << colour::kBlue;
     QTest::newRow("ammonia with H2SO4: two H+ per unit")
         << true << u"H2SO4"_s << u"NH3"_s << u"12.5"_s << u"5.21"_s << QString() << u"0.0025"_s << u"0.0025"_s
-        << u"Ammonium is a weak acid: it gives H⁺ to water, so the solution is acidic."_s << colour::kRed;
+        << u"Ammonium, a weak acid, gives H⁺ to water: the solution is acidic."_s << colour::kRed;
 }
 
 void TestWeakWindow::pHCommand()

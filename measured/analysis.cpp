@@ -207,7 +207,7 @@ TGranView GranPlot(const QList<TPoint> &points, TGranKind kind, const TTitration
     const qsizetype n = view.FitLast - view.FitFirst + 1;
     if (n < 3) {
         view.Fault = TAnalysisFault::TooFewPoints;
-        view.Message = Tr::tr("The Gran plot needs at least %1 points between %2 % and %3 % of the equivalence "
+        view.Message = Tr::tr("The Gran plot needs at least %1 points from %2% to %3% of the equivalence "
                               "volume; the data have %4")
                            .arg(chemistry::FormatInText(3), chemistry::FormatInText(kGranFrom * 100),
                                 chemistry::FormatInText(kGranTo * 100),

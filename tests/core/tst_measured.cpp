@@ -567,6 +567,15 @@ void TestMeasured::granLine()
     QCOMPARE(gran.Points[gran.FitFirst].X, 6.0);
     QCOMPARE(gran.Points[gran.FitLast].X, 22.0);
     QCOMPARE(gran.Points.size(), points.size());
+
+    // A jump, but no points before it where the line is drawn.
+    const QList<TPoint> late{{0, 3, 0},      {1, 3.1, 0}, {2, 3.2, 0},   {19, 4, 0},
+                             {19.5, 4.3, 0}, {20, 7, 0},  {20.5, 10, 0}, {21, 10.5, 0}};
+    QCOMPARE(FirstDerivative(late, TTitration{}).Fault, TAnalysisFault::None);
+    const TGranView refused = GranPlot(late, TGranKind::WeakAcid, TTitration{});
+    QCOMPARE(refused.Fault, TAnalysisFault::TooFewPoints);
+    QCOMPARE(refused.Message,
+             u"The Gran plot needs at least 3 points from 20% to 90% of the equivalence volume; the data have 0"_s);
 }
 
 QTEST_GUILESS_MAIN(TestMeasured)

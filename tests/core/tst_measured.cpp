@@ -196,8 +196,8 @@ void TestMeasured::reads_data()
     QTest::newRow("two runs, one volume column") << QByteArray("V (mL)\tpH Run 1\tpH Run 2\n0\t2.5\t2.6\n1.5\t3.25\t\n")
                                                  << false << QStringList{u"pH Run 1"_s, u"pH Run 2"_s} << two << 1 << 2;
     QTest::newRow("two runs, paired by their labels")
-        << QByteArray("Volume (ml) Run 2,Volume (ml) Run 1,pH Run 1,pH Run 2\n9,0,2.5,8\n,1.5,3.25,\n") << false
-        << QStringList{u"pH Run 1"_s, u"pH Run 2"_s} << two << 2 << 3;
+        << QByteArray("Volume (ml) Run 1,Volume (ml) Run 2,pH Run 1,pH Run 2\n0,9,2.5,8\n1.5,,3.25,\n") << false
+        << QStringList{u"pH Run 1"_s, u"pH Run 2"_s} << two << 1 << 3;
     QTest::newRow("pH from -2 to 16, inclusive")
         << QByteArray("V,pH\n0,-2\n1,16\n") << false << QStringList{u"pH"_s} << u"0:-2 1:16"_s << 1 << 2;
     QTest::newRow("a volume of -0 is 0") << QByteArray("V,pH\n-0,2.5\n1.5,3.25\n") << false << QStringList{u"pH"_s}

@@ -32,6 +32,12 @@ QString FixturePath(const QString &name)
     return QStringLiteral(ACIDORA_MEASURED_DIR "/") + name;
 }
 
+// A literal whole, NULs and all.
+template <std::size_t N> QByteArray Bytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 // UTF-16, little-endian, with its byte-order mark.
 QByteArray Utf16(const QString &text)
 {
@@ -254,9 +260,9 @@ void TestMeasured::refuses_data()
                                                   << 3 << 1 << u", line 3, column 1: the pH 17 lies outside -2 to 16"_s;
     QTest::newRow("a pH without its volume") << QByteArray("V,pH\n0,2.5\n,3\n") << false << TFault::MissingVolume << 3
                                              << 1 << u", line 3, column 1: a pH without its volume"_s;
-    QTest::newRow("a binary file") << QByteArray("V,pH\n0,2.5\n\x89PNG\x1A\n", 19) << false << TFault::Binary << 3 << 0
+    QTest::newRow("a binary file") << Bytes("V,pH\n0,2.5\n\x89PNG\x1A\n") << false << TFault::Binary << 3 << 0
                                    << u", line 3: a control character; this is no text but a binary file"_s;
-    QTest::newRow("a NUL") << QByteArray("V,pH\n0,2.5\0\n", 12) << false << TFault::Binary << 2 << 0
+    QTest::newRow("a NUL") << Bytes("V,pH\n0,2.5\0\n") << false << TFault::Binary << 2 << 0
                            << u", line 2: a control character; this is no text but a binary file"_s;
     QTest::newRow("no numbers")
         << QByteArray("Volume,pH\n") << false << TFault::NoData << 0 << 0

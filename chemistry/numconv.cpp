@@ -29,6 +29,10 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// An exponent far beyond any double either way; larger ones are clamped to
+// it, so that no sum with them can overflow.
+constexpr long kFar = 1000000;
+
 // Power of ten of the leading significant digit of a plain C number text.
 long DecimalMagnitude(const std::string &plain)
 {
@@ -56,8 +60,6 @@ long DecimalMagnitude(const std::string &plain)
         long exponent = 0;
         const auto result =
             std::from_chars(plain.data() + i + 1 + (plain[i + 1] == '+'), plain.data() + plain.size(), exponent);
-        // Far beyond any double either way; clamped so the sum cannot overflow.
-        constexpr long kFar = 1000000;
         if (result.ec == std::errc::result_out_of_range || exponent > kFar || exponent < -kFar)
             exponent = plain[i + 1] == '-' ? -kFar : kFar;
         magnitude += exponent;
@@ -98,7 +100,7 @@ void SetRegional(const RegionalFormat &format)
     CurrentFormat() = format;
 }
 
-double StrToFloat(const QString &text, const RegionalFormat &format)
+std::optional<double> ParseFloat(const QString &text, const RegionalFormat &format, int shift)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -133,7 +135,7 @@ double StrToFloat(const QString &text, const RegionalFormat &format)
         }
     }
     if (mantissaDigits == 0)
-        Invalid(text);
+        return std::nullopt;
     if (i < end && (text[i] == u'e' || text[i] == u'E')) {
         plain += 'e';
         ++i;
@@ -148,22 +150,43 @@ double StrToFloat(const QString &text, const RegionalFormat &format)
             ++i;
         }
         if (exponentDigits == 0)
-            Invalid(text);
+            return std::nullopt;
     }
     if (i != end)
-        Invalid(text);
+        return std::nullopt;
+    if (shift != 0) {
+        // In the text, so that the value is rounded once: 0.0201 L is 20.1 ml exactly.
+        const std::size_t e = plain.find('e');
+        long exponent = 0;
+        if (e != std::string::npos) {
+            const char *first = plain.data() + e + 1 + (plain[e + 1] == '+');
+            const auto result = std::from_chars(first, plain.data() + plain.size(), exponent);
+            if (result.ec != std::errc() || exponent > kFar || exponent < -kFar)
+                exponent = plain[e + 1] == '-' ? -kFar : kFar;
+            plain.resize(e);
+        }
+        plain += 'e' + std::to_string(exponent + shift);
+    }
 
     double value = 0;
     const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small to represent is zero; too large is no number we can use.
         if (DecimalMagnitude(plain) > 0)
-            Invalid(text);
+            return std::nullopt;
         return plain.front() == '-' ? -0.0 : 0.0;
     }
     if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value))
-        Invalid(text);
+        return std::nullopt;
     return value;
+}
+
+double StrToFloat(const QString &text, const RegionalFormat &format)
+{
+    const std::optional<double> value = ParseFloat(text, format);
+    if (!value)
+        Invalid(text);
+    return *value;
 }
 
 } // namespace chemistry

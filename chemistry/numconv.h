@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace chemistry {
 
 // The user's regional number format: the decimal separator, the digit
@@ -26,6 +28,10 @@ void SetRegional(const RegionalFormat &format);
 // message `"text" is an invalid float` for anything that is not such a number
 // or that lies beyond the range of a double.
 double StrToFloat(const QString &text, const RegionalFormat &format);
+// The same without the exception: nothing for a text that is no such number,
+// so that a table's text cells cost no throw each. `shift` scales the number
+// by that power of ten before it is rounded to a double (a unit's prefix).
+std::optional<double> ParseFloat(const QString &text, const RegionalFormat &format, int shift = 0);
 inline double StrToFloat(const QString &text)
 {
     return StrToFloat(text, Regional());

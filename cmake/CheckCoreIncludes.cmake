@@ -4,7 +4,7 @@
 # Widgets, so <QLabel> cannot compile; this also catches the spellings that
 # the path lets through (<QtWidgets/QLabel>, "app/...", "../curve/...").
 cmake_minimum_required(VERSION 3.25)
-set(core_folders common chemistry curve simulation)
+set(core_folders common chemistry curve simulation measured)
 foreach(source IN LISTS SOURCES)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)

@@ -32,6 +32,13 @@ struct Tr
 };
 } // namespace simulation
 
+namespace measured {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(measured)
+};
+} // namespace measured
+
 namespace viewscale {
 struct Tr
 {

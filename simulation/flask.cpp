@@ -1,13 +1,11 @@
 #include "simulation/flask.h"
 
 #include "chemistry/formatreal.h"
-#include "common/datafile.h"
 #include "common/errors.h"
 #include "common/rounding.h"
 #include "common/tr.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
 #include <charconv>
@@ -93,24 +91,6 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
                 .arg(fileName, chemistry::FormatInText(geometry::kFlaskRowCount), chemistry::FormatInText(count)));
     if (FlaskArea(rows) == 0)
         throw EDataFileError(Tr::tr("%1: every width is 0, so the flask never shows liquid").arg(fileName));
-}
-
-QByteArray ReadDataFile(const QString &fileName, qint64 limit)
-{
-    QFile file;
-    QString message;
-    if (datafile::Open(file, fileName, message) != datafile::TOpened::Yes)
-        throw EDataFileError(message);
-    // Never more than the cap is read, even from a file that grows meanwhile.
-    QByteArray text;
-    if (!datafile::Read(file, fileName, limit, text, message))
-        throw EDataFileError(message);
-    if (file.size() > limit || text.size() > limit)
-        throw EDataFileError(
-            Tr::tr("%1 is too large: %2 bytes, at most %3")
-                .arg(fileName, chemistry::FormatInText(static_cast<double>(std::max<qint64>(file.size(), text.size()))),
-                     chemistry::FormatInText(static_cast<double>(limit))));
-    return text;
 }
 
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chemistry/readfile.h"
 #include "common/geometry.h"
 
 #include <QByteArray>
@@ -34,9 +35,7 @@ inline constexpr qint64 kMaxFlaskFileSize = 1024 * 1024;
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName = QString::fromLatin1(kFlaskRowsFile));
 void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName);
 
-// Reads a data file whole: a regular file (or a link to one) of at most
-// `limit` bytes, never reading more. Throws EDataFileError naming the file.
-QByteArray ReadDataFile(const QString &fileName, qint64 limit);
+using chemistry::ReadDataFile;
 
 // Sum of the widths: the flask's full area.
 std::int32_t FlaskArea(const TFlaskRows &rows);

@@ -920,6 +920,10 @@
         <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
         <translation>Es bleibt nur wenig %1: Der Äquivalenzpunkt ist nahe.</translation>
     </message>
+    <message>
+        <source>%1 is too large: %2 bytes, at most %3</source>
+        <translation>%1 ist zu groß: %2 Byte, höchstens %3</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1012,6 +1016,65 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>measured</name>
+    <message>
+        <source>At least %1 points of different volumes are needed; the data have %2</source>
+        <translation>Es werden mindestens %1 Messpunkte mit verschiedenen Volumina gebraucht; die Daten haben %2</translation>
+    </message>
+    <message>
+        <source>No equivalence point in the data</source>
+        <translation>Kein Äquivalenzpunkt in den Daten</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: &quot;%4&quot; is not a number</source>
+        <translation>%1, Zeile %2, Spalte %3: „%4“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the volume %4 is negative</source>
+        <translation>%1, Zeile %2, Spalte %3: Das Volumen %4 ist negativ</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the pH %4 lies outside %5 to %6</source>
+        <translation>%1, Zeile %2, Spalte %3: Der pH-Wert %4 liegt außerhalb von %5 bis %6</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: a pH without its volume</source>
+        <translation>%1, Zeile %2, Spalte %3: ein pH-Wert ohne sein Volumen</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the volume is less than on line %4; the points are sorted by volume</source>
+        <translation>%1, Zeile %2, Spalte %3: Das Volumen ist kleiner als in Zeile %4; die Messpunkte werden nach dem Volumen geordnet</translation>
+    </message>
+    <message>
+        <source>%1, lines %2 and %3, column %4: the same volume with different pH values; both points are kept</source>
+        <translation>%1, Zeilen %2 und %3, Spalte %4: dasselbe Volumen mit verschiedenen pH-Werten; beide Messpunkte bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a control character; this is no text but a binary file</source>
+        <translation>%1, Zeile %2: ein Steuerzeichen; das ist kein Text, sondern eine Binärdatei</translation>
+    </message>
+    <message>
+        <source>%1: no line holds a volume and a pH, as numbers separated by a tab, &quot;;&quot; or &quot;,&quot;</source>
+        <translation>%1: Keine Zeile enthält ein Volumen und einen pH-Wert als Zahlen, getrennt durch Tabulator, „;“ oder „,“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no column of volumes is named (a header such as &quot;Volume (mL)&quot;)</source>
+        <translation>%1, Zeile %2: Keine Spalte ist als Volumen benannt (eine Überschrift wie „Volumen (mL)“)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no pH column is named (a header such as &quot;pH&quot;)</source>
+        <translation>%1, Zeile %2: Keine Spalte ist als pH-Wert benannt (eine Überschrift wie „pH“)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more than %3 rows of data</source>
+        <translation>%1, Zeile %2: mehr als %3 Datenzeilen</translation>
+    </message>
+    <message>
+        <source>The Gran plot needs at least %1 points from %2% to %3% of the equivalence volume; the data have %4</source>
+        <translation>Die Gran-Auftragung braucht mindestens %1 Messpunkte zwischen %2 % und %3 % des Äquivalenzvolumens; die Daten haben %4</translation>
     </message>
 </context>
 <context>
@@ -1113,10 +1176,6 @@
     <message>
         <source>Holds %1 ml</source>
         <translation>Enthält %1 ml</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 bytes, at most %3</source>
-        <translation>%1 ist zu groß: %2 Byte, höchstens %3</translation>
     </message>
     <message>
         <source>%1 is empty</source>

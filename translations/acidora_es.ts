@@ -916,6 +916,10 @@
         <translation>%1, ácido débil, cede iones H+ al agua: la disolución es ácida.</translation>
     </message>
     <message>
+        <source>%1 is too large: %2 bytes, at most %3</source>
+        <translation>%1 es demasiado grande: %2 bytes, como máximo %3</translation>
+    </message>
+    <message>
         <source>Only a little %1 is left: the equivalence point is close.</source>
         <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
         <translation>Apenas queda %1: el punto de equivalencia está cerca.</translation>
@@ -1012,6 +1016,65 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>measured</name>
+    <message>
+        <source>At least %1 points of different volumes are needed; the data have %2</source>
+        <translation>Se necesitan al menos %1 puntos con volúmenes distintos; los datos tienen %2</translation>
+    </message>
+    <message>
+        <source>No equivalence point in the data</source>
+        <translation>No hay punto de equivalencia en los datos</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: &quot;%4&quot; is not a number</source>
+        <translation>%1, línea %2, columna %3: «%4» no es un número</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the volume %4 is negative</source>
+        <translation>%1, línea %2, columna %3: el volumen %4 es negativo</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the pH %4 lies outside %5 to %6</source>
+        <translation>%1, línea %2, columna %3: el pH %4 está fuera del intervalo de %5 a %6</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: a pH without its volume</source>
+        <translation>%1, línea %2, columna %3: un pH sin su volumen</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the volume is less than on line %4; the points are sorted by volume</source>
+        <translation>%1, línea %2, columna %3: el volumen es menor que en la línea %4; los puntos se ordenan por volumen</translation>
+    </message>
+    <message>
+        <source>%1, lines %2 and %3, column %4: the same volume with different pH values; both points are kept</source>
+        <translation>%1, líneas %2 y %3, columna %4: el mismo volumen con valores de pH distintos; se conservan los dos puntos</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a control character; this is no text but a binary file</source>
+        <translation>%1, línea %2: un carácter de control; no es un texto sino un archivo binario</translation>
+    </message>
+    <message>
+        <source>%1: no line holds a volume and a pH, as numbers separated by a tab, &quot;;&quot; or &quot;,&quot;</source>
+        <translation>%1: ninguna línea contiene un volumen y un pH como números separados por un tabulador, «;» o «,»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no column of volumes is named (a header such as &quot;Volume (mL)&quot;)</source>
+        <translation>%1, línea %2: ninguna columna se llama como un volumen (un encabezado como «Volumen (mL)»)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no pH column is named (a header such as &quot;pH&quot;)</source>
+        <translation>%1, línea %2: ninguna columna se llama pH (un encabezado como «pH»)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more than %3 rows of data</source>
+        <translation>%1, línea %2: más de %3 filas de datos</translation>
+    </message>
+    <message>
+        <source>The Gran plot needs at least %1 points from %2% to %3% of the equivalence volume; the data have %4</source>
+        <translation>La recta de Gran necesita al menos %1 puntos entre el %2 % y el %3 % del volumen de equivalencia; los datos tienen %4</translation>
     </message>
 </context>
 <context>
@@ -1113,10 +1176,6 @@
     <message>
         <source>Holds %1 ml</source>
         <translation>Contiene %1 ml</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 bytes, at most %3</source>
-        <translation>%1 es demasiado grande: %2 bytes, como máximo %3</translation>
     </message>
     <message>
         <source>%1 is empty</source>

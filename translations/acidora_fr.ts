@@ -916,6 +916,10 @@
         <translation>%1, acide faible, cède des H+ à l&apos;eau&#x202f;: la solution est acide.</translation>
     </message>
     <message>
+        <source>%1 is too large: %2 bytes, at most %3</source>
+        <translation>%1 est trop grand&#xa0;: %2&#xa0;octets, au plus %3</translation>
+    </message>
+    <message>
         <source>Only a little %1 is left: the equivalence point is close.</source>
         <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
         <translation>%1&#x202f;: il n&apos;en reste presque plus, l&apos;équivalence est proche.</translation>
@@ -1012,6 +1016,65 @@
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>measured</name>
+    <message>
+        <source>At least %1 points of different volumes are needed; the data have %2</source>
+        <translation>Il faut au moins %1 points de volumes différents&#x202f;; les données en ont %2</translation>
+    </message>
+    <message>
+        <source>No equivalence point in the data</source>
+        <translation>Pas d&apos;équivalence dans les données</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: &quot;%4&quot; is not a number</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: «&#xa0;%4&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the volume %4 is negative</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: le volume %4 est négatif</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the pH %4 lies outside %5 to %6</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: le pH %4 est en dehors de %5 à %6</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: a pH without its volume</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: un pH sans son volume</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: the volume is less than on line %4; the points are sorted by volume</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: le volume est plus petit qu&apos;à la ligne %4&#x202f;; les points sont triés par volume</translation>
+    </message>
+    <message>
+        <source>%1, lines %2 and %3, column %4: the same volume with different pH values; both points are kept</source>
+        <translation>%1, lignes %2 et %3, colonne %4&#xa0;: le même volume avec des pH différents&#x202f;; les deux points sont gardés</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a control character; this is no text but a binary file</source>
+        <translation>%1, ligne %2&#xa0;: un caractère de contrôle&#x202f;; ce n&apos;est pas un texte mais un fichier binaire</translation>
+    </message>
+    <message>
+        <source>%1: no line holds a volume and a pH, as numbers separated by a tab, &quot;;&quot; or &quot;,&quot;</source>
+        <translation>%1&#xa0;: aucune ligne ne contient un volume et un pH, en nombres séparés par une tabulation, «&#xa0;;&#xa0;» ou «&#xa0;,&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no column of volumes is named (a header such as &quot;Volume (mL)&quot;)</source>
+        <translation>%1, ligne %2&#xa0;: aucune colonne ne porte le nom d&apos;un volume (un en-tête comme «&#xa0;Volume (mL)&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no pH column is named (a header such as &quot;pH&quot;)</source>
+        <translation>%1, ligne %2&#xa0;: aucune colonne ne porte le nom du pH (un en-tête comme «&#xa0;pH&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more than %3 rows of data</source>
+        <translation>%1, ligne %2&#xa0;: plus de %3 lignes de données</translation>
+    </message>
+    <message>
+        <source>The Gran plot needs at least %1 points from %2% to %3% of the equivalence volume; the data have %4</source>
+        <translation>La droite de Gran demande au moins %1 points entre %2&#xa0;% et %3&#xa0;% du volume à l&apos;équivalence&#x202f;; les données en ont %4</translation>
     </message>
 </context>
 <context>
@@ -1113,10 +1176,6 @@
     <message>
         <source>Holds %1 ml</source>
         <translation>Contient %1&#xa0;ml</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 bytes, at most %3</source>
-        <translation>%1 est trop grand&#xa0;: %2&#xa0;octets, au plus %3</translation>
     </message>
     <message>
         <source>%1 is empty</source>

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void converts();
     void rejects_data();
     void rejects();
+    void shifts_data();
+    void shifts();
 };
 
 void TestNumberConversion::converts_data()
@@ -87,6 +89,38 @@ void TestNumberConversion::rejects()
         QFAIL("converted");
     } catch (const EConvertError &error) {
         QCOMPARE(error.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
+    }
+}
+
+void TestNumberConversion::shifts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<double>("value"); // NaN: refused
+
+    const double none = std::nan("");
+    QTest::newRow("litres to ml, rounded once") << "0.0041" << 3 << 4.1; // 0.0041 * 1000 is 4.1000000000000005
+    QTest::newRow("with an exponent") << "2.01e-2" << 3 << 20.1;
+    QTest::newRow("with a plus exponent") << "2.01E+1" << -3 << 0.0201;
+    QTest::newRow("no shift") << "0.0201" << 0 << 0.0201;
+    QTest::newRow("shifted past the largest") << "1e306" << 3 << none;
+    QTest::newRow("shifted back into range") << "1e309" << -3 << 1e306;
+    QTest::newRow("a huge exponent stays huge") << "1e99999999999999999999" << -3 << none;
+    QTest::newRow("still no number") << "0.02 l" << 3 << none;
+}
+
+void TestNumberConversion::shifts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, shift);
+    QFETCH(double, value);
+    const std::optional<double> parsed = ParseFloat(text, RegionalFormat{u'.', u','}, shift);
+    if (std::isnan(value)) {
+        QVERIFY(!parsed);
+    } else {
+        QVERIFY(parsed);
+        // Exactly the double nearest to the shifted decimal, not a product.
+        QVERIFY2(*parsed == value, qPrintable(QString::number(*parsed, 'g', 17)));
     }
 }
 

@@ -85,12 +85,9 @@ TChargeMixture MixtureOf(const TPartner &acid, const TPartner &base, double volA
 double MixtureChargeBalance(const TChargeMixture &m, double h)
 {
     double positive = h + m.Cations;
-    double negative = kKw / h + m.Anions;
-    for (int i = 0; i < m.WeakCount; ++i) {
-        const double charge = m.Weak[i].Total * MeanCharge(m.Weak[i].System, h);
-        (charge > 0 ? positive : negative) += std::fabs(charge);
-    }
-    return positive - negative;
+    for (int i = 0; i < m.WeakCount; ++i)
+        positive += m.Weak[i].Total * MeanCharge(m.Weak[i].System, h);
+    return positive - (kKw / h + m.Anions);
 }
 
 double SolveMixtureH(const TChargeMixture &m)

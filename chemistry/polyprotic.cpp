@@ -44,6 +44,7 @@ const TPolyproticPartner kAcids[] = {
     {u"C6H8O7", u"C₆H₈O₇", nullptr, QT_TRANSLATE_NOOP("chemistry", "citric acid"), true,
      System({3.13, 4.76, 6.40}, 0, {u"C₆H₈O₇", u"C₆H₇O₇⁻", u"C₆H₆O₇²⁻", u"C₆H₅O₇³⁻"})},
     // The first proton is strong: no H2SO4 is left in water, only HSO4-.
+    //: A list item: %1 the formula of sulfuric acid, whose first proton is strong.
     {u"H2SO4 (2nd proton weak)", u"H₂SO₄", QT_TRANSLATE_NOOP("chemistry", "%1 (2nd proton weak)"),
      QT_TRANSLATE_NOOP("chemistry", "sulfuric acid"), true,
      System({1.99}, -1, {u"HSO₄⁻", u"SO₄²⁻"})},
@@ -92,23 +93,15 @@ const TWeakSpecies *FindWeakSpecies(QStringView formula)
 
 TFractions SpeciesFractions(const TSpeciesSystem &system, double concH)
 {
-    // Each species over the one before it is Ka / h. Counted outward from the
-    // most abundant species, every term is at most 1: nothing overflows,
-    // however far h lies from the pKa values.
-    const int n = system.Steps;
-    int top = 0;
-    while (top < n && system.Ka[top] > concH)
-        ++top;
+    // Each species over the one before it is Ka / h.
     TFractions terms{};
-    terms[top] = 1.0;
-    for (int j = top; j < n; ++j)
+    terms[0] = 1.0;
+    double sum = 1.0;
+    for (int j = 0; j < system.Steps; ++j) {
         terms[j + 1] = terms[j] * (system.Ka[j] / concH);
-    for (int j = top; j > 0; --j)
-        terms[j - 1] = terms[j] * (concH / system.Ka[j - 1]);
-    double sum = 0;
-    for (int j = 0; j <= n; ++j)
-        sum += terms[j];
-    for (int j = 0; j <= n; ++j)
+        sum += terms[j + 1];
+    }
+    for (int j = 0; j <= system.Steps; ++j)
         terms[j] /= sum;
     return terms;
 }
@@ -180,6 +173,7 @@ QString PolyproticSummary(const TPolyproticPartner &partner, QChar separator)
     const TSpeciesSystem &s = partner.System;
     const QString pks = PKListText(std::span(s.PKa).first(s.Steps), separator);
     if (!partner.Acid)
+        //: A list item's tooltip: %1 the base's name, %2 its ion, %3 its acid's formula, %4 the acid's pKa values.
         return Tr::tr("%1 (%2), pKa of %3: %4")
             .arg(PolyproticName(partner), QString::fromUtf16(s.Names[s.Steps]), QString::fromUtf16(s.Names[0]), pks);
     if (s.TopCharge < 0)

@@ -521,6 +521,11 @@ void TestPolyprotic::labelRule_data()
     QTest::newRow("just past 0.05 above") << 7.2501 << 7.20 << false;
     QTest::newRow("just past 0.05 below") << 7.1499 << 7.20 << false;
     QTest::newRow("just within above") << 7.2499 << 7.20 << true;
+    // Where 0.05 in decimal is a little more than 0.05 in binary.
+    QTest::newRow("0.05 above a pKa of 2.15, on the edge") << 2.20 << 2.15 << true;
+    QTest::newRow("0.05 above a pKa of 12.35, on the edge") << 12.40 << 12.35 << true;
+    QTest::newRow("0.05 below a pKa of 10.33, on the edge") << 10.28 << 10.33 << true;
+    QTest::newRow("0.05 below a pKa of 1.99, on the edge") << 1.94 << 1.99 << true;
     QTest::newRow("0.05 above a pKa of 4.76") << 4.81 << 4.76 << true;
     QTest::newRow("0.06 above a pKa of 4.76") << 4.82 << 4.76 << false;
     QTest::newRow("0.05 below a pKa of 12.35") << 12.30 << 12.35 << true;

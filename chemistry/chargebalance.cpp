@@ -44,8 +44,7 @@ void AddPartner(TChargeMixture &m, const TPartner &partner, double total)
 {
     if (total <= 0)
         return;
-    const double counter = partner.CounterCharge == 1 ? total : total * partner.CounterCharge;
-    (partner.Acid ? m.Anions : m.Cations) += counter;
+    (partner.Acid ? m.Anions : m.Cations) += total * partner.CounterCharge;
     if (partner.Weak)
         m.Weak[m.WeakCount++] = {partner.System, total};
 }

@@ -79,8 +79,6 @@ std::vector<double> EquivalenceVolumes(const TTitrationSetUp &s)
         for (int k = titrantSteps; k >= 1; --k)
             volumes.push_back(base * flask.Valence / (titrantSteps > 1 ? k : titrant.Valence));
     }
-    if (!std::isfinite(volumes.back()))
-        volumes.clear();
     return volumes;
 }
 

@@ -42,8 +42,8 @@ double TitrationPH(const TTitrationSetUp &setUp, double titrantVolume);
 // flask's step by step: 25, 50 and 75 ml for 25 ml of 0.1 M H3PO4 by 0.1 M
 // NaOH. A partner in the flask with one step (strong or weak) gives one, at
 // the titrant's whole valence; with a polyprotic titrant instead one per
-// step of the titrant. Empty where a concentration is 0 or a volume would
-// not be finite.
+// step of the titrant. Empty where the flask holds nothing or the titrant
+// is of 0 M.
 std::vector<double> EquivalenceVolumes(const TTitrationSetUp &setUp);
 
 // "pH = pKa" may be written only where this holds: the pH within 0.05 of the pKa.

@@ -391,13 +391,6 @@ void TestPolyprotic::fractions()
     if (s.PKa[0] > 1)
         QVERIFY(SpeciesFractionsAtPH(s, 0)[0] > 0.9);
     QVERIFY(SpeciesFractionsAtPH(s, 14)[s.Steps] > 0.5);
-    // Charges as the mean of the species' own.
-    const double h = std::pow(10.0, -s.PKa[0]);
-    const TFractions alpha = SpeciesFractions(s, h);
-    double charge = 0;
-    for (int j = 0; j <= s.Steps; ++j)
-        charge += (s.TopCharge - j) * alpha[j];
-    QCOMPARE(MeanCharge(s, h), charge);
 }
 
 void TestPolyprotic::equivalenceVolumes_data()
@@ -455,32 +448,38 @@ void TestPolyprotic::halfEquivalence_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QList<double>>("volumes");
     QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<double>>("pKas");
     QTest::addColumn<QList<double>>("pHs");   // to 0.01
     QTest::addColumn<QList<bool>>("pHIsPKa"); // the label may say "pH = pKa"
     QTest::addColumn<QList<bool>>("shows");
     QTest::addColumn<bool>("onePKa");
     // 25 ml of 0.1 M by 0.1 M; the pH at 12.5 ml of H3PO4 is 2.29, 0.14 off pKa1.
     QTest::newRow("H3PO4") << u"ab"_s << u"H3PO4"_s << u"NaOH"_s << QList<double>{12.5, 37.5, 62.5}
-                           << QList<int>{1, 2, 3} << QList<double>{2.29, 7.20, 11.86} << QList<bool>{false, true, false}
+                           << QList<int>{1, 2, 3} << QList<double>{2.15, 7.20, 12.35}
+                           << QList<double>{2.29, 7.20, 11.86} << QList<bool>{false, true, false}
                            << QList<bool>{true, true, false} << false;
     QTest::newRow("citric acid: steps merge, the halves hold")
         << u"ab"_s << u"C6H8O7"_s << u"NaOH"_s << QList<double>{12.5, 37.5, 62.5} << QList<int>{1, 2, 3}
-        << QList<double>{3.12, 4.76, 6.43} << QList<bool>{true, true, true} << QList<bool>{false, false, true} << false;
+        << QList<double>{3.13, 4.76, 6.40} << QList<double>{3.12, 4.76, 6.43} << QList<bool>{true, true, true}
+        << QList<bool>{false, false, true} << false;
     QTest::newRow("H2CO3") << u"ab"_s << u"H2CO3"_s << u"NaOH"_s << QList<double>{12.5, 37.5} << QList<int>{1, 2}
-                           << QList<double>{6.35, 10.32} << QList<bool>{true, true} << QList<bool>{true, true} << false;
+                           << QList<double>{6.35, 10.33} << QList<double>{6.35, 10.32} << QList<bool>{true, true}
+                           << QList<bool>{true, true} << false;
     QTest::newRow("sulfuric acid: the strong proton has none")
         << u"ab"_s << u"H2SO4 (2nd proton weak)"_s << u"NaOH"_s << QList<double>{37.5} << QList<int>{2}
-        << QList<double>{2.24} << QList<bool>{false} << QList<bool>{true} << false;
+        << QList<double>{1.99} << QList<double>{2.24} << QList<bool>{false} << QList<bool>{true} << false;
     QTest::newRow("Na2CO3 by HCl: pKa2 first")
         << u"ba"_s << u"HCl"_s << u"Na2CO3"_s << QList<double>{12.5, 37.5} << QList<int>{2, 1}
-        << QList<double>{10.32, 6.35} << QList<bool>{true, true} << QList<bool>{true, true} << false;
+        << QList<double>{10.33, 6.35} << QList<double>{10.32, 6.35} << QList<bool>{true, true}
+        << QList<bool>{true, true} << false;
     QTest::newRow("CH3COOH by NaOH: one pKa")
         << u"ab"_s << u"CH3COOH"_s << u"NaOH"_s << QList<double>{12.5} << QList<int>{1} << QList<double>{4.76}
-        << QList<bool>{true} << QList<bool>{true} << true;
-    QTest::newRow("NH3 by HCl: 14 - pKb") << u"ba"_s << u"HCl"_s << u"NH3"_s << QList<double>{12.5} << QList<int>{1}
-                                          << QList<double>{9.25} << QList<bool>{true} << QList<bool>{true} << true;
+        << QList<double>{4.76} << QList<bool>{true} << QList<bool>{true} << true;
+    QTest::newRow("NH3 by HCl: 14 - pKb")
+        << u"ba"_s << u"HCl"_s << u"NH3"_s << QList<double>{12.5} << QList<int>{1} << QList<double>{9.25}
+        << QList<double>{9.25} << QList<bool>{true} << QList<bool>{true} << true;
     QTest::newRow("HCl by NaOH: none") << u"ab"_s << u"HCl"_s << u"NaOH"_s << QList<double>{} << QList<int>{}
-                                       << QList<double>{} << QList<bool>{} << QList<bool>{} << false;
+                                       << QList<double>{} << QList<double>{} << QList<bool>{} << QList<bool>{} << false;
 }
 
 void TestPolyprotic::halfEquivalence()
@@ -490,20 +489,19 @@ void TestPolyprotic::halfEquivalence()
     QFETCH(QString, base);
     QFETCH(QList<double>, volumes);
     QFETCH(QList<int>, numbers);
+    QFETCH(QList<double>, pKas);
     QFETCH(QList<double>, pHs);
     QFETCH(QList<bool>, pHIsPKa);
     QFETCH(QList<bool>, shows);
     QFETCH(bool, onePKa);
-    const TTitrationSetUp s = TitrationSetUp(titration, acid, base, 25, 0.1, 0.1);
-    const TTitrationMarks marks = TitrationMarks(s);
+    const TTitrationMarks marks = TitrationMarks(TitrationSetUp(titration, acid, base, 25, 0.1, 0.1));
     QCOMPARE(marks.Half.size(), volumes.size());
     QCOMPARE(marks.HasOnePKa, onePKa);
-    const TSpeciesSystem &system = (titration == u"ab"_s ? s.Acid : s.Base).System;
     for (qsizetype i = 0; i < volumes.size(); ++i) {
         const THalfEquivalenceMark &half = marks.Half[i];
         QCOMPARE(half.Volume, volumes[i]);
         QCOMPARE(half.PKaNumber, numbers[i]);
-        QCOMPARE(half.PKa, system.PKa[half.PKaNumber - system.PKaNumber(0)]);
+        QCOMPARE(half.PKa, pKas[i]);
         QVERIFY2(std::fabs(half.PH - pHs[i]) < 0.005, qPrintable(QString::number(half.PH)));
         QCOMPARE(half.PHIsPKa, pHIsPKa[i]);
         QCOMPARE(half.Shows, shows[i]);

@@ -1,10 +1,12 @@
 // Times the chemistry that runs on every simulation tick and curve point (the
 // computation alone) and on every shown result (the computation and its texts).
+#include "chemistry/equivalences.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/neutralise.h"
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace chemistry;
@@ -24,8 +26,10 @@ template <class F> double MicrosecondsPerCall(int calls, F &&call)
 
 int main()
 {
-    constexpr double kBudget = 50.0;     // µs for one pH calculation
-    constexpr double kWeakBudget = 20.0; // µs for one with a weak acid, solved exactly
+    constexpr double kBudget = 50.0;          // µs for one pH calculation
+    constexpr double kWeakBudget = 20.0;      // µs for one with a weak acid, solved exactly
+    constexpr double kPolyBudget = 20.0;      // µs for one with a polyprotic acid
+    constexpr double kPolyCurveBudget = 50.0; // ms for a curve of 10 000 points with one
     const QString acid = u"H2SO4"_s;
     const QString base = u"Ca(OH)2"_s;
     volatile double sink = 0;
@@ -45,6 +49,24 @@ int main()
         const TNeutralisation r = ComputeNeutralisation(weakAcid, strongBase, 25.0, 0.1 * (i % 500), 0.1, 0.1);
         sink = sink + r.PH;
     });
+    // Phosphoric acid by sodium hydroxide past its third equivalence, the
+    // partners looked up from their formulas each time.
+    const QString polyAcid = u"H3PO4"_s;
+    const double poly = MicrosecondsPerCall(200000, [&](int i) {
+        sink = sink + TitrationPH(TitrationSetUp(u"ab"_s, polyAcid, strongBase, 25.0, 0.1, 0.1), 0.1 * (i % 900));
+    });
+    // 10 ml of 1 M H3PO4 by 0.00375 M NaOH: the last equivalence at 8000 ml,
+    // the curve in 1 ml steps to 1.25 times that, 10 001 points, and its marks.
+    const TTitrationSetUp curveSetUp = TitrationSetUp(u"ab"_s, polyAcid, strongBase, 10.0, 1.0, 0.00375);
+    std::vector<double> points;
+    const auto curve = [&](int) {
+        const double end = kPolyproticCurveSpan * EquivalenceVolumes(curveSetUp).back();
+        points.clear();
+        for (double v = 0; v <= end; v += 1.0)
+            points.push_back(TitrationPH(curveSetUp, v));
+        sink = sink + static_cast<double>(TitrationMarks(curveSetUp).Equivalence.size());
+    };
+    const double polyCurve = MicrosecondsPerCall(20, curve) / 1000.0;
     const double format = MicrosecondsPerCall(
         1000000, [&](int i) { sink = sink + static_cast<double>(FormatReal(0.0000123 * i, -1, u'.').size()); });
 
@@ -52,9 +74,16 @@ int main()
     std::printf("ComputeNeutralisation + report:   %8.3f us\n", report);
     std::printf("FormatReal (5 decimals):          %8.3f us\n", format);
     std::printf("weak acid, exact equilibrium:     %8.3f us\n", weak);
+    std::printf("polyprotic acid, charge balance:  %8.3f us\n", poly);
+    std::printf("polyprotic curve, %zu points:  %8.3f ms\n", points.size(), polyCurve);
     const bool ok = compute < kBudget && report < kBudget;
     std::printf("%s: budget %.0f us per pH calculation\n", ok ? "OK" : "OVER", kBudget);
     const bool weakOk = weak < kWeakBudget;
     std::printf("%s: budget %.0f us per pH calculation with a weak acid\n", weakOk ? "OK" : "OVER", kWeakBudget);
-    return ok && weakOk ? 0 : 1;
+    const bool polyOk = poly < kPolyBudget;
+    std::printf("%s: budget %.0f us per pH calculation with a polyprotic acid\n", polyOk ? "OK" : "OVER", kPolyBudget);
+    const bool polyCurveOk = polyCurve < kPolyCurveBudget && points.size() == 10001;
+    std::printf("%s: budget %.0f ms per polyprotic curve of 10 000 points\n", polyCurveOk ? "OK" : "OVER",
+                kPolyCurveBudget);
+    return ok && weakOk && polyOk && polyCurveOk ? 0 : 1;
 }

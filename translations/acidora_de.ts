@@ -924,6 +924,48 @@
         <source>%1 is too large: %2 bytes, at most %3</source>
         <translation>%1 ist zu groß: %2 Byte, höchstens %3</translation>
     </message>
+    <message>
+        <source>phosphoric acid</source>
+        <translation>Phosphorsäure</translation>
+    </message>
+    <message>
+        <source>carbonic acid</source>
+        <translation>Kohlensäure</translation>
+    </message>
+    <message>
+        <source>oxalic acid</source>
+        <translation>Oxalsäure</translation>
+    </message>
+    <message>
+        <source>citric acid</source>
+        <translation>Citronensäure</translation>
+    </message>
+    <message>
+        <source>%1 (2nd proton weak)</source>
+        <extracomment>A list item: %1 the formula of sulfuric acid, whose first proton is strong.</extracomment>
+        <translation>%1 (2. Proton schwach)</translation>
+    </message>
+    <message>
+        <source>sulfuric acid</source>
+        <translation>Schwefelsäure</translation>
+    </message>
+    <message>
+        <source>sodium carbonate</source>
+        <translation>Natriumcarbonat</translation>
+    </message>
+    <message>
+        <source>%1 (%2), pKa of %3: %4</source>
+        <extracomment>A list item&apos;s tooltip: %1 the base&apos;s name, %2 its ion, %3 its acid&apos;s formula, %4 the acid&apos;s pKa values.</extracomment>
+        <translation>%1 (%2), pKS-Werte von %3: %4</translation>
+    </message>
+    <message>
+        <source>%1, first proton strong, pKa₂ %2</source>
+        <translation>%1, erstes Proton stark, pKS₂ %2</translation>
+    </message>
+    <message>
+        <source>%1, polyprotic acid, pKa %2</source>
+        <translation>%1, mehrprotonige Säure, pKS %2</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>

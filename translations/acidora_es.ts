@@ -924,6 +924,48 @@
         <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
         <translation>Apenas queda %1: el punto de equivalencia está cerca.</translation>
     </message>
+    <message>
+        <source>phosphoric acid</source>
+        <translation>ácido fosfórico</translation>
+    </message>
+    <message>
+        <source>carbonic acid</source>
+        <translation>ácido carbónico</translation>
+    </message>
+    <message>
+        <source>oxalic acid</source>
+        <translation>ácido oxálico</translation>
+    </message>
+    <message>
+        <source>citric acid</source>
+        <translation>ácido cítrico</translation>
+    </message>
+    <message>
+        <source>%1 (2nd proton weak)</source>
+        <extracomment>A list item: %1 the formula of sulfuric acid, whose first proton is strong.</extracomment>
+        <translation>%1 (2.º protón débil)</translation>
+    </message>
+    <message>
+        <source>sulfuric acid</source>
+        <translation>ácido sulfúrico</translation>
+    </message>
+    <message>
+        <source>sodium carbonate</source>
+        <translation>carbonato de sodio</translation>
+    </message>
+    <message>
+        <source>%1 (%2), pKa of %3: %4</source>
+        <extracomment>A list item&apos;s tooltip: %1 the base&apos;s name, %2 its ion, %3 its acid&apos;s formula, %4 the acid&apos;s pKa values.</extracomment>
+        <translation>%1 (%2), pKa del %3: %4</translation>
+    </message>
+    <message>
+        <source>%1, first proton strong, pKa₂ %2</source>
+        <translation>%1, primer protón fuerte, pKa₂ %2</translation>
+    </message>
+    <message>
+        <source>%1, polyprotic acid, pKa %2</source>
+        <translation>%1, ácido poliprótico, pKa %2</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>

@@ -924,6 +924,48 @@
         <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
         <translation>%1&#x202f;: il n&apos;en reste presque plus, l&apos;équivalence est proche.</translation>
     </message>
+    <message>
+        <source>phosphoric acid</source>
+        <translation>acide phosphorique</translation>
+    </message>
+    <message>
+        <source>carbonic acid</source>
+        <translation>acide carbonique</translation>
+    </message>
+    <message>
+        <source>oxalic acid</source>
+        <translation>acide oxalique</translation>
+    </message>
+    <message>
+        <source>citric acid</source>
+        <translation>acide citrique</translation>
+    </message>
+    <message>
+        <source>%1 (2nd proton weak)</source>
+        <extracomment>A list item: %1 the formula of sulfuric acid, whose first proton is strong.</extracomment>
+        <translation>%1 (2e proton faible)</translation>
+    </message>
+    <message>
+        <source>sulfuric acid</source>
+        <translation>acide sulfurique</translation>
+    </message>
+    <message>
+        <source>sodium carbonate</source>
+        <translation>carbonate de sodium</translation>
+    </message>
+    <message>
+        <source>%1 (%2), pKa of %3: %4</source>
+        <extracomment>A list item&apos;s tooltip: %1 the base&apos;s name, %2 its ion, %3 its acid&apos;s formula, %4 the acid&apos;s pKa values.</extracomment>
+        <translation>%1 (%2), pKa de %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1, first proton strong, pKa₂ %2</source>
+        <translation>%1, premier proton fort, pKa₂ %2</translation>
+    </message>
+    <message>
+        <source>%1, polyprotic acid, pKa %2</source>
+        <translation>%1, polyacide, pKa %2</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>

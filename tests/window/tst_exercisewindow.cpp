@@ -224,6 +224,9 @@ private Q_SLOTS:
     void byColourPauseAnswers();
     void byColourFullFlaskAsks();
     void byColourSpeedIsTheSetUps();
+    void byColourToldToAScreenReader();
+    void exerciseItemsKeepTheInputs_data();
+    void exerciseItemsKeepTheInputs();
 };
 
 void TestExerciseWindow::offByDefault()
@@ -797,6 +800,85 @@ void TestExerciseWindow::byColourSpeedIsTheSetUps()
     QCOMPARE(enabled(), free);
     w.mOptionsSimulationSpeed10->trigger();
     QCOMPARE(w.SimulationSpeed(), 10);
+}
+
+// A student who cannot see the screen can do the exercise by colour: the
+// flask names the indicator's colour, Resume while paused says what it does,
+// and the masked volume is named for what it holds.
+void TestExerciseWindow::byColourToldToAScreenReader()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s, u"0.1"_s, false);
+    QWidget *flask = w.findChild<QWidget *>(u"shapes"_s);
+    QVERIFY(flask);
+    w.btAction->click();
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
+    QCOMPARE(w.edVol2->accessibleName(), u"Base equivalence point volume, ml"_s);
+    for (int i = 0; i < 10; ++i)
+        w.tiTitrationTimer();
+    QCOMPARE(flask->accessibleDescription(), u"Holds 26 ml; colourless"_s);
+    for (int i = 0; i < 250; ++i)
+        w.tiTitrationTimer();
+    w.btAction->click();
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.ButtonAction(), u"Resume"_s);
+    QCOMPARE(flask->accessibleDescription(), u"Holds 51 ml; pink"_s);
+    QCOMPARE(w.btAction->accessibleDescription(),
+             u"Resumes the titration; Enter in the answer field checks your answer"_s);
+    // The first answer ends the run: the button checks from then on.
+    t.answer(FormatReal(0.2, -1), true);
+    QCOMPARE(w.ButtonAction(), u"Check"_s);
+    QCOMPARE(w.btAction->accessibleDescription(), u"Checks your answer"_s);
+}
+
+void TestExerciseWindow::exerciseItemsKeepTheInputs_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("kept");
+    const QString volume = u"mOptionsSimulationUVol"_s;
+    const QString concentration = u"mOptionsSimulationUConc"_s;
+    QTest::newRow("exercise off") << volume << true << u"mOptionsSimulationExercise"_s << true;
+    QTest::newRow("exercise on") << volume << false << u"mOptionsSimulationExercise"_s << true;
+    QTest::newRow("exercise on, typed concentration") << concentration << false << u"mOptionsSimulationExercise"_s
+                                                      << true;
+    QTest::newRow("pH meter off") << volume << true << u"mOptionsSimulationPHMeter"_s << true;
+    // The designed items clear them, as designed.
+    QTest::newRow("designed: a source") << volume << true << u"mOptionsSimulationRandom"_s << false;
+    QTest::newRow("designed: the direction") << concentration << false << u"mOptionsTitrationBA"_s << false;
+}
+
+// The exercise and the pH meter set the simulation anew as a change of the
+// source does, but what is typed stays.
+void TestExerciseWindow::exerciseItemsKeepTheInputs()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, exercise);
+    QFETCH(QString, chosen);
+    QFETCH(bool, kept);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    const bool typedConcentration = source.endsWith(u"UConc"_s);
+    t.setUp(exercise, u"mOptionsTitrationAB"_s, source, u"25"_s, typedConcentration ? QString() : u"23"_s, u"0.1"_s);
+    if (typedConcentration)
+        t.type(w.edConc1, u"0.2"_s);
+    t.item(chosen)->trigger();
+    QCOMPARE(w.edVol1->text(), kept ? u"25"_s : QString());
+    QCOMPARE(w.edConc2->text(), kept ? u"0.1"_s : QString());
+    QCOMPARE(w.edVol2->text(), kept && !typedConcentration ? u"23"_s : QString());
+    QCOMPARE(w.edConc1->text(), typedConcentration ? (kept ? u"0.2"_s : QString()) : u"?"_s);
+    QCOMPARE(w.rFlaskContent, kept ? 25.0 : 0.0);
+    QCOMPARE(t.visibleRows() > 0, kept);
+    QCOMPARE(t.platform.boxes.size(), 0);
+    // The run starts again from what is typed.
+    if (!kept)
+        return;
+    w.btAction->click();
+    QVERIFY(w.tiTitration->isActive());
 }
 
 QTEST_MAIN(TestExerciseWindow)

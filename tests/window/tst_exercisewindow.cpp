@@ -346,9 +346,12 @@ void TestExerciseWindow::check_data()
     QTest::newRow("the regional comma") << QChar(u',') << QStringList{u"0,102"_s} << true << u"right"_s << 1 << none;
     QTest::newRow("a point where the comma is the separator")
         << QChar(u',') << QStringList{u"0.1"_s} << true << u"not yet"_s << 0
-        << QStringList{u"\"0.1\" is an invalid float!"_s};
+        << QStringList{u"Write the concentration with a decimal comma: 0,1 instead of 0.1!"_s};
+    QTest::newRow("letters where the comma is the separator")
+        << QChar(u',') << QStringList{u"abc"_s} << true << u"not yet"_s << 0
+        << QStringList{u"\"abc\" is not a number. Type the concentration in mol/L, for example 0,25!"_s};
     QTest::newRow("a bad number, then right") << QChar(u'.') << QStringList{u"0.1x"_s, u"0.1"_s} << true << u"right"_s
-                                              << 1 << QStringList{u"\"0.1x\" is an invalid float!"_s};
+                                              << 1 << QStringList{u"\"0.1x\" is not a number. Type the concentration in mol/L, for example 0.25!"_s};
     QTest::newRow("nothing typed") << QChar(u'.') << QStringList{QString()} << false << u"not yet"_s << 0
                                    << QStringList{u"Type the concentration first!"_s};
     QTest::newRow("zero and negative") << QChar(u'.') << QStringList{u"0"_s, u"-0.1"_s} << true << u"not yet"_s << 0

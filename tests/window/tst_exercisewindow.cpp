@@ -95,6 +95,20 @@ QString PrintedText(const curve::TReportPage &page)
     return device.Texts().join(u'\n');
 }
 
+// What a screen reader is told to speak: the notification's name each time it
+// appears, which is when Orca speaks it.
+class TSpoken : public QObject
+{
+public:
+    QStringList Texts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            Texts << static_cast<QWidget *>(watched)->accessibleName();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 struct TExerciseTest : TWindowTest
 {
     QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
@@ -227,6 +241,9 @@ private Q_SLOTS:
     void byColourToldToAScreenReader();
     void exerciseItemsKeepTheInputs_data();
     void exerciseItemsKeepTheInputs();
+    void revealShowsTheTypedVolume_data();
+    void revealShowsTheTypedVolume();
+    void everyWrongAnswerAnnounced();
 };
 
 void TestExerciseWindow::offByDefault()
@@ -882,6 +899,69 @@ void TestExerciseWindow::exerciseItemsKeepTheInputs()
         return;
     w.btAction->click();
     QVERIFY(w.tiTitration->isActive());
+}
+
+void TestExerciseWindow::revealShowsTheTypedVolume_data()
+{
+    QTest::addColumn<bool>("phMeter");
+    QTest::addColumn<QStringList>("answers"); // "show": the answer shown
+    QTest::newRow("right") << true << QStringList{u"0.1"_s};
+    QTest::newRow("no tries left") << true << QStringList{u"0.2"_s, u"0.2"_s, u"0.2"_s};
+    QTest::newRow("the answer shown") << true << QStringList{u"0.2"_s, u"show"_s};
+    QTest::newRow("by colour, right") << false << QStringList{u"0.1"_s};
+}
+
+// The typed equivalence volume gives the answer away: masked until the reveal, shown after it.
+void TestExerciseWindow::revealShowsTheTypedVolume()
+{
+    QFETCH(bool, phMeter);
+    QFETCH(QStringList, answers);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s, u"0.1"_s, phMeter);
+    w.btAction->click();
+    if (phMeter) {
+        QVERIFY(t.runToEnd() > 0);
+    } else {
+        for (int i = 0; i < 260; ++i)
+            w.tiTitrationTimer();
+        w.btAction->click();
+    }
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
+    for (const QString &each : answers) {
+        if (each == u"show"_s)
+            w.acShowAnswer->trigger();
+        else
+            t.answer(each, true);
+    }
+    QVERIFY(!w.AnswerOpen());
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Normal);
+    QCOMPARE(w.edVol2->displayText(), u"25"_s);
+    w.acCopyResults->trigger();
+    QVERIFY2(t.platform.copiedTexts.value(0).contains(u"\t25\tml"_s), qPrintable(t.platform.copiedTexts.value(0)));
+    // The next run hides it again.
+    w.btAction->click();
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
+}
+
+// Each wrong answer is spoken, also a second one in a row and the same one again.
+void TestExerciseWindow::everyWrongAnswerAnnounced()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    t.standardRun();
+    QWidget *announcement = t.w->findChild<QWidget *>(u"announcement"_s);
+    QVERIFY(announcement && announcement->isVisible());
+    TSpoken spoken;
+    announcement->installEventFilter(&spoken);
+    t.answer(u"0.2"_s, true);
+    t.answer(u"0.2"_s, false);
+    t.answer(u"0.1"_s, true);
+    QCOMPARE(spoken.Texts, (QStringList{u"Not yet: 0.2 M is more than 2% off. Tries left: 2."_s,
+                                        u"Not yet: 0.2 M is more than 2% off. Tries left: 1."_s,
+                                        u"Right! The concentration is 0.1 M; your answer 0.1 M is 0% off."_s}));
 }
 
 QTEST_MAIN(TestExerciseWindow)

@@ -176,8 +176,8 @@ QString ColourName(std::int32_t colour)
     if (shown.hsvSaturation() < kColourless)
         return shown.value() > kLight ? Tr::tr("colourless") : Tr::tr("grey");
     const int hue = shown.hsvHue();
-    const TBand *band = std::find_if(std::begin(kBands), std::end(kBands),
-                                     [hue](const TBand &each) { return hue < each.HueBelow; });
+    const TBand *band =
+        std::find_if(std::begin(kBands), std::end(kBands), [hue](const TBand &each) { return hue < each.HueBelow; });
     return Tr::tr(shown.hsvSaturation() < kPale ? band->Pale : band->Name);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QChar>
 #include "chemistry/numconv.h"
 
+#include <QChar>
 #include <QString>
 
 // The exercise's answer check: the student's answer for the hidden

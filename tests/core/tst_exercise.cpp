@@ -107,8 +107,10 @@ void TestExercise::answerNumberMessage_data()
     const QString point = u"Write the concentration with a decimal point: %1 instead of %2"_s;
     const QString comma = u"Write the concentration with a decimal comma: %1 instead of %2"_s;
     const QString what = u"\"%1\" is not a number. Type the concentration in mol/L, for example %2"_s;
-    QTest::newRow("a point where the comma is the separator") << QChar(u',') << u"0.1"_s << comma.arg(u"0,1"_s, u"0.1"_s);
-    QTest::newRow("a comma where the point is the separator") << QChar(u'.') << u"0,1"_s << point.arg(u"0.1"_s, u"0,1"_s);
+    QTest::newRow("a point where the comma is the separator")
+        << QChar(u',') << u"0.1"_s << comma.arg(u"0,1"_s, u"0.1"_s);
+    QTest::newRow("a comma where the point is the separator")
+        << QChar(u'.') << u"0,1"_s << point.arg(u"0.1"_s, u"0,1"_s);
     QTest::newRow("with an exponent and blanks") << QChar(u',') << u" 1.5e-2 "_s << comma.arg(u"1,5e-2"_s, u"1.5e-2"_s);
     QTest::newRow("letters, comma region") << QChar(u',') << u"abc"_s << what.arg(u"abc"_s, u"0,25"_s);
     QTest::newRow("letters, point region") << QChar(u'.') << u"abc"_s << what.arg(u"abc"_s, u"0.25"_s);

@@ -190,8 +190,8 @@ void TestIndicators::universalFollowsTheSchoolChart_data()
     QTest::addColumn<QString>("named");
     // The chart of school textbooks; 11, its indigo, lies between blue and violet.
     const std::pair<double, const char *> chart[] = {
-        {1, "red"},    {2, "red"},    {3, "orange"}, {4, "orange"}, {5, "yellow"}, {6, "yellow"}, {7, "green"},
-        {8, "blue"},   {9, "blue"},   {10, "blue"},  {12, "violet"}, {13, "violet"}, {14, "violet"},
+        {1, "red"},  {2, "red"},  {3, "orange"}, {4, "orange"},  {5, "yellow"},  {6, "yellow"},  {7, "green"},
+        {8, "blue"}, {9, "blue"}, {10, "blue"},  {12, "violet"}, {13, "violet"}, {14, "violet"},
     };
     for (const auto &[pH, named] : chart)
         QTest::addRow("pH %g", pH) << pH << QString::fromLatin1(named);

@@ -367,8 +367,9 @@ void TestExerciseWindow::check_data()
     QTest::newRow("letters where the comma is the separator")
         << QChar(u',') << QStringList{u"abc"_s} << true << u"not yet"_s << 0
         << QStringList{u"\"abc\" is not a number. Type the concentration in mol/L, for example 0,25!"_s};
-    QTest::newRow("a bad number, then right") << QChar(u'.') << QStringList{u"0.1x"_s, u"0.1"_s} << true << u"right"_s
-                                              << 1 << QStringList{u"\"0.1x\" is not a number. Type the concentration in mol/L, for example 0.25!"_s};
+    QTest::newRow("a bad number, then right")
+        << QChar(u'.') << QStringList{u"0.1x"_s, u"0.1"_s} << true << u"right"_s << 1
+        << QStringList{u"\"0.1x\" is not a number. Type the concentration in mol/L, for example 0.25!"_s};
     QTest::newRow("nothing typed") << QChar(u'.') << QStringList{QString()} << false << u"not yet"_s << 0
                                    << QStringList{u"Type the concentration first!"_s};
     QTest::newRow("zero and negative") << QChar(u'.') << QStringList{u"0"_s, u"-0.1"_s} << true << u"not yet"_s << 0
@@ -863,8 +864,8 @@ void TestExerciseWindow::exerciseItemsKeepTheInputs_data()
     const QString concentration = u"mOptionsSimulationUConc"_s;
     QTest::newRow("exercise off") << volume << true << u"mOptionsSimulationExercise"_s << true;
     QTest::newRow("exercise on") << volume << false << u"mOptionsSimulationExercise"_s << true;
-    QTest::newRow("exercise on, typed concentration") << concentration << false << u"mOptionsSimulationExercise"_s
-                                                      << true;
+    QTest::newRow("exercise on, typed concentration")
+        << concentration << false << u"mOptionsSimulationExercise"_s << true;
     QTest::newRow("pH meter off") << volume << true << u"mOptionsSimulationPHMeter"_s << true;
     // The designed items clear them, as designed.
     QTest::newRow("designed: a source") << volume << true << u"mOptionsSimulationRandom"_s << false;

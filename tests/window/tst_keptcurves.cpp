@@ -18,10 +18,10 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>

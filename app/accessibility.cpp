@@ -276,7 +276,11 @@ void TfTitration::UpdateAccessibleNames()
     SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
     SetDescription(cobAcids, WithWeakPartner(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette")));
     SetDescription(cobBases, WithWeakPartner(cobBases, acidLeft ? tr("In the burette") : tr("In the flask")));
-    SetDescription(btAction, AnswerOpen() ? tr("Checks your answer") : ActionDescription(sCalculation));
+    // Paused by colour, the button resumes the run; Enter in the answer field checks.
+    if (AnswerOpen() && ButtonAction() == texts::kResume)
+        SetDescription(btAction, tr("Resumes the titration; Enter in the answer field checks your answer"));
+    else
+        SetDescription(btAction, AnswerOpen() ? tr("Checks your answer") : ActionDescription(sCalculation));
     SetName(edDetails, tr("Explanation"));
     SetName(imTitration, tr("Titration set-up"));
     // The curve is named by its title, whoever sets it.
@@ -318,8 +322,10 @@ void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t co
     // A running simulation adds 0.1 ml a tick: told in whole millilitres, the
     // flask tells a change about once a drop, as the result fields do.
     const int decimals = tiTitration->isActive() ? 0 : kVolumeDecimals;
-    SetDescription(m_shapes,
-                   simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal, decimals));
+    // An indicator colours it at the pH: told by name, for a student who cannot see it.
+    const bool byIndicator = m_indicator != chemistry::TIndicator::None && m_liquidPH.has_value();
+    SetDescription(m_shapes, simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal,
+                                                          decimals, byIndicator));
 }
 
 QList<QWidget *> TfTitration::ReadingOrder() const

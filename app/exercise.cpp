@@ -224,8 +224,8 @@ void TExercise::Check()
     double answer = 0;
     try {
         answer = chemistry::StrToFloat(typed);
-    } catch (const EConvertError &error) {
-        RejectAnswer(error.Message());
+    } catch (const EConvertError &) {
+        RejectAnswer(simulation::AnswerNumberMessage(typed, chemistry::Regional()));
         return;
     }
     if (!(answer > 0)) {
@@ -238,6 +238,7 @@ void TExercise::Check()
     if (w.ButtonAction() == texts::kResume) {
         w.shDrop->Hide();
         w.SetButtonAction(texts::kCheck);
+        w.UpdateAccessibleNames();
     }
     const simulation::TAnswerCheck check =
         simulation::CheckAnswer(Hidden(), answer, w.rExerciseTolerance, m_tries, w.iExerciseTries);
@@ -317,14 +318,14 @@ void TfTitration::mOptionsSimulationExerciseClick()
     UpdateExerciseItems();
     // As a change of the source, it ends a run.
     if (sCalculation == texts::kStart)
-        SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+        RestartKeepingInputs();
 }
 
 void TfTitration::mOptionsSimulationPHMeterClick()
 {
     SetPHMeter(!mOptionsSimulationPHMeter->isChecked());
     if (sCalculation == texts::kStart)
-        SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+        RestartKeepingInputs();
 }
 
 void TfTitration::SetPHMeter(bool on)

@@ -40,7 +40,7 @@ void TKeptCurves::Shown(bool live, const QString &xLabel, double volumeAxis)
                      xLabel,
                      volumeAxis,
                      (ab ? w.cobAcids : w.cobBases)->currentText(),
-                     live ? QString() : w.edConc1->text(),
+                     w.edConc1->text(),
                      (ab ? w.cobBases : w.cobAcids)->currentText(),
                      w.edConc2->text(),
                      false};
@@ -70,8 +70,10 @@ bool TKeptCurves::CanKeep() const
 QString TKeptCurves::Legend(bool plain) const
 {
     const curve::TPlotRecord &plotted = m_window.aPlotted;
-    // The hidden concentration stays hidden until the run has shown it.
-    QString analyteConc = m_shown->Live ? m_window.edConc1->text() : m_shown->AnalyteConc;
+    // A hidden concentration stays hidden until the run has shown it in its
+    // read-only field; a typed one, or an answer being typed, is no value of the run.
+    QString analyteConc =
+        m_shown->Live && m_window.edConc1->isReadOnly() ? m_window.edConc1->text() : m_shown->AnalyteConc;
     if (analyteConc.isEmpty())
         analyteConc = texts::kUnknown;
     return curve::KeptLegend(plain ? plotted.Analyte : m_shown->AnalyteText, analyteConc,

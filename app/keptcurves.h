@@ -55,7 +55,7 @@ private:
         // The live curve's own volume axis.
         double VolumeAxis = 0;
         // As the lists and fields showed them when it was drawn; the live
-        // curve's hidden concentration is read when it is kept.
+        // curve's hidden concentration is read when it is kept, once shown.
         QString AnalyteText;
         QString AnalyteConc;
         QString TitrantText;

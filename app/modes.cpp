@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 void TfTitration::ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
@@ -246,6 +248,28 @@ void TfTitration::SetSimulationSource(QAction *item)
         each->setChecked(each == item);
     if (sCalculation == texts::kStart)
         SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+}
+
+void TfTitration::RestartKeepingInputs()
+{
+    struct TTyped
+    {
+        TEdit *Field;
+        QString Text;
+        bool Typed;
+    };
+    auto takesTyping = [](const TEdit *field) { return field->isEnabled() && !field->isReadOnly(); };
+    std::vector<TTyped> inputs;
+    for (TEdit *field : {edVol1, edConc1, edVol2, edConc2})
+        inputs.push_back({field, field->text(), takesTyping(field)});
+    SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
+    // A field that took typing before and still does keeps its text: not an
+    // answer being typed, nor one that now shows "?".
+    for (const TTyped &each : inputs)
+        if (each.Typed && takesTyping(each.Field))
+            each.Field->setText(each.Text);
+    // The flask shows the solution, as after typing it.
+    InputEditingDone();
 }
 
 void TfTitration::SetFlaskSize(QAction *item, double volume)

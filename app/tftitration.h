@@ -283,6 +283,9 @@ private:
     void ChangeMode(const QString &calculation, const QString &titration);
     void SetDirection(QAction *item, const QString &titration);
     void SetSimulationSource(QAction *item);
+    // The simulation set anew after a choice past the designed items: what
+    // is typed into the inputs stays.
+    void RestartKeepingInputs();
     void SetFlaskSize(QAction *item, double volume);
     void InputEditingDone();
 

@@ -3,10 +3,12 @@
 #include "common/colour.h"
 #include "common/tr.h"
 
+#include <QColor>
 #include <QRgb>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +23,12 @@ constexpr std::int32_t Rgb(int red, int green, int blue)
 
 // Transition ranges as the CRC Handbook of Chemistry and Physics lists them
 // ("Acid-Base Indicators"): phenolphthalein 8.2-10.0, bromothymol blue
-// 6.0-7.6, methyl orange 3.1-4.4, methyl red 4.4-6.2; litmus 4.5-8.3 and the
-// universal indicator's red-orange-yellow-green-blue-violet scale over 0-14
-// as school textbooks give them. The colours are renderings of the named
-// colours on screen. Colourless phenolphthalein is a pale watery tint, so
-// that the liquid still shows against the white flask.
+// 6.0-7.6, methyl orange 3.1-4.4, methyl red 4.4-6.2; litmus 4.5-8.3. The
+// universal indicator follows the pH colour chart of school textbooks: red
+// 0-2, orange 3-4, yellow 5-6, green 7, blue 8-10, violet 11-14. The colours
+// are renderings of the named colours on screen. Colourless phenolphthalein
+// is a pale watery tint, so that the liquid still shows against the white
+// flask.
 struct TEntry
 {
     TIndicator Indicator;
@@ -62,12 +65,14 @@ const std::vector<TEntry> &Entries()
          "universal",
          QT_TRANSLATE_NOOP("chemistry", "Universal indicator"),
          {{{0.0, Rgb(0xC8, 0x10, 0x10)},
-           {3.0, Rgb(0xE0, 0x30, 0x10)},
-           {4.5, Rgb(0xF0, 0x80, 0x10)},
-           {6.0, Rgb(0xF0, 0xD8, 0x20)},
+           {2.0, Rgb(0xD8, 0x20, 0x10)},
+           {3.5, Rgb(0xF0, 0x70, 0x10)},
+           {5.0, Rgb(0xF0, 0xC8, 0x20)},
+           {6.0, Rgb(0xF0, 0xE0, 0x20)},
            {7.0, Rgb(0x30, 0xA0, 0x30)},
-           {8.5, Rgb(0x20, 0x60, 0xC8)},
-           {10.5, Rgb(0x70, 0x30, 0xB0)},
+           {8.0, Rgb(0x20, 0x80, 0xD0)},
+           {10.0, Rgb(0x20, 0x50, 0xC8)},
+           {11.5, Rgb(0x60, 0x30, 0xB0)},
            {14.0, Rgb(0x58, 0x10, 0x80)}}}},
     };
     return entries;
@@ -143,6 +148,37 @@ std::int32_t LiquidColour(TIndicator indicator, std::optional<double> pH, std::i
     if (indicator == TIndicator::None || !pH)
         return designed;
     return IndicatorColour(indicator, *pH);
+}
+
+QString ColourName(std::int32_t colour)
+{
+    // Saturation and value out of 255, hue in degrees.
+    constexpr int kColourless = 40;
+    constexpr int kLight = 200;
+    constexpr int kPale = 115;
+    struct TBand
+    {
+        int HueBelow;
+        const char *Name;
+        const char *Pale;
+    };
+    static constexpr TBand kBands[] = {
+        {15, QT_TRANSLATE_NOOP("chemistry", "red"), QT_TRANSLATE_NOOP("chemistry", "pale red")},
+        {45, QT_TRANSLATE_NOOP("chemistry", "orange"), QT_TRANSLATE_NOOP("chemistry", "pale orange")},
+        {70, QT_TRANSLATE_NOOP("chemistry", "yellow"), QT_TRANSLATE_NOOP("chemistry", "pale yellow")},
+        {170, QT_TRANSLATE_NOOP("chemistry", "green"), QT_TRANSLATE_NOOP("chemistry", "pale green")},
+        {255, QT_TRANSLATE_NOOP("chemistry", "blue"), QT_TRANSLATE_NOOP("chemistry", "pale blue")},
+        {315, QT_TRANSLATE_NOOP("chemistry", "violet"), QT_TRANSLATE_NOOP("chemistry", "pale violet")},
+        {345, QT_TRANSLATE_NOOP("chemistry", "pink"), QT_TRANSLATE_NOOP("chemistry", "pale pink")},
+        {361, QT_TRANSLATE_NOOP("chemistry", "red"), QT_TRANSLATE_NOOP("chemistry", "pale red")},
+    };
+    const QColor shown = colour::ToColor(colour);
+    if (shown.hsvSaturation() < kColourless)
+        return shown.value() > kLight ? Tr::tr("colourless") : Tr::tr("grey");
+    const int hue = shown.hsvHue();
+    const TBand *band =
+        std::find_if(std::begin(kBands), std::end(kBands), [hue](const TBand &each) { return hue < each.HueBelow; });
+    return Tr::tr(shown.hsvSaturation() < kPale ? band->Pale : band->Name);
 }
 
 std::int32_t PaleColour(std::int32_t colour)

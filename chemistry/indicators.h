@@ -59,6 +59,11 @@ std::int32_t IndicatorColour(TIndicator indicator, double pH);
 // indicator or where no pH is known yet, else the indicator's at the pH.
 std::int32_t LiquidColour(TIndicator indicator, std::optional<double> pH, std::int32_t designed);
 
+// The colour's name as a student would say it of the liquid, translated:
+// "colourless", "pale pink", "pink", "yellow", "orange", "red" ... from its
+// hue, and "pale" where it is little saturated.
+QString ColourName(std::int32_t colour);
+
 // A paler form of a colour, towards white, for the band on the plot; never
 // quite white.
 std::int32_t PaleColour(std::int32_t colour);

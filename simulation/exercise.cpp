@@ -1,6 +1,7 @@
 #include "simulation/exercise.h"
 
 #include "chemistry/formatreal.h"
+#include "common/errors.h"
 #include "common/tr.h"
 
 #include <algorithm>
@@ -33,6 +34,28 @@ TAnswerCheck CheckAnswer(double hidden, double answer, double tolerancePercent, 
         check.Verdict = TVerdict::NotYet;
     check.TriesLeft = std::max(allowed - tries, 0);
     return check;
+}
+
+QString AnswerNumberMessage(const QString &typed, const chemistry::RegionalFormat &format)
+{
+    const QString text = typed.trimmed();
+    const QChar other = format.decimal == u',' ? u'.' : u',';
+    if (text.contains(other) && !text.contains(format.decimal)) {
+        const QString mended = QString(text).replace(other, format.decimal);
+        try {
+            chemistry::StrToFloat(mended, format);
+            //: %1 the answer as it should be typed, %2 as it was.
+            if (format.decimal == u',')
+                return Tr::tr("Write the concentration with a decimal comma: %1 instead of %2").arg(mended, text);
+            //: %1 the answer as it should be typed, %2 as it was.
+            return Tr::tr("Write the concentration with a decimal point: %1 instead of %2").arg(mended, text);
+        } catch (const EConvertError &) {
+            // Not a number either way: what to type.
+        }
+    }
+    //: %1 the text typed, %2 an example written with the region's decimal separator.
+    return Tr::tr("\"%1\" is not a number. Type the concentration in mol/L, for example %2")
+        .arg(text, chemistry::FormatReal(0.25, 2, format.decimal));
 }
 
 QString DeviationText(double deviation, QChar separator)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chemistry/numconv.h"
+
 #include <QChar>
 #include <QString>
 
@@ -41,6 +43,10 @@ QString ShownAnswerText(const QString &hidden, const QString &answer);
 QString VerdictWord(TVerdict verdict, bool shown);
 // "2 of 3".
 QString TriesText(int tries, int triesAllowed);
+// What the answer field says to a text that is no number: what to type,
+// with the region's decimal separator; where the text would be a number with
+// the other separator, that this one is wanted.
+QString AnswerNumberMessage(const QString &typed, const chemistry::RegionalFormat &format);
 // The deviation in per cent with its sign, two decimals.
 QString DeviationText(double deviation, QChar separator);
 

@@ -1,6 +1,7 @@
 #include "simulation/flaskdescription.h"
 
 #include "chemistry/formatreal.h"
+#include "chemistry/indicators.h"
 #include "common/colour.h"
 #include "common/tr.h"
 
@@ -36,7 +37,8 @@ QString FlaskName(double flaskVolume, QChar separator)
     return Tr::tr("Flask, %1 ml").arg(chemistry::FormatReal(flaskVolume, kDecimals, separator));
 }
 
-QString FlaskDescription(double flaskVolume, double content, std::int32_t colour, QChar separator, int decimals)
+QString FlaskDescription(double flaskVolume, double content, std::int32_t colour, QChar separator, int decimals,
+                         bool indicatorColour)
 {
     // All digits for a content just over the flask: rounded, it could read as the flask's own volume.
     if (content > flaskVolume)
@@ -44,7 +46,7 @@ QString FlaskDescription(double flaskVolume, double content, std::int32_t colour
             .arg(chemistry::FormatReal(content, -1, separator));
     if (!(content > 0))
         return Tr::tr("Empty");
-    const QString meaning = ColourMeaning(colour);
+    const QString meaning = indicatorColour ? chemistry::ColourName(colour) : ColourMeaning(colour);
     return Tr::tr("Holds %1 ml").arg(chemistry::FormatReal(content, decimals, separator)) +
            (meaning.isEmpty() ? QString() : u"; "_s + meaning);
 }

@@ -617,6 +617,10 @@
         <source>pH meter</source>
         <translation>pH-Meter</translation>
     </message>
+    <message>
+        <source>Resumes the titration; Enter in the answer field checks your answer</source>
+        <translation>Setzt die Titration fort; Enter im Antwortfeld prüft Ihre Antwort</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -965,6 +969,70 @@
     <message>
         <source>%1, polyprotic acid, pKa %2</source>
         <translation>%1, mehrprotonige Säure, pKS %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>pale red</source>
+        <translation>blassrot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>blassorange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>blassgelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>blassgrün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>blassblau</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>pale violet</source>
+        <translation>blassviolett</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>pale pink</source>
+        <translation>blassrosa</translation>
+    </message>
+    <message>
+        <source>colourless</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1397,21 @@
         <source>Not yet: more than %1% off. Tries left: %2.</source>
         <extracomment>%1 the tolerance in per cent, %2 the tries left.</extracomment>
         <translation>Noch nicht: mehr als %1 % Abweichung. Verbleibende Versuche: %2.</translation>
+    </message>
+    <message>
+        <source>Write the concentration with a decimal comma: %1 instead of %2</source>
+        <extracomment>%1 the answer as it should be typed, %2 as it was.</extracomment>
+        <translation>Schreiben Sie die Konzentration mit Dezimalkomma: %1 statt %2</translation>
+    </message>
+    <message>
+        <source>Write the concentration with a decimal point: %1 instead of %2</source>
+        <extracomment>%1 the answer as it should be typed, %2 as it was.</extracomment>
+        <translation>Schreiben Sie die Konzentration mit Dezimalpunkt: %1 statt %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number. Type the concentration in mol/L, for example %2</source>
+        <extracomment>%1 the text typed, %2 an example written with the region&apos;s decimal separator.</extracomment>
+        <translation>„%1“ ist keine Zahl. Geben Sie die Konzentration in mol/L ein, zum Beispiel %2</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,10 @@
         <source>pH meter</source>
         <translation>pHmetro</translation>
     </message>
+    <message>
+        <source>Resumes the titration; Enter in the answer field checks your answer</source>
+        <translation>Reanuda la valoración; Intro en el campo de respuesta comprueba tu respuesta</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -965,6 +969,70 @@
     <message>
         <source>%1, polyprotic acid, pKa %2</source>
         <translation>%1, ácido poliprótico, pKa %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>pale red</source>
+        <translation>rojo pálido</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>naranja pálido</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>amarillo pálido</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>verde pálido</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>azul pálido</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>pale violet</source>
+        <translation>violeta pálido</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>pale pink</source>
+        <translation>rosa pálido</translation>
+    </message>
+    <message>
+        <source>colourless</source>
+        <translation>incoloro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1397,21 @@
         <source>Not yet: more than %1% off. Tries left: %2.</source>
         <extracomment>%1 the tolerance in per cent, %2 the tries left.</extracomment>
         <translation>Todavía no: más de un %1 % de desviación. Intentos restantes: %2.</translation>
+    </message>
+    <message>
+        <source>Write the concentration with a decimal comma: %1 instead of %2</source>
+        <extracomment>%1 the answer as it should be typed, %2 as it was.</extracomment>
+        <translation>Escribe la concentración con coma decimal: %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Write the concentration with a decimal point: %1 instead of %2</source>
+        <extracomment>%1 the answer as it should be typed, %2 as it was.</extracomment>
+        <translation>Escribe la concentración con punto decimal: %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number. Type the concentration in mol/L, for example %2</source>
+        <extracomment>%1 the text typed, %2 an example written with the region&apos;s decimal separator.</extracomment>
+        <translation>«%1» no es un número. Escribe la concentración en mol/L, por ejemplo %2</translation>
     </message>
 </context>
 <context>

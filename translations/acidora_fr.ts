@@ -617,6 +617,10 @@
         <source>pH meter</source>
         <translation>pH-mètre</translation>
     </message>
+    <message>
+        <source>Resumes the titration; Enter in the answer field checks your answer</source>
+        <translation>Reprend le titrage&#x202f;; Entrée dans le champ de réponse vérifie votre réponse</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -965,6 +969,70 @@
     <message>
         <source>%1, polyprotic acid, pKa %2</source>
         <translation>%1, polyacide, pKa %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>pale red</source>
+        <translation>rouge pâle</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>orange pâle</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>jaune pâle</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>vert pâle</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>bleu pâle</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>pale violet</source>
+        <translation>violet pâle</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>pale pink</source>
+        <translation>rose pâle</translation>
+    </message>
+    <message>
+        <source>colourless</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1397,21 @@
         <source>Not yet: more than %1% off. Tries left: %2.</source>
         <extracomment>%1 the tolerance in per cent, %2 the tries left.</extracomment>
         <translation>Pas encore&#xa0;: écart de plus de %1&#xa0;%. Essais restants&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Write the concentration with a decimal comma: %1 instead of %2</source>
+        <extracomment>%1 the answer as it should be typed, %2 as it was.</extracomment>
+        <translation>Écrivez la concentration avec une virgule décimale&#xa0;: %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>Write the concentration with a decimal point: %1 instead of %2</source>
+        <extracomment>%1 the answer as it should be typed, %2 as it was.</extracomment>
+        <translation>Écrivez la concentration avec un point décimal&#xa0;: %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number. Type the concentration in mol/L, for example %2</source>
+        <extracomment>%1 the text typed, %2 an example written with the region&apos;s decimal separator.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre. Saisissez la concentration en mol/L, par exemple %2</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void deviationIsSigned_data();
     void deviationIsSigned();
     void texts();
+    void answerNumberMessage_data();
+    void answerNumberMessage();
 };
 
 void TestExercise::check_data()
@@ -95,6 +97,36 @@ void TestExercise::texts()
     QCOMPARE(VerdictWord(TVerdict::Right, false), u"right"_s);
     QCOMPARE(VerdictWord(TVerdict::Right, true), u"answer shown"_s);
     QCOMPARE(VerdictWord(TVerdict::OutOfTries, false), u"no tries left"_s);
+}
+
+void TestExercise::answerNumberMessage_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString point = u"Write the concentration with a decimal point: %1 instead of %2"_s;
+    const QString comma = u"Write the concentration with a decimal comma: %1 instead of %2"_s;
+    const QString what = u"\"%1\" is not a number. Type the concentration in mol/L, for example %2"_s;
+    QTest::newRow("a point where the comma is the separator")
+        << QChar(u',') << u"0.1"_s << comma.arg(u"0,1"_s, u"0.1"_s);
+    QTest::newRow("a comma where the point is the separator")
+        << QChar(u'.') << u"0,1"_s << point.arg(u"0.1"_s, u"0,1"_s);
+    QTest::newRow("with an exponent and blanks") << QChar(u',') << u" 1.5e-2 "_s << comma.arg(u"1,5e-2"_s, u"1.5e-2"_s);
+    QTest::newRow("letters, comma region") << QChar(u',') << u"abc"_s << what.arg(u"abc"_s, u"0,25"_s);
+    QTest::newRow("letters, point region") << QChar(u'.') << u"abc"_s << what.arg(u"abc"_s, u"0.25"_s);
+    // Not a number with either separator: what to type.
+    QTest::newRow("two points") << QChar(u',') << u"0.1.2"_s << what.arg(u"0.1.2"_s, u"0,25"_s);
+    QTest::newRow("both separators") << QChar(u',') << u"1.000,5"_s << what.arg(u"1.000,5"_s, u"0,25"_s);
+    QTest::newRow("a point and a letter") << QChar(u',') << u"0.1x"_s << what.arg(u"0.1x"_s, u"0,25"_s);
+}
+
+void TestExercise::answerNumberMessage()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const chemistry::RegionalFormat format{decimal, decimal == u'.' ? u',' : u'.'};
+    QCOMPARE(simulation::AnswerNumberMessage(typed, format), message);
 }
 
 QTEST_GUILESS_MAIN(TestExercise)

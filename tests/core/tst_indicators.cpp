@@ -48,28 +48,6 @@ QImage Plot(const TTitrationValues &points, const TPlotExtras &extras = {})
     return canvas.Image();
 }
 
-// The colour family a person would name, from the hue.
-QString Named(std::int32_t bgr)
-{
-    const QColor c = colour::ToColor(bgr);
-    if (c.hsvSaturation() < 40)
-        return c.value() > 200 ? u"clear"_s : u"grey"_s;
-    const int hue = c.hsvHue();
-    if (hue < 15 || hue >= 345)
-        return u"red"_s;
-    if (hue < 45)
-        return u"orange"_s;
-    if (hue < 70)
-        return u"yellow"_s;
-    if (hue < 170)
-        return u"green"_s;
-    if (hue < 255)
-        return u"blue"_s;
-    if (hue < 315)
-        return u"violet"_s;
-    return u"pink"_s;
-}
-
 std::int32_t Mean(std::int32_t a, std::int32_t b)
 {
     std::int32_t mean = 0;
@@ -93,6 +71,10 @@ private Q_SLOTS:
     void colours_data();
     void colours();
     void noIndicatorKeepsTheDesignedColours();
+    void universalFollowsTheSchoolChart_data();
+    void universalFollowsTheSchoolChart();
+    void colourNames_data();
+    void colourNames();
     void keys();
     void paleColour();
 
@@ -130,9 +112,9 @@ void TestIndicators::colours_data()
         const char *named;
     };
     const TRow rows[] = {
-        {"phenolphthalein below", TIndicator::Phenolphthalein, 7.0, 0, "clear"},
-        {"phenolphthalein at 8.2", TIndicator::Phenolphthalein, 8.2, 0, "clear"},
-        {"phenolphthalein mid 9.1", TIndicator::Phenolphthalein, 9.1, -1, "pink"},
+        {"phenolphthalein below", TIndicator::Phenolphthalein, 7.0, 0, "colourless"},
+        {"phenolphthalein at 8.2", TIndicator::Phenolphthalein, 8.2, 0, "colourless"},
+        {"phenolphthalein mid 9.1", TIndicator::Phenolphthalein, 9.1, -1, "pale pink"},
         {"phenolphthalein at 10.0", TIndicator::Phenolphthalein, 10.0, 9, "pink"},
         {"phenolphthalein above", TIndicator::Phenolphthalein, 13.0, 9, "pink"},
         {"bromothymol blue below", TIndicator::BromothymolBlue, 2.0, 0, "yellow"},
@@ -157,10 +139,10 @@ void TestIndicators::colours_data()
         {"litmus above", TIndicator::Litmus, 11.0, 9, "blue"},
         {"universal at 0", TIndicator::Universal, 0.0, 0, "red"},
         {"universal below 0", TIndicator::Universal, -1.0, 0, "red"},
-        {"universal at 4.5", TIndicator::Universal, 4.5, 2, "orange"},
-        {"universal at 6", TIndicator::Universal, 6.0, 3, "yellow"},
-        {"universal mid 7", TIndicator::Universal, 7.0, 4, "green"},
-        {"universal at 8.5", TIndicator::Universal, 8.5, 5, "blue"},
+        {"universal at 3.5", TIndicator::Universal, 3.5, 2, "orange"},
+        {"universal at 5", TIndicator::Universal, 5.0, 3, "yellow"},
+        {"universal mid 7", TIndicator::Universal, 7.0, 5, "green"},
+        {"universal at 8", TIndicator::Universal, 8.0, 6, "blue"},
         {"universal at 14", TIndicator::Universal, 14.0, 9, "violet"},
         {"universal above 14", TIndicator::Universal, 15.0, 9, "violet"},
     };
@@ -186,7 +168,7 @@ void TestIndicators::colours()
         expected = stops[static_cast<std::size_t>(stop)].Colour;
     const std::int32_t shown = IndicatorColour(indicator, pH);
     QCOMPARE(shown, expected);
-    QCOMPARE(Named(shown), named);
+    QCOMPARE(ColourName(shown), named);
     // What the flask shows, whatever the designed colour would have been.
     QCOMPARE(LiquidColour(indicator, pH, colour::kMagenta), shown);
     // A twentieth into the range from an end the colour has begun to move,
@@ -200,6 +182,64 @@ void TestIndicators::colours()
         for (const int shift : {0, 8, 16})
             QVERIFY(std::abs(((near >> shift) & 0xFF) - ((shown >> shift) & 0xFF)) <= 24);
     }
+}
+
+void TestIndicators::universalFollowsTheSchoolChart_data()
+{
+    QTest::addColumn<double>("pH");
+    QTest::addColumn<QString>("named");
+    // The chart of school textbooks; 11, its indigo, lies between blue and violet.
+    const std::pair<double, const char *> chart[] = {
+        {1, "red"},  {2, "red"},  {3, "orange"}, {4, "orange"},  {5, "yellow"},  {6, "yellow"},  {7, "green"},
+        {8, "blue"}, {9, "blue"}, {10, "blue"},  {12, "violet"}, {13, "violet"}, {14, "violet"},
+    };
+    for (const auto &[pH, named] : chart)
+        QTest::addRow("pH %g", pH) << pH << QString::fromLatin1(named);
+}
+
+void TestIndicators::universalFollowsTheSchoolChart()
+{
+    QFETCH(double, pH);
+    QFETCH(QString, named);
+    QCOMPARE(ColourName(IndicatorColour(TIndicator::Universal, pH)), named);
+}
+
+void TestIndicators::colourNames_data()
+{
+    QTest::addColumn<QRgb>("rgb");
+    QTest::addColumn<QString>("named");
+    // Saturation and value out of 255, hue in degrees; each edge sits on a row.
+    QTest::newRow("white") << qRgb(255, 255, 255) << u"colourless"_s;
+    QTest::newRow("phenolphthalein's watery tint") << qRgb(0xD6, 0xDE, 0xE6) << u"colourless"_s;
+    QTest::newRow("saturation 39") << qRgb(255, 216, 216) << u"colourless"_s;
+    QTest::newRow("saturation 40") << qRgb(255, 215, 215) << u"pale red"_s;
+    QTest::newRow("unsaturated, value 200") << qRgb(200, 200, 200) << u"grey"_s;
+    QTest::newRow("unsaturated, value 201") << qRgb(201, 201, 201) << u"colourless"_s;
+    QTest::newRow("saturation 114") << qRgb(255, 141, 141) << u"pale red"_s;
+    QTest::newRow("saturation 115") << qRgb(255, 140, 140) << u"red"_s;
+    QTest::newRow("half-way phenolphthalein") << qRgb(0xDB, 0x7F, 0xBB) << u"pale pink"_s;
+    QTest::newRow("hue 0") << qRgb(240, 0, 0) << u"red"_s;
+    QTest::newRow("hue 14") << qRgb(240, 56, 0) << u"red"_s;
+    QTest::newRow("hue 15") << qRgb(240, 60, 0) << u"orange"_s;
+    QTest::newRow("hue 44") << qRgb(240, 176, 0) << u"orange"_s;
+    QTest::newRow("hue 45") << qRgb(240, 180, 0) << u"yellow"_s;
+    QTest::newRow("hue 69") << qRgb(204, 240, 0) << u"yellow"_s;
+    QTest::newRow("hue 70") << qRgb(200, 240, 0) << u"green"_s;
+    QTest::newRow("hue 169") << qRgb(0, 240, 196) << u"green"_s;
+    QTest::newRow("hue 170") << qRgb(0, 240, 200) << u"blue"_s;
+    QTest::newRow("hue 254") << qRgb(56, 0, 240) << u"blue"_s;
+    QTest::newRow("hue 255") << qRgb(60, 0, 240) << u"violet"_s;
+    QTest::newRow("hue 314") << qRgb(240, 0, 184) << u"violet"_s;
+    QTest::newRow("hue 315") << qRgb(240, 0, 180) << u"pink"_s;
+    QTest::newRow("hue 344") << qRgb(240, 0, 64) << u"pink"_s;
+    QTest::newRow("hue 345") << qRgb(240, 0, 60) << u"red"_s;
+}
+
+void TestIndicators::colourNames()
+{
+    QFETCH(QRgb, rgb);
+    QFETCH(QString, named);
+    QCOMPARE(ColourName(colour::FromRgb(rgb)), named);
 }
 
 void TestIndicators::noIndicatorKeepsTheDesignedColours()

@@ -95,6 +95,20 @@ QString PrintedText(const curve::TReportPage &page)
     return device.Texts().join(u'\n');
 }
 
+// What a screen reader is told to speak: the notification's name each time it
+// appears, which is when Orca speaks it.
+class TSpoken : public QObject
+{
+public:
+    QStringList Texts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            Texts << static_cast<QWidget *>(watched)->accessibleName();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 struct TExerciseTest : TWindowTest
 {
     QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
@@ -224,6 +238,12 @@ private Q_SLOTS:
     void byColourPauseAnswers();
     void byColourFullFlaskAsks();
     void byColourSpeedIsTheSetUps();
+    void byColourToldToAScreenReader();
+    void exerciseItemsKeepTheInputs_data();
+    void exerciseItemsKeepTheInputs();
+    void revealShowsTheTypedVolume_data();
+    void revealShowsTheTypedVolume();
+    void everyWrongAnswerAnnounced();
 };
 
 void TestExerciseWindow::offByDefault()
@@ -343,9 +363,13 @@ void TestExerciseWindow::check_data()
     QTest::newRow("the regional comma") << QChar(u',') << QStringList{u"0,102"_s} << true << u"right"_s << 1 << none;
     QTest::newRow("a point where the comma is the separator")
         << QChar(u',') << QStringList{u"0.1"_s} << true << u"not yet"_s << 0
-        << QStringList{u"\"0.1\" is an invalid float!"_s};
-    QTest::newRow("a bad number, then right") << QChar(u'.') << QStringList{u"0.1x"_s, u"0.1"_s} << true << u"right"_s
-                                              << 1 << QStringList{u"\"0.1x\" is an invalid float!"_s};
+        << QStringList{u"Write the concentration with a decimal comma: 0,1 instead of 0.1!"_s};
+    QTest::newRow("letters where the comma is the separator")
+        << QChar(u',') << QStringList{u"abc"_s} << true << u"not yet"_s << 0
+        << QStringList{u"\"abc\" is not a number. Type the concentration in mol/L, for example 0,25!"_s};
+    QTest::newRow("a bad number, then right")
+        << QChar(u'.') << QStringList{u"0.1x"_s, u"0.1"_s} << true << u"right"_s << 1
+        << QStringList{u"\"0.1x\" is not a number. Type the concentration in mol/L, for example 0.25!"_s};
     QTest::newRow("nothing typed") << QChar(u'.') << QStringList{QString()} << false << u"not yet"_s << 0
                                    << QStringList{u"Type the concentration first!"_s};
     QTest::newRow("zero and negative") << QChar(u'.') << QStringList{u"0"_s, u"-0.1"_s} << true << u"not yet"_s << 0
@@ -809,6 +833,150 @@ void TestExerciseWindow::byColourSpeedIsTheSetUps()
     QCOMPARE(enabled(), free);
     w.mOptionsSimulationSpeed10->trigger();
     QCOMPARE(w.SimulationSpeed(), 10);
+}
+
+// A student who cannot see the screen can do the exercise by colour: the
+// flask names the indicator's colour, Resume while paused says what it does,
+// and the masked volume is named for what it holds.
+void TestExerciseWindow::byColourToldToAScreenReader()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s, u"0.1"_s, false);
+    QWidget *flask = w.findChild<QWidget *>(u"shapes"_s);
+    QVERIFY(flask);
+    w.btAction->click();
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
+    QCOMPARE(w.edVol2->accessibleName(), u"Base equivalence point volume, ml"_s);
+    for (int i = 0; i < 10; ++i)
+        w.tiTitrationTimer();
+    QCOMPARE(flask->accessibleDescription(), u"Holds 26 ml; colourless"_s);
+    for (int i = 0; i < 250; ++i)
+        w.tiTitrationTimer();
+    w.btAction->click();
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.ButtonAction(), u"Resume"_s);
+    QCOMPARE(flask->accessibleDescription(), u"Holds 51 ml; pink"_s);
+    QCOMPARE(w.btAction->accessibleDescription(),
+             u"Resumes the titration; Enter in the answer field checks your answer"_s);
+    // The first answer ends the run: the button checks from then on.
+    t.answer(FormatReal(0.2, -1), true);
+    QCOMPARE(w.ButtonAction(), u"Check"_s);
+    QCOMPARE(w.btAction->accessibleDescription(), u"Checks your answer"_s);
+}
+
+void TestExerciseWindow::exerciseItemsKeepTheInputs_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("kept");
+    const QString volume = u"mOptionsSimulationUVol"_s;
+    const QString concentration = u"mOptionsSimulationUConc"_s;
+    QTest::newRow("exercise off") << volume << true << u"mOptionsSimulationExercise"_s << true;
+    QTest::newRow("exercise on") << volume << false << u"mOptionsSimulationExercise"_s << true;
+    QTest::newRow("exercise on, typed concentration")
+        << concentration << false << u"mOptionsSimulationExercise"_s << true;
+    QTest::newRow("pH meter off") << volume << true << u"mOptionsSimulationPHMeter"_s << true;
+    // The designed items clear them, as designed.
+    QTest::newRow("designed: a source") << volume << true << u"mOptionsSimulationRandom"_s << false;
+    QTest::newRow("designed: the direction") << concentration << false << u"mOptionsTitrationBA"_s << false;
+}
+
+// The exercise and the pH meter set the simulation anew as a change of the
+// source does, but what is typed stays.
+void TestExerciseWindow::exerciseItemsKeepTheInputs()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, exercise);
+    QFETCH(QString, chosen);
+    QFETCH(bool, kept);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    const bool typedConcentration = source.endsWith(u"UConc"_s);
+    t.setUp(exercise, u"mOptionsTitrationAB"_s, source, u"25"_s, typedConcentration ? QString() : u"23"_s, u"0.1"_s);
+    if (typedConcentration)
+        t.type(w.edConc1, u"0.2"_s);
+    t.item(chosen)->trigger();
+    QCOMPARE(w.edVol1->text(), kept ? u"25"_s : QString());
+    QCOMPARE(w.edConc2->text(), kept ? u"0.1"_s : QString());
+    QCOMPARE(w.edVol2->text(), kept && !typedConcentration ? u"23"_s : QString());
+    QCOMPARE(w.edConc1->text(), typedConcentration ? (kept ? u"0.2"_s : QString()) : u"?"_s);
+    QCOMPARE(w.rFlaskContent, kept ? 25.0 : 0.0);
+    QCOMPARE(t.visibleRows() > 0, kept);
+    QCOMPARE(t.platform.boxes.size(), 0);
+    // The run starts again from what is typed.
+    if (!kept)
+        return;
+    w.btAction->click();
+    QVERIFY(w.tiTitration->isActive());
+}
+
+void TestExerciseWindow::revealShowsTheTypedVolume_data()
+{
+    QTest::addColumn<bool>("phMeter");
+    QTest::addColumn<QStringList>("answers"); // "show": the answer shown
+    QTest::newRow("right") << true << QStringList{u"0.1"_s};
+    QTest::newRow("no tries left") << true << QStringList{u"0.2"_s, u"0.2"_s, u"0.2"_s};
+    QTest::newRow("the answer shown") << true << QStringList{u"0.2"_s, u"show"_s};
+    QTest::newRow("by colour, right") << false << QStringList{u"0.1"_s};
+}
+
+// The typed equivalence volume gives the answer away: masked until the reveal, shown after it.
+void TestExerciseWindow::revealShowsTheTypedVolume()
+{
+    QFETCH(bool, phMeter);
+    QFETCH(QStringList, answers);
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s, u"0.1"_s, phMeter);
+    w.btAction->click();
+    if (phMeter) {
+        QVERIFY(t.runToEnd() > 0);
+    } else {
+        for (int i = 0; i < 260; ++i)
+            w.tiTitrationTimer();
+        w.btAction->click();
+    }
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
+    for (const QString &each : answers) {
+        if (each == u"show"_s)
+            w.acShowAnswer->trigger();
+        else
+            t.answer(each, true);
+    }
+    QVERIFY(!w.AnswerOpen());
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Normal);
+    QCOMPARE(w.edVol2->displayText(), u"25"_s);
+    w.acCopyResults->trigger();
+    QVERIFY2(t.platform.copiedTexts.value(0).contains(u"\t25\tml"_s), qPrintable(t.platform.copiedTexts.value(0)));
+    // The next run hides it again.
+    w.btAction->click();
+    QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
+}
+
+// Each wrong answer is spoken, also a second one in a row and the same one again.
+void TestExerciseWindow::everyWrongAnswerAnnounced()
+{
+    TExerciseTest t;
+    QVERIFY(t.open());
+    t.standardRun();
+    QWidget *announcement = t.w->findChild<QWidget *>(u"announcement"_s);
+    QVERIFY(announcement && announcement->isVisible());
+    TSpoken spoken;
+    announcement->installEventFilter(&spoken);
+    t.answer(u"0.2"_s, true);
+    t.answer(u"0.2"_s, false);
+    t.answer(u"0.1"_s, true);
+    QCOMPARE(spoken.Texts, (QStringList{u"Not yet: more than 2% off. Tries left: 2."_s,
+                                        u"Not yet: more than 2% off. Tries left: 1."_s}));
+    // The right answer comes in a message box, which a screen reader reads itself.
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].text, u"Right! The concentration is 0.1 M; your answer 0.1 M is 0% off."_s);
 }
 
 QTEST_MAIN(TestExerciseWindow)

@@ -18,10 +18,12 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -155,6 +157,8 @@ private Q_SLOTS:
     void liveCurveKeptAndCleared();
     void fifthKeepDropsTheOldest();
     void keptCurvesOutliveAModeChange();
+    void legendFromConfirmedValues_data();
+    void legendFromConfirmedValues();
 };
 
 void TestKeptCurves::threeCurvesShown_data()
@@ -390,6 +394,78 @@ void TestKeptCurves::keptCurvesOutliveAModeChange()
 }
 
 Q_DECLARE_METATYPE(TSetUp)
+
+void TestKeptCurves::legendFromConfirmedValues_data()
+{
+    QTest::addColumn<QString>("source"); // empty: a computed curve
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("typed"); // typed where the focus is, or a text set without its editing done
+    QTest::addColumn<QString>("legend");
+    const QString drawn = u"HCl 0.1 M by NaOH 0.1 M"_s;
+    const QString uConc = u"mOptionsSimulationUConc"_s;
+    QTest::newRow("computed, typed where the focus is") << QString() << false << u"edVol1"_s << true << drawn;
+    QTest::newRow("computed, the titrant's concentration") << QString() << false << u"edConc2"_s << false << drawn;
+    QTest::newRow("computed, the flask's concentration") << QString() << false << u"edConc1"_s << false << drawn;
+    QTest::newRow("live, the typed concentration") << uConc << false << u"edConc1"_s << false << drawn;
+    QTest::newRow("live, the titrant's concentration") << uConc << false << u"edConc2"_s << false << drawn;
+    // The answer being typed is no concentration of the curve: it stays hidden.
+    QTest::newRow("live, the exercise's answer")
+        << u"mOptionsSimulationUVol"_s << true << u"edConc1"_s << true << u"HCl ? M by NaOH 0.1 M"_s;
+}
+
+// A field's text not yet confirmed, and the curve kept from the plot's menu
+// without leaving the field: the legend names the curve drawn.
+void TestKeptCurves::legendFromConfirmedValues()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, exercise);
+    QFETCH(QString, field);
+    QFETCH(bool, typed);
+    QFETCH(QString, legend);
+    TKept f;
+    QVERIFY(f.open());
+    TfTitration &w = *f.w;
+    if (source.isEmpty()) {
+        w.mCalculationCurve->trigger();
+        f.draw({0, 0, u"25"_s, u"0.1"_s, u"0.1"_s});
+    } else {
+        w.mCalculationSimul->trigger();
+        w.findChild<QAction *>(source)->trigger();
+        if (exercise)
+            w.mOptionsSimulationExercise->trigger();
+        f.type(w.edVol1, u"25"_s);
+        if (w.edVol2->isEnabled())
+            f.type(w.edVol2, u"25"_s);
+        else
+            f.type(w.edConc1, u"0.1"_s);
+        f.type(w.edConc2, u"0.1"_s);
+        f.press();
+        for (int i = 0; i < 2000 && w.tiTitration->isActive(); ++i)
+            w.tiTitrationTimer();
+        QVERIFY(!w.tiTitration->isActive());
+        QCOMPARE(w.AnswerOpen(), exercise);
+    }
+    const std::size_t points = w.aPlotted.Points.size();
+    QVERIFY(points > 0);
+    auto *edit = w.findChild<TEdit *>(field);
+    if (typed) {
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, u"0.5"_s);
+    } else {
+        edit->setText(u"0.5"_s);
+    }
+    // The plot's menu takes the focus for a while: no editing done.
+    w.mCurveMenu->popup(w.imCurve->mapToGlobal(QPoint(300, 200)));
+    QTRY_VERIFY(w.mCurveMenu->isVisible());
+    w.acKeepCurve->trigger();
+    w.mCurveMenu->close();
+    QVERIFY(edit->text().endsWith(u"0.5"_s));
+    QCOMPARE(w.aPlotted.Points.size(), points);
+    QCOMPARE(f.kept().Kept().size(), std::size_t(1));
+    QCOMPARE(f.kept().Kept()[0].Legend, legend);
+    QCOMPARE(f.platform.boxes.size(), 0);
+}
 
 QTEST_MAIN(TestKeptCurves)
 #include "tst_keptcurves.moc"

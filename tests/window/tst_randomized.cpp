@@ -1752,10 +1752,10 @@ void TSequence::Answer()
             answer = StrToFloat(typed);
             if (!(answer > 0))
                 box = QCoreApplication::translate("TfTitration", "The concentration must be greater than 0") + u'!';
-        } catch (const EConvertError &error) {
+        } catch (const EConvertError &) {
             box = typed.trimmed().isEmpty()
                       ? QCoreApplication::translate("TfTitration", "Type the concentration first") + u'!'
-                      : error.Message() + u'!';
+                      : simulation::AnswerNumberMessage(typed, chemistry::Regional()) + u'!';
         }
         if (box.isEmpty()) {
             const simulation::TAnswerCheck check =

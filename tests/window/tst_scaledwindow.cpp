@@ -10,6 +10,7 @@
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/texts.h"
+#include "common/viewscale.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -156,6 +158,8 @@ private Q_SLOTS:
     void zoomKeepsTheWindowState();
     void zoomInsideAFilledView_data();
     void zoomInsideAFilledView();
+    void zoomFillingTheScreen_data();
+    void zoomFillingTheScreen();
     void fullScreenKeyGoesAndComesBack_data();
     void fullScreenKeyGoesAndComesBack();
     void resizingScalesTheView_data();
@@ -384,6 +388,65 @@ void TestScaledWindow::zoomInsideAFilledView()
     QCOMPARE(view.transform().m11(), expected);
     // The view's own size stays.
     QCOMPARE(view.size(), QSize(2040, 882));
+}
+
+void TestScaledWindow::zoomFillingTheScreen_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("maximised") << false;
+    QTest::newRow("full screen") << true;
+}
+
+// Full screen, as maximised: the area fills the screen, Ctrl+- makes it
+// smaller, Ctrl++ larger again up to the fill, Ctrl+0 the normal size.
+// Needs a screen larger than the designed window (tst_scaledwindow_screen).
+void TestScaledWindow::zoomFillingTheScreen()
+{
+    QFETCH(bool, fullScreen);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() <= geometry::kClientWidth || screen.height() <= geometry::kClientHeight + 100)
+        QSKIP("The screen is not larger than the window");
+    TWindowTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (fullScreen)
+        QTest::keyClick(&w, Qt::Key_F11);
+    else
+        w.showMaximized();
+    QTRY_VERIFY(fullScreen ? w.isFullScreen() : w.isMaximized());
+    QTRY_VERIFY(w.Scale() > 1.0);
+    const double fill = viewscale::FitScale(w.centralWidget()->size(), geometry::kClientSize);
+    QCOMPARE(w.Scale(), fill);
+    w.edVol1->setFocus(Qt::MouseFocusReason);
+    const QKeySequence in(Qt::CTRL | Qt::Key_Plus);
+    const QKeySequence out(Qt::CTRL | Qt::Key_Minus);
+    const QKeySequence normal(Qt::CTRL | Qt::Key_0);
+    // Each step as from that scale in a window of its own, but never past the fill.
+    const double down = viewscale::ZoomOut(fill);
+    const std::pair<QKeySequence, double> steps[] = {
+        {in, fill},
+        {out, down},
+        {out, viewscale::ZoomOut(down)},
+        {in, std::min(viewscale::ZoomIn(viewscale::ZoomOut(down)), fill)},
+        {in, fill},
+        {in, fill},
+        {out, down},
+        {normal, 1.0},
+        {out, viewscale::ZoomOut(1.0)},
+        {normal, 1.0},
+    };
+    const QSize size = w.size();
+    for (const auto &[keys, expected] : steps) {
+        QTest::keySequence(&w, keys);
+        QApplication::processEvents();
+        QCOMPARE(w.Scale(), expected);
+        QCOMPARE(w.size(), size);
+        QVERIFY(fullScreen ? w.isFullScreen() : w.isMaximized());
+    }
+    // The controls keep their design pixels, and the grab shows the field where the view puts it.
+    QCOMPARE(w.edVol1->geometry(), QRect(536, 95, 86, 31));
+    QCOMPARE(GrabbedAt(w.grab().toImage(), w, {579, 110.5}), qRgb(255, 255, 255));
+    QVERIFY(w.edVol1->hasFocus());
 }
 
 void TestScaledWindow::fullScreenKeyGoesAndComesBack_data()

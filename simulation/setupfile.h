@@ -65,7 +65,10 @@ enum class TSetupFault {
     UnknownItem,
     OutOfRange,
     Twice,
-    MissingKey
+    MissingKey,
+    LoneCr,
+    // An unknown key that resembles a known one: a misspelling, not a newer key.
+    Misspelt
 };
 
 struct TSetupRead
@@ -78,6 +81,23 @@ struct TSetupRead
     QString Message;
 };
 
+// An input whose value lies beyond the limits a typed one has: the input and
+// what it allows.
+struct TInputRefusal
+{
+    TSetupInput Input = kFlaskVolume;
+    bool ZeroAllowed = false; // from 0, else above 0; at most kMaxInputValue
+    QString Allowed;          // as a set-up file's message says it
+};
+
+// The inputs held against the limits that the input checks set a typed value
+// (Open and Save set-up refuse the same values): not negative, at most
+// chemistry::kMaxInputValue, and above 0 where a value cannot be 0 whatever
+// else is typed (the flask's solution, the concentrations, a typed
+// equivalence volume); empty is always allowed. The first refused, in the
+// order of TSetupInput.
+std::optional<TInputRefusal> CheckInputs(const TSetup &setup);
+
 // The set-up as its file: the format first, then every key. The input that
 // the simulation source takes from the user (the hidden concentration or
 // equivalence volume) is written encoded, so that a glance does not give it away.
@@ -85,7 +105,12 @@ QByteArray WriteSetup(const TSetup &setup);
 
 // Reads a whole set-up, checking every value; `acids` and `bases` are the
 // lists' formulas. The first fault in the file decides, then the first
-// missing key in the order they are written.
+// missing key in the order they are written, then the limits of an input that
+// depend on the mode and the source (CheckInputs). A line that holds a CR
+// other than the one before its LF is refused. A key this program does not
+// know is skipped, unless it resembles a known one (KeyResembles): then it is
+// refused as misspelt. A missing key's message names the unknown key most
+// like it, loosely (KeyMayBe), where there is one.
 TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QStringList &acids,
                       const QStringList &bases);
 
@@ -93,6 +118,16 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
 // parses it; a file that cannot be read, is no regular file or is larger is
 // Unreadable, with no line.
 TSetupRead ReadSetupFile(const QString &fileName, const QStringList &acids, const QStringList &bases);
+
+// Whether an unknown key is a misspelling of a known one: at most a quarter
+// of the known key's length in edits (a character inserted, removed or
+// changed, or two neighbours swapped). KeyMayBe: at most half of it.
+bool KeyResembles(const QString &unknown, const QString &known);
+bool KeyMayBe(const QString &unknown, const QString &known);
+
+// The tolerance a set-up may give, per cent of the hidden value, inclusive.
+inline constexpr double kMinTolerance = 0.1;
+inline constexpr double kMaxTolerance = 50;
 
 // The encoding of a hidden input, and back; nothing when it is no encoding.
 QString EncodeHidden(const QString &text);

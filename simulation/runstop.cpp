@@ -30,15 +30,14 @@ std::optional<double> EquivalenceStop(const QString &acid, const QString &base, 
 
 bool ExerciseEndsAtFullFlask(const TSetup &setup)
 {
-    if (setup.Calculation != texts::kStart || !setup.Exercise || setup.Source != TSetupSource::Volume ||
-        !setup.PHMeter)
+    if (setup.Calculation != texts::kStart || !setup.Exercise || setup.Source != TSetupSource::Volume || !setup.PHMeter)
         return false;
     const chemistry::RegionalFormat fileNumbers{u'.', u',', false};
     TMixture m;
     try {
-        chemistry::ReadInputValues({setup.Inputs[kFlaskVolume], {}, setup.Inputs[kTitrantVolume],
-                                    setup.Inputs[kTitrantConcentration], true},
-                                   setup.Titration, m.VolAcid, m.ConcAcid, m.VolBase, m.ConcBase, fileNumbers);
+        chemistry::ReadInputValues(
+            {setup.Inputs[kFlaskVolume], {}, setup.Inputs[kTitrantVolume], setup.Inputs[kTitrantConcentration], true},
+            setup.Titration, m.VolAcid, m.ConcAcid, m.VolBase, m.ConcBase, fileNumbers);
     } catch (const EConvertError &) {
         return false;
     }

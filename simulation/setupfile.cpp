@@ -380,16 +380,6 @@ TSetupRead Refused(const QString &fileName, int line, const QString &key, const 
 
 } // namespace
 
-bool KeyResembles(const QString &unknown, const QString &known)
-{
-    return EditsWithin(unknown, known, kResembles).has_value();
-}
-
-bool KeyMayBe(const QString &unknown, const QString &known)
-{
-    return EditsWithin(unknown, known, kMayBe).has_value();
-}
-
 std::optional<TInputRefusal> CheckInputs(const TSetup &setup)
 {
     const bool equivalenceVolume = setup.Calculation == texts::kStart && setup.Source == TSetupSource::Volume;

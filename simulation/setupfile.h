@@ -13,7 +13,8 @@
 // A lesson's set-up, as a small text file a teacher can read and edit: one
 // "key = value" a line, "#" or ";" begins a comment line, blank lines are
 // skipped. "acidora-setup = <format>" comes first. Keys this program does not
-// know are ignored, so that a newer program's extra keys do not stop it.
+// know are ignored, so that a newer program's extra keys do not stop it;
+// one that resembles a known key is a misspelling, and refused.
 namespace simulation {
 
 inline constexpr int kSetupFormat = 1;
@@ -108,9 +109,11 @@ QByteArray WriteSetup(const TSetup &setup);
 // missing key in the order they are written, then the limits of an input that
 // depend on the mode and the source (CheckInputs). A line that holds a CR
 // other than the one before its LF is refused. A key this program does not
-// know is skipped, unless it resembles a known one (KeyResembles): then it is
-// refused as misspelt. A missing key's message names the unknown key most
-// like it, loosely (KeyMayBe), where there is one.
+// know is skipped, unless it resembles a known one: at most a quarter of the
+// known key's length in edits (a character inserted, removed or changed, or
+// two neighbours swapped); then it is refused as misspelt. A missing key's
+// message names the unknown key most like it within half its length, where
+// there is one.
 TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QStringList &acids,
                       const QStringList &bases);
 
@@ -118,12 +121,6 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
 // parses it; a file that cannot be read, is no regular file or is larger is
 // Unreadable, with no line.
 TSetupRead ReadSetupFile(const QString &fileName, const QStringList &acids, const QStringList &bases);
-
-// Whether an unknown key is a misspelling of a known one: at most a quarter
-// of the known key's length in edits (a character inserted, removed or
-// changed, or two neighbours swapped). KeyMayBe: at most half of it.
-bool KeyResembles(const QString &unknown, const QString &known);
-bool KeyMayBe(const QString &unknown, const QString &known);
 
 // The tolerance a set-up may give, per cent of the hidden value, inclusive.
 inline constexpr double kMinTolerance = 0.1;

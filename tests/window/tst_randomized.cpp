@@ -97,7 +97,7 @@ const QStringList kTexts = {u""_s,    u"25"_s,  u"0.1"_s,  u"10"_s,    u"100"_s,
 // A titration a student would set up: each field from its own short list.
 const QList<QStringList> kPlausible = {{u"25"_s, u"10"_s, u"50"_s, u"12.5"_s},
                                        {u"0.1"_s, u"0.2"_s, u"0.0875"_s, u"0.05"_s},
-                                       {u"20"_s, u"30"_s, u"15"_s, u"40"_s},
+                                       {u"20"_s, u"30"_s, u"15"_s, u"40"_s, u"17.5"_s},
                                        {u"0.1"_s, u"0.125"_s, u"0.5"_s, u"0.15"_s}};
 const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume, texts::kCheck};
 // The lists' formulas in their order, as the user picks them: the designed

@@ -5,7 +5,9 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
+#include "chemistry/readdata.h"
 #include "common/texts.h"
+#include "simulation/runstop.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +63,23 @@ void TfTitration::mCalculationOpenClick()
 void TfTitration::mCalculationSaveClick()
 {
     TSetup setup = CurrentSetup();
+    // What Open set-up would refuse is not saved.
+    if (const std::optional<simulation::TInputRefusal> refused = simulation::CheckInputs(setup)) {
+        TEdit *field = InputFields(*this)[refused->Input];
+        field->setFocus();
+        const QString largest = QString::number(chemistry::kMaxInputValue, 'g');
+        Platform().MessageBox(
+            this, texts::kAppName,
+            (refused->ZeroAllowed
+                 ? tr("The set-up is not saved: the field \"%1\" holds \"%2\", and may hold only a number from 0 to "
+                      "%3, or nothing.")
+                 : tr("The set-up is not saved: the field \"%1\" holds \"%2\", and may hold only a number above 0 "
+                      "and at most %3, or nothing."))
+                .arg(field->accessibleName(), field->text().trimmed(), largest),
+            TMsgIcon::Error);
+        return;
+    }
+    WarnOfAFullFlaskEnd(setup);
     const bool random = setup.Source == TSetupSource::Random;
     const QList<TPlatform::TFileType> types =
         random ? QList<TPlatform::TFileType>{{tr("Acidora set-up, the same unknown for every student"), SetupSuffix()},
@@ -95,6 +114,17 @@ bool TfTitration::OpenSetup(const QString &fileName)
     }
     ApplySetup(*read.Setup);
     return true;
+}
+
+void TfTitration::WarnOfAFullFlaskEnd(const TSetup &setup)
+{
+    if (!simulation::ExerciseEndsAtFullFlask(setup))
+        return;
+    Platform().MessageBox(this, texts::kAppName,
+                          tr("This run cannot stop at the equivalence point: a run stops only on a whole millilitre "
+                             "of titrant, and the equivalence volume lies between two, or beyond what the flask "
+                             "holds. The run goes on until the flask is full, and the answer is asked for then."),
+                          TMsgIcon::Warning);
 }
 
 TSetup TfTitration::CurrentSetup() const

@@ -14,6 +14,7 @@
 #include "common/texts.h"
 #include "curve/plot.h"
 #include "simulation/randomdraw.h"
+#include "simulation/setupfile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,6 +53,8 @@ void TfTitration::SimulationStart()
             sTitration, settled.Concentration,
             mOptionsSimulationUVol->isChecked() ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2)))
         return;
+    if (mOptionsSimulationExercise->isChecked())
+        WarnOfAFullFlaskEnd(CurrentSetup());
     (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
     rVolAxis = settled.VolAxis;
 
@@ -145,8 +148,9 @@ bool TfTitration::StopWhenFlaskFull()
     shDrop->Hide();
     SetButtonAction(texts::kStart);
     edVol1->setFocus();
-    // By colour, the student never paused: the answer is still asked for.
-    if (ExerciseByColour())
+    // The student never paused, or the run could not stop at the equivalence
+    // point: the answer is still asked for.
+    if (ExerciseHides())
         m_exercise->OpenAnswer(TExercise::TOpening::FlaskFull);
     return true;
 }

@@ -63,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString where = expected.line > 0 ? kName + QStringLiteral(", line %1").arg(expected.line) : kName;
         if (!read.Message.startsWith(where))
             Mismatch(text, "the message's start", read.Message);
+        // A missing key's hint names the line of the unknown key like it.
+        const bool hinted = read.Message.contains(QStringLiteral("meant to be it?"));
+        if (hinted != (expected.hint > 0) ||
+            (hinted && !read.Message.contains(QStringLiteral(" on line %1 ").arg(expected.hint))))
+            Mismatch(text, "the missing key's hint", read.Message);
         return 0;
     }
     const simulation::TSetup &s = *read.Setup;

@@ -3,17 +3,27 @@
 // A second, deliberately plain statement of what a set-up file is, written
 // apart from simulation/setupfile.cpp, so that a fuzzer can hold the two
 // against each other:
-//   - Lines end in LF; each line is stripped of white space (Unicode's) at
-//     both ends; empty lines and lines beginning with "#" or ";" are skipped.
+//   - Lines end in LF; a line that still holds a CR once the one before its
+//     LF is dropped is a fault (CR alone ends it), whatever the line. Each
+//     line is stripped of white space (Unicode's) at both ends; empty lines
+//     and lines beginning with "#" or ";" are skipped.
 //   - A line is "key = value": the key before the first "=", stripped and
 //     lower-cased in ASCII, never empty; the value after it, stripped.
 //   - The first such line is "acidora-setup = N", N digits for 1 (leading
 //     zeros allowed); another key there, or a line without a key, is "not a
 //     set-up"; N of 0 or no digits is out of range; N above 1 is newer.
-//   - Then every known key once (twice is a fault), unknown keys skipped,
-//     each value checked as it comes; the first fault decides. At the end the
-//     first missing key, in the order of kKeys; "indicator", "speed" and
-//     "ph-meter" came later and are "none", "1" and "on" when missing.
+//   - Then every known key once (twice is a fault), each value checked as it
+//     comes; the first fault decides. An unknown key is skipped, unless it
+//     lies within a quarter of a known key's length (rounded down) in edits:
+//     a character inserted, removed or replaced, or two neighbours swapped
+//     (each place edited once); that is a misspelling. At the end the first
+//     missing key, in the order of kKeys, with the first unknown key within
+//     half its length in edits, fewest edits first, as a hint;
+//     "indicator", "speed" and "ph-meter" came later and are "none", "1" and
+//     "on" when missing. Then, in a simulation with the source "volume", a
+//     titrant volume of 0 is out of range at its line.
+//   - An input is empty or a number from 0 (the titrant's volume) or above 0
+//     (the others) to 1e15; the tolerance from 0.1 to 50; tries 1 to 99.
 //   - Words match in any case of their ASCII letters; numbers are typed
 //     numbers (ref_numconv.h) with ".". An input value "encoded:..." is
 //     decoded by the program's own DecodeHidden (its round trip is checked
@@ -30,13 +40,25 @@
 
 namespace refsetup {
 
-enum class TFault { None, NotASetup, NotKeyValue, NewerFormat, UnknownItem, OutOfRange, Twice, MissingKey };
+enum class TFault {
+    None,
+    NotASetup,
+    NotKeyValue,
+    NewerFormat,
+    UnknownItem,
+    OutOfRange,
+    Twice,
+    MissingKey,
+    LoneCr,
+    Misspelt
+};
 
 struct TResult
 {
     TFault fault = TFault::None;
     int line = 0;
     std::u16string key;
+    int hint = 0; // a missing key: the line of the unknown key like it, 0 for none
     std::u16string mode, direction, acid, base;
     std::array<std::u16string, 4> inputs;
     std::u16string flask, amounts, source;
@@ -121,6 +143,41 @@ inline bool Number(const std::u16string &s)
     return ref::StrToFloat(s, u'.').value.has_value();
 }
 
+// Edits from a to b, or a number above `most` when there are surely more.
+inline std::size_t Edits(const std::u16string &a, const std::u16string &b, std::size_t most)
+{
+    const std::size_t n = a.size();
+    const std::size_t m = b.size();
+    if ((n > m ? n - m : m - n) > most)
+        return most + 1;
+    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1, 0));
+    for (std::size_t i = 0; i <= n; i++)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= m; j++)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= n; i++)
+        for (std::size_t j = 1; j <= m; j++) {
+            std::size_t best = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            if (d[i - 1][j] + 1 < best)
+                best = d[i - 1][j] + 1;
+            if (d[i][j - 1] + 1 < best)
+                best = d[i][j - 1] + 1;
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && d[i - 2][j - 2] + 1 < best)
+                best = d[i - 2][j - 2] + 1;
+            d[i][j] = best;
+        }
+    return d[n][m];
+}
+
+// An input's text within its limits (empty is).
+inline bool InputAllowed(const std::u16string &text, bool zero)
+{
+    if (text.empty())
+        return true;
+    const std::optional<double> x = ref::StrToFloat(text, u'.').value;
+    return x && *x >= 0 && *x <= 1e15 && (zero || *x != 0);
+}
+
 // `decode` gives the decoded text of "encoded:...", or nothing.
 template <class Decode>
 inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector<std::u16string> &acids,
@@ -128,6 +185,8 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
 {
     TResult r;
     std::vector<std::u16string> seen;
+    std::vector<std::pair<std::u16string, int>> unknown;
+    int titrantVolumeLine = 0;
     bool format = false;
     auto fault = [&r](TFault f, int line, const std::u16string &key) {
         r.fault = f;
@@ -145,6 +204,11 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
     };
     for (std::size_t i = 0; i < lines.size(); i++) {
         const int n = int(i + 1);
+        std::u16string whole = lines[i];
+        if (!whole.empty() && whole.back() == u'\r')
+            whole.pop_back();
+        if (whole.find(u'\r') != std::u16string::npos)
+            return fault(TFault::LoneCr, n, u"");
         const std::u16string t = Strip(lines[i]);
         if (t.empty() || t[0] == u'#' || t[0] == u';')
             continue;
@@ -167,8 +231,15 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
         bool known = key == u"acidora-setup";
         for (const std::u16string &k : kKeys)
             known = known || k == key;
-        if (!known)
+        if (!known) {
+            for (const std::u16string &k : kKeys) {
+                const std::size_t e = Edits(key, k, k.size() / 4);
+                if (e >= 1 && e <= k.size() / 4)
+                    return fault(TFault::Misspelt, n, key);
+            }
+            unknown.push_back({key, n});
             continue;
+        }
         for (const std::u16string &s : seen)
             if (s == key)
                 return fault(TFault::Twice, n, key);
@@ -201,7 +272,7 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
             }
         } else if (key == u"tolerance") {
             const std::optional<double> x = ref::StrToFloat(v, u'.').value;
-            ok = x && *x > 0 && *x <= 100;
+            ok = x && *x >= 0.1 && *x <= 50;
             if (ok)
                 r.tolerance = *x;
         } else if (key == u"tries") {
@@ -227,9 +298,11 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
                 const std::optional<std::u16string> plain = decode(v);
                 text = plain ? Strip(*plain) : u"?";
             }
-            ok = text.empty() || Number(text);
+            ok = InputAllowed(text, key == u"titrant-volume");
             if (ok)
                 r.inputs[at - 4] = text;
+            if (key == u"titrant-volume")
+                titrantVolumeLine = n;
         }
         if (!ok)
             return fault(TFault::OutOfRange, n, key);
@@ -241,9 +314,20 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
         for (const std::u16string &s : seen)
             was = was || s == k;
         const bool later = k == u"indicator" || k == u"speed" || k == u"ph-meter";
-        if (!was && !later)
+        if (!was && !later) {
+            std::size_t fewest = k.size() / 2 + 1;
+            for (const auto &[name, line] : unknown) {
+                const std::size_t e = Edits(name, k, k.size() / 2);
+                if (e >= 1 && e < fewest) {
+                    fewest = e;
+                    r.hint = line;
+                }
+            }
             return fault(TFault::MissingKey, 0, k);
+        }
     }
+    if (r.mode == u"simulation" && r.source == u"volume" && !InputAllowed(r.inputs[2], false))
+        return fault(TFault::OutOfRange, titrantVolumeLine, u"titrant-volume");
     return r;
 }
 

@@ -79,10 +79,8 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
             throw EDataFileError(
                 Tr::tr("%1, line %2: the width %3 is negative")
                     .arg(fileName, chemistry::FormatInText(lineNumber), chemistry::FormatInText(row.Width)));
-        // Lines that end in CR alone would all be read as one.
         if (line.contains('\r'))
-            throw EDataFileError(Tr::tr("%1, line %2: a line ends in CR alone; lines end in LF or CR LF")
-                                     .arg(fileName, chemistry::FormatInText(lineNumber)));
+            throw EDataFileError(LoneCrMessage(fileName, lineNumber));
         rows[static_cast<std::size_t>(count++)] = row;
     }
     if (count < geometry::kFlaskRowCount)
@@ -91,6 +89,12 @@ void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fil
                 .arg(fileName, chemistry::FormatInText(geometry::kFlaskRowCount), chemistry::FormatInText(count)));
     if (FlaskArea(rows) == 0)
         throw EDataFileError(Tr::tr("%1: every width is 0, so the flask never shows liquid").arg(fileName));
+}
+
+QString LoneCrMessage(const QString &fileName, int line)
+{
+    return Tr::tr("%1, line %2: a line ends in CR alone; lines end in LF or CR LF")
+        .arg(fileName, chemistry::FormatInText(line));
 }
 
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName)

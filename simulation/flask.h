@@ -35,6 +35,10 @@ inline constexpr qint64 kMaxFlaskFileSize = 1024 * 1024;
 void ReadFlaskRows(TFlaskRows &rows, const QString &fileName = QString::fromLatin1(kFlaskRowsFile));
 void ParseFlaskRows(TFlaskRows &rows, const QByteArray &text, const QString &fileName);
 
+// What the data files' readers say of a line that holds a CR other than the
+// one before its LF: lines that end in CR alone would all be read as one.
+QString LoneCrMessage(const QString &fileName, int line);
+
 using chemistry::ReadDataFile;
 
 // Sum of the widths: the flask's full area.

@@ -2,6 +2,7 @@
 
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
+#include "chemistry/readdata.h"
 #include "common/errors.h"
 #include "common/texts.h"
 #include "common/tr.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -140,16 +142,39 @@ std::optional<qulonglong> WholeNumber(const QString &text, qulonglong high)
     return number;
 }
 
-TRefusal ReadInput(const QString &value, QString &target)
+// Empty, or a number within the limits of a typed one; what is allowed when it is not.
+std::optional<QString> BeyondInputLimits(const QString &text, bool zeroAllowed)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const double value = IsNumber(text) ? chemistry::StrToFloat(text, kFileNumbers) : -1.0;
+    // A typed -0 is 0, as in the input checks.
+    if (value < 0 || value > chemistry::kMaxInputValue || (!zeroAllowed && value == 0))
+        return (zeroAllowed ? Tr::tr("a number from %1 to %2 written with \".\", or nothing")
+                            : Tr::tr("a number above %1 and at most %2 written with \".\", or nothing"))
+            .arg(0)
+            .arg(NumberText(chemistry::kMaxInputValue));
+    return std::nullopt;
+}
+
+// In a pH calculation the titrant's volume may be 0; the other inputs never.
+// Where the titrant's volume is the typed equivalence volume, CheckInputs
+// refuses its 0 once the mode and the source are known.
+bool ZeroAllowed(TSetupInput input)
+{
+    return input == kTitrantVolume;
+}
+
+TRefusal ReadInput(const QString &value, TSetupInput input, TSetup &setup)
 {
     QString text = value;
     if (value.startsWith(QLatin1String(kEncoded))) {
         const std::optional<QString> decoded = DecodeHidden(value);
         text = decoded ? decoded->trimmed() : u"?"_s;
     }
-    if (!text.isEmpty() && !IsNumber(text))
-        return {TSetupFault::OutOfRange, Tr::tr("a number written with \".\", or nothing")};
-    target = text;
+    if (const std::optional<QString> allowed = BeyondInputLimits(text, ZeroAllowed(input)))
+        return {TSetupFault::OutOfRange, *allowed};
+    setup.Inputs[input] = text;
     return {};
 }
 
@@ -175,6 +200,9 @@ QString WriteInput(const TSetup &setup, TSetupInput input)
     return hidden && !text.isEmpty() ? EncodeHidden(text) : text;
 }
 
+// The inputs' keys, in the order of TSetupInput.
+constexpr const char *kInputKeys[] = {"flask-volume", "flask-concentration", "titrant-volume", "titrant-concentration"};
+
 // One row a key: its name, how its value is written and read, and the value
 // a file without it gets (none: the key must be given). A key added later
 // gets a default, so that the files written before it still open.
@@ -195,14 +223,14 @@ const TKey kKeys[] = {
      [](const QString &v, TSetup &s, const TLists &l) { return ReadItem(v, l.Acids, s.Acid); }},
     {"base", [](const TSetup &s) { return s.Base; },
      [](const QString &v, TSetup &s, const TLists &l) { return ReadItem(v, l.Bases, s.Base); }},
-    {"flask-volume", [](const TSetup &s) { return WriteInput(s, kFlaskVolume); },
-     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, s.Inputs[kFlaskVolume]); }},
-    {"flask-concentration", [](const TSetup &s) { return WriteInput(s, kFlaskConcentration); },
-     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, s.Inputs[kFlaskConcentration]); }},
-    {"titrant-volume", [](const TSetup &s) { return WriteInput(s, kTitrantVolume); },
-     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, s.Inputs[kTitrantVolume]); }},
-    {"titrant-concentration", [](const TSetup &s) { return WriteInput(s, kTitrantConcentration); },
-     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, s.Inputs[kTitrantConcentration]); }},
+    {kInputKeys[0], [](const TSetup &s) { return WriteInput(s, kFlaskVolume); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, kFlaskVolume, s); }},
+    {kInputKeys[1], [](const TSetup &s) { return WriteInput(s, kFlaskConcentration); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, kFlaskConcentration, s); }},
+    {kInputKeys[2], [](const TSetup &s) { return WriteInput(s, kTitrantVolume); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, kTitrantVolume, s); }},
+    {kInputKeys[3], [](const TSetup &s) { return WriteInput(s, kTitrantConcentration); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadInput(v, kTitrantConcentration, s); }},
     {"flask", [](const TSetup &s) { return ChoiceWord(s.FlaskVolume, kFlasks); },
      [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kFlasks, s.FlaskVolume); }},
     {"amounts", [](const TSetup &s) { return ChoiceWord(s.MMol, kUnits); },
@@ -228,8 +256,10 @@ const TKey kKeys[] = {
     {"tolerance", [](const TSetup &s) { return NumberText(s.Tolerance); },
      [](const QString &v, TSetup &s, const TLists &) {
          const double tolerance = IsNumber(v) ? chemistry::StrToFloat(v, kFileNumbers) : -1.0;
-         if (!(tolerance > 0 && tolerance <= 100))
-             return TRefusal{TSetupFault::OutOfRange, Tr::tr("a number above %1 and at most %2").arg(0).arg(100)};
+         if (!(tolerance >= kMinTolerance && tolerance <= kMaxTolerance))
+             return TRefusal{
+                 TSetupFault::OutOfRange,
+                 Tr::tr("a number from %1 to %2").arg(NumberText(kMinTolerance), NumberText(kMaxTolerance))};
          s.Tolerance = tolerance;
          return TRefusal{};
      }},
@@ -269,10 +299,71 @@ TSetupRead Fault(TSetupFault fault, int line, const QString &key, QString messag
     return read;
 }
 
+// Edits that turn `a` into `b` (a character inserted, removed or changed, or
+// two neighbours swapped, each edited once), or limit + 1 where there are more.
+int Edits(const QString &a, const QString &b, int limit)
+{
+    if (std::abs(a.size() - b.size()) > limit)
+        return limit + 1;
+    const auto columns = static_cast<std::size_t>(b.size() + 1);
+    std::vector<int> twoBack(columns), back(columns), row(columns);
+    for (std::size_t j = 0; j < columns; ++j)
+        back[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const auto at = static_cast<std::size_t>(j);
+            const int changed = a[i - 1] == b[j - 1] ? 0 : 1;
+            row[at] = std::min({back[at] + 1, row[at - 1] + 1, back[at - 1] + changed});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[at] = std::min(row[at], twoBack[at - 2] + 1);
+        }
+        std::swap(twoBack, back);
+        std::swap(back, row);
+    }
+    return std::min(back[columns - 1], limit + 1);
+}
+
+// The edits from an unknown key to a known one where they are at most
+// 1 / `share` of the known key's length.
+std::optional<int> EditsWithin(const QString &unknown, const QString &known, qsizetype share)
+{
+    const int limit = static_cast<int>(known.size() / share);
+    const int edits = Edits(unknown, known, limit);
+    if (edits > 0 && edits <= limit)
+        return edits;
+    return std::nullopt;
+}
+
+// The known key that an unknown one is nearest to, within `share` of its
+// length; the first in the table where two are as near.
+const char *NearestKey(const QString &unknown, qsizetype share)
+{
+    const char *nearest = nullptr;
+    int fewest = std::numeric_limits<int>::max();
+    for (const TKey &each : kKeys) {
+        const std::optional<int> edits = EditsWithin(unknown, QLatin1String(each.Name), share);
+        if (edits && *edits < fewest) {
+            nearest = each.Name;
+            fewest = *edits;
+        }
+    }
+    return nearest;
+}
+
+constexpr qsizetype kResembles = 4; // a quarter of the known key's length
+constexpr qsizetype kMayBe = 2;     // half of it
+
+// A key or value in a message is shown by its beginning.
+QString Shown(const QString &text)
+{
+    return text.left(40);
+}
+
 // A value refused, in the message for its fault; a long value is shown by its beginning.
 TSetupRead Refused(const QString &fileName, int line, const QString &key, const QString &value, const TRefusal &refusal)
 {
-    const QString shown = value.left(40);
+    const QString shown = Shown(value);
     QString message;
     if (refusal.Fault == TSetupFault::NewerFormat)
         message = Tr::tr("%1, line %2, key \"%3\": set-up format %4 is newer than this Acidora reads (format %5)")
@@ -288,6 +379,17 @@ TSetupRead Refused(const QString &fileName, int line, const QString &key, const 
 }
 
 } // namespace
+
+std::optional<TInputRefusal> CheckInputs(const TSetup &setup)
+{
+    const bool equivalenceVolume = setup.Calculation == texts::kStart && setup.Source == TSetupSource::Volume;
+    for (const TSetupInput input : {kFlaskVolume, kFlaskConcentration, kTitrantVolume, kTitrantConcentration}) {
+        const bool zeroAllowed = ZeroAllowed(input) && !(input == kTitrantVolume && equivalenceVolume);
+        if (const std::optional<QString> allowed = BeyondInputLimits(setup.Inputs[input], zeroAllowed))
+            return TInputRefusal{input, zeroAllowed, *allowed};
+    }
+    return std::nullopt;
+}
 
 bool TakesInput(const TSetup &setup, TSetupInput input)
 {
@@ -316,11 +418,17 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
     const TLists lists{acids, bases};
     TSetup setup;
     QHash<QString, int> seen;
+    QHash<QString, QString> values;
+    // Unknown keys and their lines, for a missing key's message.
+    QList<std::pair<QString, int>> unknown;
     bool formatSeen = false;
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
-        const QString line = QString::fromUtf8(lines[i]).trimmed();
+        const QByteArray &raw = lines[i];
+        if (raw.left(raw.endsWith('\r') ? raw.size() - 1 : raw.size()).contains('\r'))
+            return Fault(TSetupFault::LoneCr, number, {}, LoneCrMessage(fileName, number));
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
         const qsizetype equals = line.indexOf(u'=');
@@ -335,9 +443,7 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
             seen.insert(key, number);
             // Any number of digits, however long.
             if (!AllDigits(value) || Significant(value) == u"0"_s)
-                return Refused(
-                    fileName, number, key, value,
-                    {TSetupFault::OutOfRange, Tr::tr("a whole number from %1 to %2").arg(1).arg(kSetupFormat)});
+                return Refused(fileName, number, key, value, {TSetupFault::OutOfRange, QString::number(kSetupFormat)});
             const QString format = Significant(value);
             const QString current = QString::number(kSetupFormat);
             if (format.size() > current.size() || (format.size() == current.size() && format > current))
@@ -351,13 +457,21 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
         for (const TKey &each : kKeys)
             if (key == QLatin1String(each.Name))
                 row = &each;
-        if (!row && key != QLatin1String(kFormatKey))
+        if (!row && key != QLatin1String(kFormatKey)) {
+            // Skipped, as a newer program's key; one that resembles a known key is a slip of the pen.
+            if (const char *meant = NearestKey(key, kResembles))
+                return Fault(TSetupFault::Misspelt, number, key,
+                             Tr::tr("%1, line %2: unknown key \"%3\" \u2014 did you mean \"%4\"?")
+                                 .arg(fileName, LineText(number), Shown(key), QLatin1String(meant)));
+            unknown.append({key, number});
             continue;
+        }
         if (const auto first = seen.constFind(key); first != seen.constEnd())
             return Fault(TSetupFault::Twice, number, key,
                          Tr::tr("%1, line %2: the key \"%3\" is given twice (first on line %4)")
                              .arg(fileName, LineText(number), key, LineText(*first)));
         seen.insert(key, number);
+        values.insert(key, value);
         if (const TRefusal refusal = row->Read(value, setup, lists); refusal.Fault != TSetupFault::None)
             return Refused(fileName, number, key, value, refusal);
     }
@@ -368,9 +482,30 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
         const QString name = QLatin1String(row.Name);
         if (seen.contains(name))
             continue;
-        if (!row.Default)
-            return Fault(TSetupFault::MissingKey, 0, name, Tr::tr("%1: the key \"%2\" is missing").arg(fileName, name));
-        row.Read(QLatin1String(row.Default), setup, lists);
+        if (row.Default) {
+            row.Read(QLatin1String(row.Default), setup, lists);
+            continue;
+        }
+        QString message = Tr::tr("%1: the key \"%2\" is missing").arg(fileName, name);
+        // The unknown key most like it, first in the file where two are as like it.
+        const std::pair<QString, int> *likeIt = nullptr;
+        int fewest = std::numeric_limits<int>::max();
+        for (const std::pair<QString, int> &each : std::as_const(unknown)) {
+            const std::optional<int> edits = EditsWithin(each.first, name, kMayBe);
+            if (edits && *edits < fewest) {
+                likeIt = &each;
+                fewest = *edits;
+            }
+        }
+        if (likeIt)
+            message = Tr::tr("%1: the key \"%2\" is missing; is \"%3\" on line %4 meant to be it?")
+                          .arg(fileName, name, Shown(likeIt->first), LineText(likeIt->second));
+        return Fault(TSetupFault::MissingKey, 0, name, message);
+    }
+    // What a typed equivalence volume may be is known only now.
+    if (const std::optional<TInputRefusal> refused = CheckInputs(setup)) {
+        const QString key = QLatin1String(kInputKeys[refused->Input]);
+        return Refused(fileName, seen.value(key), key, values.value(key), {TSetupFault::OutOfRange, refused->Allowed});
     }
     TSetupRead read;
     read.Setup = setup;

@@ -13,7 +13,8 @@
 // A lesson's set-up, as a small text file a teacher can read and edit: one
 // "key = value" a line, "#" or ";" begins a comment line, blank lines are
 // skipped. "acidora-setup = <format>" comes first. Keys this program does not
-// know are ignored, so that a newer program's extra keys do not stop it.
+// know are ignored, so that a newer program's extra keys do not stop it;
+// one that resembles a known key is a misspelling, and refused.
 namespace simulation {
 
 inline constexpr int kSetupFormat = 1;
@@ -65,7 +66,10 @@ enum class TSetupFault {
     UnknownItem,
     OutOfRange,
     Twice,
-    MissingKey
+    MissingKey,
+    LoneCr,
+    // An unknown key that resembles a known one: a misspelling, not a newer key.
+    Misspelt
 };
 
 struct TSetupRead
@@ -78,6 +82,23 @@ struct TSetupRead
     QString Message;
 };
 
+// An input whose value lies beyond the limits a typed one has: the input and
+// what it allows.
+struct TInputRefusal
+{
+    TSetupInput Input = kFlaskVolume;
+    bool ZeroAllowed = false; // from 0, else above 0; at most kMaxInputValue
+    QString Allowed;          // as a set-up file's message says it
+};
+
+// The inputs held against the limits that the input checks set a typed value
+// (Open and Save set-up refuse the same values): not negative, at most
+// chemistry::kMaxInputValue, and above 0 where a value cannot be 0 whatever
+// else is typed (the flask's solution, the concentrations, a typed
+// equivalence volume); empty is always allowed. The first refused, in the
+// order of TSetupInput.
+std::optional<TInputRefusal> CheckInputs(const TSetup &setup);
+
 // The set-up as its file: the format first, then every key. The input that
 // the simulation source takes from the user (the hidden concentration or
 // equivalence volume) is written encoded, so that a glance does not give it away.
@@ -85,7 +106,14 @@ QByteArray WriteSetup(const TSetup &setup);
 
 // Reads a whole set-up, checking every value; `acids` and `bases` are the
 // lists' formulas. The first fault in the file decides, then the first
-// missing key in the order they are written.
+// missing key in the order they are written, then the limits of an input that
+// depend on the mode and the source (CheckInputs). A line that holds a CR
+// other than the one before its LF is refused. A key this program does not
+// know is skipped, unless it resembles a known one: at most a quarter of the
+// known key's length in edits (a character inserted, removed or changed, or
+// two neighbours swapped); then it is refused as misspelt. A missing key's
+// message names the unknown key most like it within half its length, where
+// there is one.
 TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QStringList &acids,
                       const QStringList &bases);
 
@@ -93,6 +121,10 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
 // parses it; a file that cannot be read, is no regular file or is larger is
 // Unreadable, with no line.
 TSetupRead ReadSetupFile(const QString &fileName, const QStringList &acids, const QStringList &bases);
+
+// The tolerance a set-up may give, per cent of the hidden value, inclusive.
+inline constexpr double kMinTolerance = 0.1;
+inline constexpr double kMaxTolerance = 50;
 
 // The encoding of a hidden input, and back; nothing when it is no encoding.
 QString EncodeHidden(const QString &text);

@@ -621,6 +621,18 @@
         <source>Resumes the titration; Enter in the answer field checks your answer</source>
         <translation>Setzt die Titration fort; Enter im Antwortfeld prüft Ihre Antwort</translation>
     </message>
+    <message>
+        <source>The set-up is not saved: the field &quot;%1&quot; holds &quot;%2&quot;, and may hold only a number from 0 to %3, or nothing.</source>
+        <translation>Die Vorgabe wird nicht gespeichert: Das Feld „%1“ enthält „%2“, darf aber nur eine Zahl von 0 bis %3 enthalten oder leer bleiben.</translation>
+    </message>
+    <message>
+        <source>The set-up is not saved: the field &quot;%1&quot; holds &quot;%2&quot;, and may hold only a number above 0 and at most %3, or nothing.</source>
+        <translation>Die Vorgabe wird nicht gespeichert: Das Feld „%1“ enthält „%2“, darf aber nur eine Zahl über 0 und höchstens %3 enthalten oder leer bleiben.</translation>
+    </message>
+    <message>
+        <source>This run cannot stop at the equivalence point: a run stops only on a whole millilitre of titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run goes on until the flask is full, and the answer is asked for then.</source>
+        <translation>Diese Titration kann nicht am Äquivalenzpunkt anhalten: Sie hält nur bei ganzen Millilitern Maßlösung an, und das Äquivalenzvolumen liegt zwischen zwei davon oder über dem, was der Kolben fasst. Die Titration läuft weiter, bis der Kolben voll ist; erst dann wird die Antwort abgefragt.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1346,16 +1358,8 @@
         <translation>eines von %1</translation>
     </message>
     <message>
-        <source>a number written with &quot;.&quot;, or nothing</source>
-        <translation>eine Zahl mit „.“ oder nichts</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; or a whole number from %2 to %3</source>
         <translation>„%1“ oder eine ganze Zahl von %2 bis %3</translation>
-    </message>
-    <message>
-        <source>a number above %1 and at most %2</source>
-        <translation>eine Zahl über %1 und höchstens %2</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
@@ -1412,6 +1416,26 @@
         <source>&quot;%1&quot; is not a number. Type the concentration in mol/L, for example %2</source>
         <extracomment>%1 the text typed, %2 an example written with the region&apos;s decimal separator.</extracomment>
         <translation>„%1“ ist keine Zahl. Geben Sie die Konzentration in mol/L ein, zum Beispiel %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2 written with &quot;.&quot;, or nothing</source>
+        <translation>eine Zahl von %1 bis %2 mit „.“ oder nichts</translation>
+    </message>
+    <message>
+        <source>a number above %1 and at most %2 written with &quot;.&quot;, or nothing</source>
+        <translation>eine Zahl über %1 und höchstens %2 mit „.“ oder nichts</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: unknown key &quot;%3&quot; — did you mean &quot;%4&quot;?</source>
+        <translation>%1, Zeile %2: unbekannter Schlüssel „%3“ – ist „%4“ gemeint?</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is missing; is &quot;%3&quot; on line %4 meant to be it?</source>
+        <translation>%1: Der Schlüssel „%2“ fehlt; soll „%3“ in Zeile %4 dieser Schlüssel sein?</translation>
     </message>
 </context>
 <context>

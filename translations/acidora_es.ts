@@ -621,6 +621,18 @@
         <source>Resumes the titration; Enter in the answer field checks your answer</source>
         <translation>Reanuda la valoración; Intro en el campo de respuesta comprueba tu respuesta</translation>
     </message>
+    <message>
+        <source>The set-up is not saved: the field &quot;%1&quot; holds &quot;%2&quot;, and may hold only a number from 0 to %3, or nothing.</source>
+        <translation>La configuración no se guarda: el campo «%1» contiene «%2», pero solo puede contener un número de 0 a %3, o nada.</translation>
+    </message>
+    <message>
+        <source>The set-up is not saved: the field &quot;%1&quot; holds &quot;%2&quot;, and may hold only a number above 0 and at most %3, or nothing.</source>
+        <translation>La configuración no se guarda: el campo «%1» contiene «%2», pero solo puede contener un número mayor que 0 y como máximo %3, o nada.</translation>
+    </message>
+    <message>
+        <source>This run cannot stop at the equivalence point: a run stops only on a whole millilitre of titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run goes on until the flask is full, and the answer is asked for then.</source>
+        <translation>Esta valoración no puede detenerse en el punto de equivalencia: solo se detiene en mililitros enteros de valorante, y el volumen de equivalencia queda entre dos de ellos o más allá de lo que cabe en el matraz. La valoración sigue hasta que el matraz está lleno, y entonces se pide la respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1346,16 +1358,8 @@
         <translation>uno de %1</translation>
     </message>
     <message>
-        <source>a number written with &quot;.&quot;, or nothing</source>
-        <translation>un número escrito con «.», o nada</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; or a whole number from %2 to %3</source>
         <translation>«%1» o un número entero de %2 a %3</translation>
-    </message>
-    <message>
-        <source>a number above %1 and at most %2</source>
-        <translation>un número mayor que %1 y como máximo %2</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
@@ -1412,6 +1416,26 @@
         <source>&quot;%1&quot; is not a number. Type the concentration in mol/L, for example %2</source>
         <extracomment>%1 the text typed, %2 an example written with the region&apos;s decimal separator.</extracomment>
         <translation>«%1» no es un número. Escribe la concentración en mol/L, por ejemplo %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2 written with &quot;.&quot;, or nothing</source>
+        <translation>un número de %1 a %2 escrito con «.», o nada</translation>
+    </message>
+    <message>
+        <source>a number above %1 and at most %2 written with &quot;.&quot;, or nothing</source>
+        <translation>un número mayor que %1 y como máximo %2 escrito con «.», o nada</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: unknown key &quot;%3&quot; — did you mean &quot;%4&quot;?</source>
+        <translation>%1, línea %2: clave desconocida «%3» — ¿se quería decir «%4»?</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is missing; is &quot;%3&quot; on line %4 meant to be it?</source>
+        <translation>%1: falta la clave «%2»; ¿es «%3», en la línea %4, esa clave?</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,18 @@
         <source>Resumes the titration; Enter in the answer field checks your answer</source>
         <translation>Reprend le titrage&#x202f;; Entrée dans le champ de réponse vérifie votre réponse</translation>
     </message>
+    <message>
+        <source>The set-up is not saved: the field &quot;%1&quot; holds &quot;%2&quot;, and may hold only a number from 0 to %3, or nothing.</source>
+        <translation>La configuration n&apos;est pas enregistrée&#xa0;: le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», alors qu&apos;il ne peut contenir qu&apos;un nombre de 0 à %3, ou rien.</translation>
+    </message>
+    <message>
+        <source>The set-up is not saved: the field &quot;%1&quot; holds &quot;%2&quot;, and may hold only a number above 0 and at most %3, or nothing.</source>
+        <translation>La configuration n&apos;est pas enregistrée&#xa0;: le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», alors qu&apos;il ne peut contenir qu&apos;un nombre supérieur à 0 et au plus égal à %3, ou rien.</translation>
+    </message>
+    <message>
+        <source>This run cannot stop at the equivalence point: a run stops only on a whole millilitre of titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run goes on until the flask is full, and the answer is asked for then.</source>
+        <translation>Ce titrage ne peut pas s&apos;arrêter à l&apos;équivalence&#xa0;: un titrage ne s&apos;arrête que sur un millilitre entier de solution titrante, et le volume à l&apos;équivalence tombe entre deux, ou au-delà de ce que contient l&apos;erlenmeyer. Le titrage continue jusqu&apos;à ce que l&apos;erlenmeyer soit plein, et la réponse est demandée à ce moment-là.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1346,16 +1358,8 @@
         <translation>l&apos;une des valeurs %1</translation>
     </message>
     <message>
-        <source>a number written with &quot;.&quot;, or nothing</source>
-        <translation>un nombre écrit avec «&#xa0;.&#xa0;», ou rien</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; or a whole number from %2 to %3</source>
         <translation>«&#xa0;%1&#xa0;» ou un nombre entier de %2 à %3</translation>
-    </message>
-    <message>
-        <source>a number above %1 and at most %2</source>
-        <translation>un nombre supérieur à %1 et au plus égal à %2</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
@@ -1412,6 +1416,26 @@
         <source>&quot;%1&quot; is not a number. Type the concentration in mol/L, for example %2</source>
         <extracomment>%1 the text typed, %2 an example written with the region&apos;s decimal separator.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre. Saisissez la concentration en mol/L, par exemple %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2 written with &quot;.&quot;, or nothing</source>
+        <translation>un nombre de %1 à %2 écrit avec «&#xa0;.&#xa0;», ou rien</translation>
+    </message>
+    <message>
+        <source>a number above %1 and at most %2 written with &quot;.&quot;, or nothing</source>
+        <translation>un nombre supérieur à %1 et au plus égal à %2 écrit avec «&#xa0;.&#xa0;», ou rien</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: unknown key &quot;%3&quot; — did you mean &quot;%4&quot;?</source>
+        <translation>%1, ligne %2&#xa0;: clé inconnue «&#xa0;%3&#xa0;» — vouliez-vous dire «&#xa0;%4&#xa0;»&#x202f;?</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is missing; is &quot;%3&quot; on line %4 meant to be it?</source>
+        <translation>%1&#xa0;: la clé «&#xa0;%2&#xa0;» manque&#x202f;; «&#xa0;%3&#xa0;», à la ligne %4, la désigne-t-elle&#x202f;?</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void badFiles();
     void fileSizeAndType_data();
     void fileSizeAndType();
+    void filesOfThisRelease_data();
+    void filesOfThisRelease();
 };
 
 void TestSetupFile::goodFilesRead_data()
@@ -102,6 +104,9 @@ void TestSetupFile::goodFilesRead_data()
         << With("acid", "ACID = h2so4").replace("simulation", "Simulation") << mixed;
     QTest::newRow("an unknown key, even twice, is ignored")
         << (kGood + "teacher-note = lesson 4\nteacher-note = again\n") << good;
+    // Two edits from "mode", one more than a quarter of its length; five from "tolerance".
+    QTest::newRow("unknown keys unlike any known one: a newer program's")
+        << (kGood + "note = lesson 4\ntolerance-unit = percent\n") << good;
     TSetup older = good;
     older.Indicator = chemistry::TIndicator::None;
     older.Speed = 1;
@@ -124,16 +129,23 @@ void TestSetupFile::goodFilesRead_data()
     QTest::newRow("per start") << With("seed", "seed = per-start") << perStart;
     TSetup edges = good;
     edges.Seed = 0;
-    edges.Tolerance = 100;
+    edges.Tolerance = 50;
     edges.Tries = 99;
     QTest::newRow("on the upper and lower edges")
-        << With("seed", "seed = 0").replace("tolerance = 2.5", "tolerance = 100").replace("tries = 3", "tries = 99")
+        << With("seed", "seed = 0").replace("tolerance = 2.5", "tolerance = 50").replace("tries = 3", "tries = 99")
         << edges;
     TSetup low = good;
-    low.Tolerance = 1e-9;
+    low.Tolerance = 0.1;
     low.Tries = 1;
     QTest::newRow("the smallest tolerance and one try")
-        << With("tolerance", "tolerance = 1e-9").replace("tries = 3", "tries = 1") << low;
+        << With("tolerance", "tolerance = 0.1").replace("tries = 3", "tries = 1") << low;
+    TSetup limits = good;
+    limits.Inputs = {u"1e15"_s, QString(), u"0"_s, u"1e-300"_s};
+    QTest::newRow("inputs on the limits of typed ones: the titrant's volume may be 0")
+        << With("flask-volume", "flask-volume = 1e15")
+               .replace("titrant-volume = ", "titrant-volume = 0")
+               .replace("titrant-concentration = 0.1", "titrant-concentration = 1e-300")
+        << limits;
     TSetup typed = good;
     typed.Source = TSetupSource::Concentration;
     typed.Inputs[kFlaskConcentration] = u"0.572"_s;
@@ -237,7 +249,7 @@ void TestSetupFile::badFiles_data()
     QTest::addColumn<TSetupFault>("fault");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("message"); // after "lesson.acidora"
+    QTest::addColumn<QString>("message"); // after "lesson.acidora"; a final "$": the whole message
 
     using F = TSetupFault;
     QTest::newRow("empty") << QByteArray() << F::NotASetup << 0 << QString()
@@ -256,8 +268,14 @@ void TestSetupFile::badFiles_data()
         << With("acidora-setup", "acidora-setup = 123456789012345678901234567890") << F::NewerFormat << 1
         << u"acidora-setup"_s << u", line 1, key \"acidora-setup\": set-up format 1234567890"_s;
     QTest::newRow("format 0") << With("acidora-setup", "acidora-setup = 00") << F::OutOfRange << 1 << u"acidora-setup"_s
-                              << u", line 1, key \"acidora-setup\": \"00\" is not allowed; it must be a whole number "
-                                 u"from 1 to 1"_s;
+                              << u", line 1, key \"acidora-setup\": \"00\" is not allowed; it must be 1$"_s;
+    QTest::newRow("CR alone ends the lines") << QByteArray(kGood).replace('\n', '\r') << F::LoneCr << 1 << QString()
+                                             << u", line 1: a line ends in CR alone; lines end in LF or CR LF$"_s;
+    QTest::newRow("CR alone in a comment line, after CR LF lines")
+        << QByteArray(kGood).replace("\n", "\r\n").replace("mode = simulation\r\n", "mode = simulation\r\n# a\r#b\r\n")
+        << F::LoneCr << 3 << QString() << u", line 3: a line ends in CR alone"_s;
+    QTest::newRow("CR CR LF") << With("direction", "direction = base-by-acid\r\r") << F::LoneCr << 3 << QString()
+                              << u", line 3: a line ends in CR alone"_s;
     QTest::newRow("an unknown acid") << With("acid", "acid = H3PO4") << F::UnknownItem << 4 << u"acid"_s
                                      << u", line 4, key \"acid\": \"H3PO4\" is not in the list (HCl, HBr, H2SO4)"_s;
     QTest::newRow("an unknown base") << With("base", "base = NH3") << F::UnknownItem << 5 << u"base"_s
@@ -268,10 +286,14 @@ void TestSetupFile::badFiles_data()
     QTest::newRow("a flask of 300 ml") << With("flask", "flask = 300") << F::OutOfRange << 10 << u"flask"_s
                                        << u", line 10, key \"flask\": \"300\" is not allowed"_s;
     QTest::newRow("tolerance 0") << With("tolerance", "tolerance = 0") << F::OutOfRange << 15 << u"tolerance"_s
-                                 << u", line 15, key \"tolerance\": \"0\" is not allowed; it must be a number above "
-                                    u"0 and at most 100"_s;
-    QTest::newRow("tolerance just above 100")
-        << With("tolerance", "tolerance = 100.000001") << F::OutOfRange << 15 << u"tolerance"_s << u", line 15"_s;
+                                 << u", line 15, key \"tolerance\": \"0\" is not allowed; it must be a number from "
+                                    u"0.1 to 50$"_s;
+    QTest::newRow("tolerance just below 0.1")
+        << With("tolerance", "tolerance = 0.0999999") << F::OutOfRange << 15 << u"tolerance"_s << u", line 15"_s;
+    QTest::newRow("tolerance just above 50")
+        << With("tolerance", "tolerance = 50.000001") << F::OutOfRange << 15 << u"tolerance"_s << u", line 15"_s;
+    QTest::newRow("tolerance of 5e-324") << With("tolerance", "tolerance = 5e-324") << F::OutOfRange << 15
+                                         << u"tolerance"_s << u", line 15"_s;
     QTest::newRow("tolerance with a comma")
         << With("tolerance", "tolerance = 2,5") << F::OutOfRange << 15 << u"tolerance"_s << u", line 15"_s;
     QTest::newRow("no tries") << With("tries", "tries = 0") << F::OutOfRange << 16 << u"tries"_s
@@ -283,10 +305,40 @@ void TestSetupFile::badFiles_data()
         << u", line 13, key \"seed\": \"4294967296\" is not allowed; it must be \"per-start\" or a whole number "
            u"from 0 to 4294967295"_s;
     QTest::newRow("a negative seed") << With("seed", "seed = -1") << F::OutOfRange << 13 << u"seed"_s << u", line 13"_s;
+    const QString aboveZero = u"it must be a number above 0 and at most 1e+15 written with \".\", or nothing$"_s;
     QTest::newRow("an input that is no number")
         << With("flask-volume", "flask-volume = 25 ml") << F::OutOfRange << 6 << u"flask-volume"_s
-        << u", line 6, key \"flask-volume\": \"25 ml\" is not allowed; it must be a number written with \".\", or "
-           u"nothing"_s;
+        << u", line 6, key \"flask-volume\": \"25 ml\" is not allowed; "_s + aboveZero;
+    QTest::newRow("a negative volume") << With("flask-volume", "flask-volume = -25") << F::OutOfRange << 6
+                                       << u"flask-volume"_s << u", line 6"_s;
+    QTest::newRow("no solution in the flask: -0")
+        << With("flask-volume", "flask-volume = -0") << F::OutOfRange << 6 << u"flask-volume"_s
+        << u", line 6, key \"flask-volume\": \"-0\" is not allowed; "_s + aboveZero;
+    QTest::newRow("a concentration of 0") << With("titrant-concentration", "titrant-concentration = 0") << F::OutOfRange
+                                          << 9 << u"titrant-concentration"_s << u", line 9"_s;
+    QTest::newRow("a concentration just above 1e15")
+        << With("titrant-concentration", "titrant-concentration = 1.0000000000000002e15") << F::OutOfRange << 9
+        << u"titrant-concentration"_s << u", line 9"_s;
+    QTest::newRow("a negative titrant volume")
+        << With("titrant-volume", "titrant-volume = -1") << F::OutOfRange << 8 << u"titrant-volume"_s
+        << u", line 8, key \"titrant-volume\": \"-1\" is not allowed; it must be a number from 0 to 1e+15 written "
+           u"with \".\", or nothing$"_s;
+    // The typed hidden values as the input checks hold them; the message shows them encoded.
+    const QByteArray noVolume = "titrant-volume = " + EncodeHidden(u"0"_s).toLatin1();
+    const QByteArray byVolume = With("source", "source = volume").replace("titrant-volume = ", noVolume);
+    QTest::newRow("an equivalence volume of 0")
+        << byVolume << F::OutOfRange << 8 << u"titrant-volume"_s
+        << u", line 8, key \"titrant-volume\": \""_s + QString::fromLatin1(noVolume.mid(17)) +
+               u"\" is not allowed; "_s + aboveZero;
+    QTest::newRow("an equivalence volume of 0 comes after a missing key")
+        << QByteArray(byVolume).replace("tries = 3", "") << F::MissingKey << 0 << u"tries"_s << u": the key"_s;
+    QTest::newRow("an equivalence volume of 0 comes after a fault later in the file")
+        << QByteArray(byVolume).replace("tries = 3", "tries = 0") << F::OutOfRange << 16 << u"tries"_s
+        << u", line 16"_s;
+    QTest::newRow("a hidden concentration beyond the limits")
+        << With("source", "source = concentration")
+               .replace("flask-concentration = ", "flask-concentration = " + EncodeHidden(u"2e15"_s).toLatin1())
+        << F::OutOfRange << 7 << u"flask-concentration"_s << u", line 7, key \"flask-concentration\": \"encoded:"_s;
     QTest::newRow("an encoding that is none") << With("flask-concentration", "flask-concentration = encoded:***")
                                               << F::OutOfRange << 7 << u"flask-concentration"_s << u", line 7"_s;
     QTest::newRow("an encoded text that is no number")
@@ -311,7 +363,41 @@ void TestSetupFile::badFiles_data()
     QTest::newRow("the speed twice") << (kGood + "speed = 2\nspeed = 2\n") << F::Twice << 18 << u"speed"_s
                                      << u", line 18: the key \"speed\" is given twice (first on line 17)"_s;
     QTest::newRow("a missing key") << With("tries", nullptr) << F::MissingKey << 0 << u"tries"_s
-                                   << u": the key \"tries\" is missing"_s;
+                                   << u": the key \"tries\" is missing$"_s;
+    // Misspelt keys: within a quarter of the known key's length in edits.
+    QTest::newRow("a letter left out")
+        << With("titrant-concentration", "titrant-concentraton = 0.1") << F::Misspelt << 9 << u"titrant-concentraton"_s
+        << u", line 9: unknown key \"titrant-concentraton\" \u2014 did you mean \"titrant-concentration\"?$"_s;
+    QTest::newRow("a blank for the hyphen")
+        << (kGood + "ph meter = off\n") << F::Misspelt << 17 << u"ph meter"_s
+        << u", line 17: unknown key \"ph meter\" \u2014 did you mean \"ph-meter\"?"_s;
+    QTest::newRow("a letter changed") << (kGood + "Indicater = litmus\n") << F::Misspelt << 17 << u"indicater"_s
+                                      << u", line 17: unknown key \"indicater\" \u2014 did you mean \"indicator\"?"_s;
+    QTest::newRow("two letters swapped") << With("tries", "tires = 3") << F::Misspelt << 16 << u"tires"_s
+                                         << u", line 16: unknown key \"tires\" \u2014 did you mean \"tries\"?"_s;
+    QTest::newRow("a misspelt key twice: the first decides")
+        << With("seed", "sede = 1").replace("tries = 3", "tires = 3") << F::Misspelt << 13 << u"sede"_s
+        << u", line 13: unknown key \"sede\" \u2014 did you mean \"seed\"?"_s;
+    QTest::newRow("on the edge: 2 edits of the 9 letters of tolerance")
+        << With("tolerance", "tollerence = 2.5") << F::Misspelt << 15 << u"tollerence"_s
+        << u", line 15: unknown key \"tollerence\" \u2014 did you mean \"tolerance\"?"_s;
+    // Past it the key is skipped; the missing key names it within half its length.
+    QTest::newRow("3 edits: skipped, and the missing key points at it")
+        << With("tolerance", "tollerense = 2.5") << F::MissingKey << 0 << u"tolerance"_s
+        << u": the key \"tolerance\" is missing; is \"tollerense\" on line 15 meant to be it?$"_s;
+    QTest::newRow("an abbreviation: the missing key points at it")
+        << With("titrant-concentration", "titrant-conc = 0.1") << F::MissingKey << 0 << u"titrant-concentration"_s
+        << u": the key \"titrant-concentration\" is missing; is \"titrant-conc\" on line 9 meant to be it?$"_s;
+    QTest::newRow("on the edge: 4 edits of tolerance point at it")
+        << With("tolerance", "tolerance-max = 2.5") << F::MissingKey << 0 << u"tolerance"_s
+        << u": the key \"tolerance\" is missing; is \"tolerance-max\" on line 15 meant to be it?$"_s;
+    QTest::newRow("5 edits do not") << With("tolerance", "tolerance-unit = 2.5") << F::MissingKey << 0 << u"tolerance"_s
+                                    << u": the key \"tolerance\" is missing$"_s;
+    QTest::newRow("the unknown key most like it, the first of two as like it")
+        << With("tolerance", "tolerance-max = 2.5")
+               .replace("tries = 3", "tries = 3\ntolerance-ab = 5\ntolerance-cd = 5")
+        << F::MissingKey << 0 << u"tolerance"_s
+        << u": the key \"tolerance\" is missing; is \"tolerance-ab\" on line 17 meant to be it?$"_s;
     QTest::newRow("the first of two missing keys, in the order written")
         << With("base", nullptr).replace("source = random\n", "") << F::MissingKey << 0 << u"base"_s
         << u": the key \"base\" is missing"_s;
@@ -338,7 +424,10 @@ void TestSetupFile::badFiles()
     QCOMPARE(read.Fault, fault);
     QCOMPARE(read.Line, line);
     QCOMPARE(read.Key, key);
-    QVERIFY2(read.Message.startsWith(u"lesson.acidora"_s + message), qPrintable(read.Message));
+    if (message.endsWith(u'$'))
+        QCOMPARE(read.Message, u"lesson.acidora"_s + message.chopped(1));
+    else
+        QVERIFY2(read.Message.startsWith(u"lesson.acidora"_s + message), qPrintable(read.Message));
 }
 
 void TestSetupFile::fileSizeAndType_data()
@@ -386,6 +475,87 @@ void TestSetupFile::fileSizeAndType()
     }
     if (oddFile)
         QVERIFY2(!oddFile->ReaderWasBlocked(), "the reader waited on the FIFO");
+}
+
+// Files as this release writes them, kept as they are: every later release
+// must open them to the same set-up. Never written again from the code.
+void TestSetupFile::filesOfThisRelease_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<TSetup>("expected");
+    TSetup s;
+    s.Calculation = texts::kStart;
+    s.Titration = texts::kAB;
+    s.Acid = u"HCl"_s;
+    s.Base = u"NaOH"_s;
+    s.Inputs = {u"25"_s, u"0.572"_s, QString(), u"0.1"_s};
+    s.Source = TSetupSource::Concentration;
+    s.Seed.reset();
+    QTest::newRow("a typed hidden concentration, encoded") << u"typed-concentration.acidora"_s << s;
+    s.Titration = texts::kBA;
+    s.Acid = u"H2SO4"_s;
+    s.Base = u"Ca(OH)2"_s;
+    s.Inputs = {u"20"_s, QString(), u"22.75"_s, u"0.0875"_s};
+    s.FlaskVolume = 500;
+    s.MMol = true;
+    s.Source = TSetupSource::Volume;
+    s.Seed = 7;
+    s.Exercise = true;
+    s.Tolerance = 2.5;
+    s.Tries = 5;
+    s.Indicator = chemistry::TIndicator::Phenolphthalein;
+    s.Speed = 5;
+    QTest::newRow("an exercise on a typed equivalence volume, encoded") << u"typed-volume-exercise.acidora"_s << s;
+    s.Titration = texts::kAB;
+    s.Acid = u"CH3COOH"_s;
+    s.Base = u"NaOH"_s;
+    s.Inputs = {u"25"_s, QString(), QString(), u"0.1"_s};
+    s.FlaskVolume = 250;
+    s.MMol = false;
+    s.Source = TSetupSource::Random;
+    s.Seed = 4294967295u;
+    s.Tolerance = 5;
+    s.Tries = 3;
+    s.Indicator = chemistry::TIndicator::MethylOrange;
+    s.Speed = 10;
+    s.PHMeter = false;
+    QTest::newRow("an exercise by colour with the draw's seed") << u"random-seed-by-colour.acidora"_s << s;
+    s.Calculation = texts::kPH;
+    s.Acid = u"HNO3"_s;
+    s.Base = u"KOH"_s;
+    s.Inputs = {u"25"_s, u"0.1"_s, u"20"_s, u"0.1"_s};
+    s.FlaskVolume = 100;
+    s.MMol = true;
+    s.Seed.reset();
+    s.Exercise = false;
+    s.Tolerance = 2;
+    s.Indicator = chemistry::TIndicator::BromothymolBlue;
+    s.Speed = 2;
+    s.PHMeter = true;
+    QTest::newRow("a pH calculation") << u"ph.acidora"_s << s;
+    s.Calculation = texts::kCurve;
+    s.Titration = texts::kBA;
+    s.Acid = u"HCl"_s;
+    s.Base = u"NH3"_s;
+    s.Inputs = {u"30"_s, u"0.05"_s, QString(), u"0.1"_s};
+    s.FlaskVolume = 750;
+    s.MMol = false;
+    s.Tolerance = 0.1;
+    s.Tries = 1;
+    s.Indicator = chemistry::TIndicator::Universal;
+    s.Speed = 1;
+    QTest::newRow("a curve of a weak base") << u"curve.acidora"_s << s;
+}
+
+void TestSetupFile::filesOfThisRelease()
+{
+    QFETCH(QString, file);
+    QFETCH(TSetup, expected);
+    const QStringList acids = {u"HCl"_s, u"H2SO4"_s, u"HNO3"_s, u"CH3COOH"_s};
+    const QStringList bases = {u"NaOH"_s, u"KOH"_s, u"Ca(OH)2"_s, u"NH3"_s};
+    const TSetupRead read = ReadSetupFile(QStringLiteral(ACIDORA_SETUPS_DIR "/") + file, acids, bases);
+    QVERIFY2(read.Setup, qPrintable(read.Message));
+    QVERIFY(*read.Setup == expected);
 }
 
 QTEST_GUILESS_MAIN(TestSetupFile)

@@ -231,7 +231,7 @@ private Q_SLOTS:
     void answerOnlyAfterTheStop();
     void leavingClosesTheAnswer_data();
     void leavingClosesTheAnswer();
-    void fullFlaskKeepsItHidden();
+    void fullFlaskAsksKeepingItHidden();
     void byColourNoPHShown_data();
     void byColourNoPHShown();
     void byColourPauseAnswers_data();
@@ -583,7 +583,9 @@ void TestExerciseWindow::leavingClosesTheAnswer()
 }
 
 // A run that overflows the flask ends without an answer and keeps the values hidden.
-void TestExerciseWindow::fullFlaskKeepsItHidden()
+// An equivalence point beyond the flask: Start says that the run ends at a
+// full flask, and there the answer is asked for, nothing given away.
+void TestExerciseWindow::fullFlaskAsksKeepingItHidden()
 {
     TExerciseTest t;
     QVERIFY(t.open());
@@ -591,10 +593,15 @@ void TestExerciseWindow::fullFlaskKeepsItHidden()
     t.w->mOptionsFlask100->trigger();
     t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"50"_s, u"60"_s, u"0.1"_s);
     w.btAction->click();
-    QVERIFY(t.runToEnd() > 0);
     QCOMPARE(t.platform.boxes.size(), 1);
-    QVERIFY(!w.AnswerOpen());
-    QCOMPARE(w.ButtonAction(), u"Start"_s);
+    QVERIFY(t.platform.boxes[0].text.startsWith(u"This run cannot stop at the equivalence point"_s));
+    QCOMPARE(t.platform.boxes[0].icon, TMsgIcon::Warning);
+    QVERIFY(w.tiTitration->isActive());
+    QVERIFY(t.runToEnd() > 0);
+    QCOMPARE(t.platform.boxes.size(), 2);
+    QCOMPARE(t.platform.boxes[1].text, u"Flask full - Simulation terminated!"_s);
+    QVERIFY(w.AnswerOpen());
+    QCOMPARE(w.ButtonAction(), u"Check"_s);
     QString what;
     QVERIFY2(!t.givesAway(what), qPrintable(what));
     QVERIFY(!w.edTitVolTotal->text().isEmpty());

@@ -37,6 +37,7 @@
 #include "curve/report.h"
 #include "simulation/exercise.h"
 #include "simulation/randomdraw.h"
+#include "simulation/runstop.h"
 #include "simulation/setupfile.h"
 #include "simulation/speed.h"
 #include "testsupport.h"
@@ -96,7 +97,7 @@ const QStringList kTexts = {u""_s,    u"25"_s,  u"0.1"_s,  u"10"_s,    u"100"_s,
 // A titration a student would set up: each field from its own short list.
 const QList<QStringList> kPlausible = {{u"25"_s, u"10"_s, u"50"_s, u"12.5"_s},
                                        {u"0.1"_s, u"0.2"_s, u"0.0875"_s, u"0.05"_s},
-                                       {u"20"_s, u"30"_s, u"15"_s, u"40"_s},
+                                       {u"20"_s, u"30"_s, u"15"_s, u"40"_s, u"17.5"_s},
                                        {u"0.1"_s, u"0.125"_s, u"0.5"_s, u"0.15"_s}};
 const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume, texts::kCheck};
 // The lists' formulas in their order, as the user picks them: the designed
@@ -227,6 +228,14 @@ QString FlaskFull()
 {
     return QCoreApplication::translate("TfTitration", "Flask full - Simulation terminated!");
 }
+// Start and Save set-up say it of an exercise whose run cannot stop at the equivalence point.
+QString EndsAtFullFlask()
+{
+    return QCoreApplication::translate(
+        "TfTitration", "This run cannot stop at the equivalence point: a run stops only on a whole millilitre of "
+                       "titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run "
+                       "goes on until the flask is full, and the answer is asked for then.");
+}
 QString FlaskTooSmall()
 {
     return QCoreApplication::translate("TfTitration", "Flask to small for actual solution volume");
@@ -254,6 +263,7 @@ struct TCompared
     int exerciseStops = 0;
     int colourPauses = 0;
     int colourFullFlasks = 0;
+    int meterFullFlasks = 0; // exercises with the pH meter that could not stop at the equivalence point
     int answers = 0;
     int reveals = 0;
 };
@@ -520,7 +530,10 @@ public:
                 return std::nullopt;
             }
         }
-        SameBoxes(boxesBefore, QString());
+        // An exercise that cannot stop at the equivalence point says so first.
+        const bool endsFull =
+            w->mOptionsSimulationExercise->isChecked() && simulation::ExerciseEndsAtFullFlask(w->CurrentSetup());
+        SameBoxes(boxesBefore, endsFull ? EndsAtFullFlask() : QString());
         if (QTest::currentTestFailed())
             return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
@@ -630,13 +643,16 @@ public:
         QVERIFY2(!w->edDetails->toPlainText().contains(value) && !w->edConc1->text().contains(value),
                  qPrintable(where + u": the hidden value is shown"_s));
     }
-    // An exercise by colour has filled the flask: the box said so, and the answer is asked for.
-    void CheckColourFullFlask(const TRun &run, const TBeforeTick &before, bool inBox) const
+    bool FlaskFilled(const TRun &run) const
     {
         const bool ab = w->sTitration == texts::kAB;
-        const double content =
-            simulation::ContentAfterAdditions(ab ? run.read.volAcid : run.read.volBase, run.titrant, w->rFlaskVol);
-        QVERIFY2(content > w->rFlaskVol, qPrintable(where + u": an exercise by colour stopped before a full flask"_s));
+        return simulation::ContentAfterAdditions(ab ? run.read.volAcid : run.read.volBase, run.titrant, w->rFlaskVol) >
+               w->rFlaskVol;
+    }
+    // An exercise has filled the flask: the box said so, and the answer is asked for.
+    void CheckFullFlaskAnswer(const TRun &run, const TBeforeTick &before, bool inBox) const
+    {
+        QVERIFY2(FlaskFilled(run), qPrintable(where + u": an exercise by colour stopped before a full flask"_s));
         QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
         if (!inBox)
             QVERIFY2(Opened(before.boxes).contains(FlaskFull()), qPrintable(where + u": no full flask box"_s));
@@ -981,11 +997,18 @@ private:
                          w.aPlotted.Points.empty(),
                      qPrintable(t.where + u": the pH shows in an exercise by colour"_s));
             if (before.running && t.State() == texts::kCheck) {
-                t.CheckColourFullFlask(*run, before, inBox);
+                t.CheckFullFlaskAnswer(*run, before, inBox);
                 run->answering = true;
                 ++compared.colourFullFlasks;
                 return;
             }
+        }
+        // At "Check" with a full flask: the run could not stop at the equivalence point.
+        if (before.running && t.State() == texts::kCheck && t.FlaskFilled(*run)) {
+            t.CheckFullFlaskAnswer(*run, before, inBox);
+            run->answering = true;
+            ++compared.meterFullFlasks;
+            return;
         }
         // At "Check": an exercise's run has stopped at the equivalence point.
         if (before.running && t.State() == texts::kCheck) {
@@ -1439,14 +1462,27 @@ void TSequence::KeepOrClear()
 
 void TSequence::SaveSetup()
 {
-    const qsizetype boxes = t.platform.boxes.size();
+    qsizetype boxes = t.platform.boxes.size();
     const qsizetype dialogs = t.platform.saveDialogs.size();
     t.platform.saveType = Pick(2);
     savedTo.clear();
     w.mCalculationSave->trigger();
     const QString &where = t.where;
+    // An exercise that cannot stop at the equivalence point is said before the dialog.
+    bool endsFull = false;
+    try {
+        endsFull = simulation::ExerciseEndsAtFullFlask(w.CurrentSetup()) &&
+                   !simulation::CheckInputs(w.CurrentSetup()).has_value();
+    } catch (const EConvertError &) {
+    }
+    if (endsFull) {
+        QVERIFY2(t.platform.boxes.size() > boxes && t.platform.boxes[boxes].text == EndsAtFullFlask(),
+                 qPrintable(where + u": no word of the full flask"_s));
+        ++boxes;
+    }
     if (t.platform.boxes.size() > boxes) {
-        // An input that is no number is said before the dialog, and nothing is written.
+        // An input that is no number, or one that Open set-up would refuse, is said before the dialog, and
+        // nothing is written.
         QVERIFY2(t.platform.saveDialogs.size() == dialogs, qPrintable(where + u": a dialog after a box"_s));
         QVERIFY2(savedTo.isEmpty(), qPrintable(where));
         return;
@@ -1512,7 +1548,7 @@ void TSequence::OpenSetup()
         if (Pick(2))
             s.Seed = static_cast<std::uint32_t>(random());
         s.Exercise = Pick(2) == 0;
-        s.Tolerance = std::array{0.5, 2.0, 7.25, 100.0}[static_cast<std::size_t>(Pick(4))];
+        s.Tolerance = std::array{0.5, 2.0, 7.25, 50.0}[static_cast<std::size_t>(Pick(4))];
         s.Tries = static_cast<int>(1 + Pick(99));
         s.Indicator = chemistry::kIndicators[static_cast<std::size_t>(Pick(std::size(chemistry::kIndicators)))];
         s.Speed = simulation::kSpeeds[static_cast<std::size_t>(Pick(simulation::kSpeeds.size()))];
@@ -1861,7 +1897,8 @@ private Q_SLOTS:
     void cleanup() { SetRegional({u'.', u','}); }
     void cleanupTestCase()
     {
-        qInfo("exercises by colour: %d paused, %d at a full flask", compared.colourPauses, compared.colourFullFlasks);
+        qInfo("exercises by colour: %d paused, %d at a full flask; with the pH meter, %d at a full flask",
+              compared.colourPauses, compared.colourFullFlasks, compared.meterFullFlasks);
         qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
               "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
               "set-ups saved or opened",

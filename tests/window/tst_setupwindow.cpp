@@ -5,6 +5,7 @@
 #include "app/shapes.h"
 #include "app/startup.h"
 #include "app/tftitration.h"
+#include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 #include "coresupport.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +120,11 @@ private Q_SLOTS:
     void badFileLeavesTheWindowAsItWas_data();
     void badFileLeavesTheWindowAsItWas();
     void saveRefusesAnInputThatIsNoNumber();
+    void saveRefusesWhatOpenRefuses_data();
+    void saveRefusesWhatOpenRefuses();
+    void saveThroughALink();
+    void exerciseThatCannotStopAtTheEquivalence_data();
+    void exerciseThatCannotStopAtTheEquivalence();
     void openingStopsARun();
     void openingEndsAPausedRun();
     void fixedSeedSameUnknownInTwoWindows();
@@ -193,7 +201,7 @@ void TestSetupWindow::savedThenOpened_data()
         << QByteArray("source = concentration\n");
     QTest::newRow("simulation, typed equivalence volume")
         << QChar(u'.') << u"mCalculationSimul"_s << u"mOptionsTitrationBA"_s << u"mOptionsSimulationUVol"_s
-        << u"mOptionsFlask100"_s << false << true << 5 << 3 << QStringList{u"20"_s, u""_s, u"17.5"_s, u"0.5"_s} << 0
+        << u"mOptionsFlask100"_s << false << true << 5 << 3 << QStringList{u"20"_s, u""_s, u"17"_s, u"0.5"_s} << 0
         << QByteArray("source = volume\n");
 }
 
@@ -445,6 +453,167 @@ void TestSetupWindow::saveRefusesAnInputThatIsNoNumber()
     QCOMPARE(t.platform.boxes[0].text, u"\"2x5\" is an invalid float"_s);
     QVERIFY(t.platform.saveDialogs.isEmpty());
     QVERIFY(!QFile::exists(t.dir.file(u"never.acidora"_s)));
+}
+
+void TestSetupWindow::saveRefusesWhatOpenRefuses_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("inputs"); // typed where the mode takes them
+    QTest::addColumn<QString>("box");        // empty: saved
+    const QString above = u"\", and may hold only a number above 0 and at most 1e+15, or nothing."_s;
+    QTest::newRow("a negative volume in the flask")
+        << u"mCalculationPH"_s << u"mOptionsSimulationRandom"_s << QStringList{u"-5"_s, u"0.1"_s, u"20"_s, u"0.1"_s}
+        << u"The set-up is not saved: the field \"Acid volume, ml\" holds \"-5"_s + above;
+    QTest::newRow("no solution in the flask")
+        << u"mCalculationCurve"_s << u"mOptionsSimulationRandom"_s << QStringList{u"0"_s, u"0.1"_s, u""_s, u"0.1"_s}
+        << u"The set-up is not saved: the field \"Acid volume, ml\" holds \"0"_s + above;
+    QTest::newRow("a titrant concentration too large")
+        << u"mCalculationPH"_s << u"mOptionsSimulationRandom"_s << QStringList{u"25"_s, u"0.1"_s, u"20"_s, u"2e15"_s}
+        << u"The set-up is not saved: the field \"Base concentration, M\" holds \"2e15"_s + above;
+    QTest::newRow("no titrant in a pH calculation is saved")
+        << u"mCalculationPH"_s << u"mOptionsSimulationRandom"_s << QStringList{u"25"_s, u"0.1"_s, u"0"_s, u"0.1"_s}
+        << QString();
+    QTest::newRow("an equivalence volume of 0")
+        << u"mCalculationSimul"_s << u"mOptionsSimulationUVol"_s << QStringList{u"25"_s, u""_s, u"0"_s, u"0.1"_s}
+        << u"The set-up is not saved: the field \"Base equivalence point volume, ml\" holds \"0"_s + above;
+    QTest::newRow("nothing typed is saved") << u"mCalculationSimul"_s << u"mOptionsSimulationUVol"_s
+                                            << QStringList{u""_s, u""_s, u""_s, u""_s} << QString();
+}
+
+// Save set-up holds the inputs against the limits that Open set-up holds them to.
+void TestSetupWindow::saveRefusesWhatOpenRefuses()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, source);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, box);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.item(source)->trigger();
+    t.item(mode)->trigger();
+    const std::array<TEdit *, 4> fields{w.edVol1, w.edConc1, w.edVol2, w.edConc2};
+    for (int i = 0; i < 4; ++i)
+        if (fields[i]->isEnabled() && !fields[i]->isReadOnly())
+            fields[i]->setText(inputs[i]);
+    const QByteArray text = t.save(u"limits.acidora"_s);
+    if (box.isEmpty()) {
+        QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+        // It opens again.
+        t.openSetup(w, t.dir.file(u"limits.acidora"_s));
+        QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+        QVERIFY(!text.isEmpty());
+        return;
+    }
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QCOMPARE(t.platform.boxes[0].text, box);
+    QCOMPARE(t.platform.boxes[0].icon, TMsgIcon::Error);
+    QVERIFY(t.platform.saveDialogs.isEmpty());
+    QVERIFY(text.isEmpty());
+}
+
+// Saved through a link to a regular file, the file gets the set-up and the link stays.
+void TestSetupWindow::saveThroughALink()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationCurve->trigger();
+    t.dir.write(u"kept.acidora"_s, "earlier\n");
+    QVERIFY(QFile::link(t.dir.file(u"kept.acidora"_s), t.dir.file(u"lesson.acidora"_s)));
+    const QByteArray text = t.save(u"lesson.acidora"_s);
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QVERIFY(text.startsWith("acidora-setup = 1\nmode = curve\n"));
+    QCOMPARE(QFileInfo(t.dir.file(u"lesson.acidora"_s)).symLinkTarget(), t.dir.file(u"kept.acidora"_s));
+    QFile kept(t.dir.file(u"kept.acidora"_s));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), text);
+}
+
+void TestSetupWindow::exerciseThatCannotStopAtTheEquivalence_data()
+{
+    QTest::addColumn<QByteArray>("volume"); // the equivalence volume typed
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<bool>("phMeter");
+    QTest::addColumn<bool>("warned");    // at Save set-up and at Start
+    QTest::addColumn<QString>("answer"); // where the answer is asked for: "equivalence", "full", "" for never
+    QTest::newRow("12.5 ml, an exercise with the pH meter") << QByteArray("12.5") << true << true << true << u"full"_s;
+    QTest::newRow("12.5 ml, no exercise: as designed") << QByteArray("12.5") << false << true << false << QString();
+    QTest::newRow("12.5 ml, an exercise by colour: the student pauses")
+        << QByteArray("12.5") << true << false << false << u"full"_s;
+    QTest::newRow("13 ml: the run stops there") << QByteArray("13") << true << true << false << u"equivalence"_s;
+    QTest::newRow("76 ml: beyond the flask") << QByteArray("76") << true << true << true << u"full"_s;
+    QTest::newRow("75 ml: at the brim") << QByteArray("75") << true << true << false << u"equivalence"_s;
+}
+
+// The run stops only on a whole millilitre: an exercise whose typed
+// equivalence volume lies between two asks for the answer at the full flask,
+// and Save set-up and Start say so beforehand; the designed run ends there.
+void TestSetupWindow::exerciseThatCannotStopAtTheEquivalence()
+{
+    QFETCH(QByteArray, volume);
+    QFETCH(bool, exercise);
+    QFETCH(bool, phMeter);
+    QFETCH(bool, warned);
+    QFETCH(QString, answer);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    QByteArray file = GoodFile().replace("source = random", "source = volume").replace("flask = 250", "flask = 100");
+    file.replace("titrant-volume = ",
+                 "titrant-volume = " + simulation::EncodeHidden(QString::fromLatin1(volume)).toLatin1());
+    file.replace("exercise = no", exercise ? "exercise = yes" : "exercise = no");
+    file += phMeter ? "ph-meter = on\n" : "ph-meter = off\n";
+    t.dir.write(u"typed.acidora"_s, file);
+    t.openSetup(w, t.dir.file(u"typed.acidora"_s));
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(w.edVol2->text(), QString::fromLatin1(volume));
+
+    const QString warning = u"This run cannot stop at the equivalence point: a run stops only on a whole millilitre of "
+                            u"titrant, and the equivalence volume lies between two, or beyond what the flask holds. "
+                            u"The run goes on until the flask is full, and the answer is asked for then."_s;
+    // Saving warns before the dialog, and saves.
+    const QByteArray saved = t.save(u"saved.acidora"_s);
+    QCOMPARE(t.platform.boxes.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(t.platform.boxes[0].text, warning);
+        QCOMPARE(t.platform.boxes[0].icon, TMsgIcon::Warning);
+    }
+    QCOMPARE(t.platform.saveDialogs.size(), 1);
+    QVERIFY(!saved.isEmpty());
+    t.platform.boxes.clear();
+
+    w.btAction->click();
+    QCOMPARE(t.platform.boxes.size(), warned ? 1 : 0);
+    if (warned)
+        QCOMPARE(t.platform.boxes[0].text, warning);
+    QVERIFY(w.tiTitration->isActive());
+    const bool full = answer != u"equivalence"_s;
+    QVERIFY(t.runToEnd(2000) > 0);
+    const double titrant = w.rVol2;
+    if (full) {
+        QCOMPARE(t.platform.boxes.size(), warned ? 2 : 1);
+        QCOMPARE(t.platform.boxes.last().text, u"Flask full - Simulation terminated!"_s);
+        QVERIFY(titrant > 75);
+    } else {
+        QCOMPARE(t.platform.boxes.size(), 0);
+        QCOMPARE(titrant, volume.toDouble());
+    }
+    QCOMPARE(w.AnswerOpen(), !answer.isEmpty());
+    if (answer.isEmpty()) {
+        // The designed end: the "?" stays, the button offers Start.
+        QCOMPARE(w.ButtonAction(), texts::kStart);
+        QCOMPARE(w.edConc1->text(), texts::kUnknown);
+        return;
+    }
+    QCOMPARE(w.ButtonAction(), texts::kCheck);
+    // The answer is checked as at the equivalence point.
+    t.type(w.edConc1, chemistry::FormatReal(w.rConc1, -1));
+    w.btAction->click();
+    QCOMPARE(w.ButtonAction(), texts::kStart);
+    // A revealed verdict comes in a message of its own.
+    QVERIFY(t.platform.boxes.last().text.startsWith(u"Right"_s));
 }
 
 void TestSetupWindow::openingStopsARun()

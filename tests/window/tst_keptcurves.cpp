@@ -146,6 +146,9 @@ QStringList CsvRows(const QByteArray &csv)
 
 } // namespace
 
+// Before its first use as a test column: declared later, a Release build refuses it.
+Q_DECLARE_METATYPE(TSetUp)
+
 class TestKeptCurves : public QObject
 {
     Q_OBJECT
@@ -388,8 +391,6 @@ void TestKeptCurves::keptCurvesOutliveAModeChange()
     w.acClearKeptCurves->trigger();
     QCOMPARE(f.plot(), designed);
 }
-
-Q_DECLARE_METATYPE(TSetUp)
 
 QTEST_MAIN(TestKeptCurves)
 #include "tst_keptcurves.moc"

@@ -39,13 +39,13 @@ TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal)
 {
     // Everything after the first "--" is a name, whatever it begins with.
     const qsizetype end = arguments.indexOf(kEndOfOptions, 1);
-    const QStringList options = end < 0 ? arguments : arguments.first(end);
+    const QStringList words = end < 0 ? arguments : arguments.first(end);
     const QStringList names = end < 0 ? QStringList() : arguments.sliced(end + 1);
     TCommandLine line;
-    line.Help = HasFlag(options, kHelp);
-    line.Version = HasFlag(options, kVersion);
-    line.Language = texts::ParseLanguageOption(options);
-    line.Scale = viewscale::ReadScaleOption(options, decimal);
+    line.Help = HasFlag(words, kHelp);
+    line.Version = HasFlag(words, kVersion);
+    line.Language = texts::ParseLanguageOption(words);
+    line.Scale = viewscale::ReadScaleOption(words, decimal);
     const auto take = [&line](const QString &word, bool setup) {
         if (!setup)
             line.Unknown << word;
@@ -54,7 +54,7 @@ TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal)
         else
             line.IgnoredSetupFiles << word;
     };
-    for (const QString &word : Unknown(options, kHelp + kVersion, kValueOptions))
+    for (const QString &word : Unknown(words, kHelp + kVersion, kValueOptions))
         take(word, IsSetupFileName(word));
     for (const QString &name : names)
         take(name, HasSetupSuffix(name));

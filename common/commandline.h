@@ -19,8 +19,11 @@ struct TCommandLine
     texts::TLanguageOption Language;
     viewscale::TScaleOption Scale;
     // The first argument that is no option and names a set-up, "FILE.acidora":
-    // opened at start-up.
+    // opened at start-up. After "--" no word is an option, so a name may begin
+    // with "-" there.
     QString SetupFile;
+    // Every further set-up named, in the order given: one set-up at a time.
+    QStringList IgnoredSetupFiles;
     // Every argument that is none of the program's, in the order given.
     QStringList Unknown;
 };
@@ -30,7 +33,7 @@ struct TCommandLine
 TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal);
 
 // What to write on standard error about the options, one line each: the
-// language, the scale, then each unknown argument.
+// language, the scale, each unknown argument, then each set-up ignored.
 QStringList OptionMessages(const TCommandLine &line);
 
 // Whether a word names a set-up file: no option, "<name>.acidora" in any case.
@@ -38,6 +41,9 @@ bool IsSetupFileName(const QString &word);
 
 // The one line for an argument that is none of the program's.
 QString UnknownOptionMessage(const QString &argument);
+
+// The one line for a set-up named after the first.
+QString IgnoredSetupMessage(const QString &file);
 
 // The usage that "--help" prints: every option with its values, the range of
 // the scale in the region's form; it ends with a line break.

@@ -1,7 +1,7 @@
 // Holds the command line's reader against the plain rules in ref_options.h:
 // the input's first byte chooses a "." or a "," region, the rest is the
-// arguments, separated by zero bytes. The same flags, language, scale and
-// unknown words, and one line on standard error for each refusal.
+// arguments, separated by zero bytes. The same flags, language, scale,
+// set-ups and unknown words, and one line on standard error for each refusal.
 #include "common/commandline.h"
 #include "ref_options.h"
 
@@ -66,8 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < expected.unknown.size(); ++i)
         if (Plain(line.Unknown[qsizetype(i)]) != expected.unknown[i])
             Mismatch(arguments, "an unknown word");
-    const qsizetype lines =
-        (line.Language.Unknown ? 1 : 0) + (line.Scale.Message.isEmpty() ? 0 : 1) + line.Unknown.size();
+    if (line.IgnoredSetupFiles.size() != qsizetype(expected.ignoredSetups.size()))
+        Mismatch(arguments, "the number of set-ups ignored");
+    for (std::size_t i = 0; i < expected.ignoredSetups.size(); ++i)
+        if (Plain(line.IgnoredSetupFiles[qsizetype(i)]) != expected.ignoredSetups[i])
+            Mismatch(arguments, "a set-up ignored");
+    const qsizetype lines = (line.Language.Unknown ? 1 : 0) + (line.Scale.Message.isEmpty() ? 0 : 1) +
+                            line.Unknown.size() + line.IgnoredSetupFiles.size();
     const QStringList messages = options::OptionMessages(line);
     if (messages.size() != lines)
         Mismatch(arguments, "the number of lines");

@@ -8,9 +8,12 @@
 //   - "--lang" and "--scale" take the next word as their value unless it is
 //     an option (then, and at the end, the value is empty), or "=value"
 //     joined; the last one given counts.
-//   - "--help", "-h" and "--version" are flags. The first other word that is
-//     no option and whose name after its last "/" is "<something>.acidora"
-//     (the suffix in any case of ASCII letters) is the set-up file; every
+//   - The first "--" ends the options: no word after it is an option, a flag
+//     or a value, and "--" itself is none of the words below.
+//   - "--help", "-h" and "--version" are flags. A word that is no option (or
+//     comes after "--") and whose name after its last "/" is
+//     "<something>.acidora" (the suffix in any case of ASCII letters) names a
+//     set-up: the first is the set-up file, every later one is ignored; every
 //     other word is unknown.
 //   - A language is one of en, de, fr, es, in any case.
 //   - A scale is blanks (space, tab), a sign, digits with one "." or the
@@ -36,6 +39,7 @@ struct TOptions
     std::optional<double> scale;
     std::vector<std::u16string> unknown;
     std::optional<std::u16string> setupFile;
+    std::vector<std::u16string> ignoredSetups;
 };
 
 inline bool IsOptionWord(const std::u16string &w)
@@ -93,12 +97,12 @@ inline std::optional<double> Scale(const std::u16string &text, char16_t decimal)
     return value;
 }
 
-inline bool IsSetupName(const std::u16string &w)
+inline bool IsSetupName(const std::u16string &w, bool afterOptions)
 {
     const std::u16string suffix = u".acidora";
     const std::size_t slash = w.rfind(u'/');
     const std::u16string name = slash == std::u16string::npos ? w : w.substr(slash + 1);
-    if (IsOptionWord(w) || name.size() <= suffix.size())
+    if ((IsOptionWord(w) && !afterOptions) || name.size() <= suffix.size())
         return false;
     for (std::size_t i = 0; i < suffix.size(); i++) {
         char16_t c = name[name.size() - suffix.size() + i];
@@ -116,10 +120,20 @@ inline TOptions Read(const std::vector<std::u16string> &words, char16_t decimal)
     TOptions o;
     const std::u16string lang = u"--lang";
     const std::u16string scale = u"--scale";
+    bool afterOptions = false;
     for (std::size_t i = 1; i < words.size(); i++) {
         const std::u16string &w = words[i];
         std::optional<std::u16string> *value = nullptr;
-        if (w == u"--help" || w == u"-h") {
+        if (!afterOptions && w == u"--") {
+            afterOptions = true;
+        } else if (afterOptions || IsSetupName(w, false)) {
+            if (!IsSetupName(w, true))
+                o.unknown.push_back(w);
+            else if (!o.setupFile)
+                o.setupFile = w;
+            else
+                o.ignoredSetups.push_back(w);
+        } else if (w == u"--help" || w == u"-h") {
             o.help = true;
         } else if (w == u"--version") {
             o.version = true;
@@ -133,8 +147,6 @@ inline TOptions Read(const std::vector<std::u16string> &words, char16_t decimal)
             o.language = w.substr(lang.size() + 1);
         } else if (StartsWith(w, scale + u"=")) {
             o.scaleText = w.substr(scale.size() + 1);
-        } else if (!o.setupFile && IsSetupName(w)) {
-            o.setupFile = w;
         } else {
             o.unknown.push_back(w);
         }

@@ -1206,18 +1206,6 @@
         <translation>acidora: unbekannte Option „%1“; Start ohne diese Option</translation>
     </message>
     <message>
-        <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
-        <translation>Titration einer starken Säure mit einer starken Base und einer starken Base mit einer starken Säure.</translation>
-    </message>
-    <message>
-        <source>the language of the window (by default the desktop&apos;s)</source>
-        <translation>die Sprache des Fensters (ohne die Option die des Desktops)</translation>
-    </message>
-    <message>
-        <source>the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
-        <translation>der Maßstab des Fensters, eine Zahl von %1 bis %2 (ohne die Option an den Bildschirm angepasst; höchstens der größte, der auf den Bildschirm passt)</translation>
-    </message>
-    <message>
         <source>print this help and exit</source>
         <translation>diese Hilfe ausgeben und beenden</translation>
     </message>
@@ -1226,12 +1214,32 @@
         <translation>die Version ausgeben und beenden</translation>
     </message>
     <message>
-        <source>Usage: acidora [option]... [FILE.acidora]</source>
-        <translation>Aufruf: acidora [Option]... [FILE.acidora]</translation>
+        <source>acidora: &quot;%1&quot; ignored: one set-up at a time</source>
+        <translation>acidora: „%1“ wird übergangen: nur eine Vorgabe auf einmal</translation>
     </message>
     <message>
-        <source>opens this lesson set-up</source>
-        <translation>öffnet diese Unterrichtsvorgabe</translation>
+        <source>Usage: acidora [option]... [[--] FILE.acidora]</source>
+        <translation>Aufruf: acidora [Option]... [[--] FILE.acidora]</translation>
+    </message>
+    <message>
+        <source>Titration of an acid by a base, and of a base by an acid, each strong or weak.</source>
+        <translation>Titration einer Säure mit einer Base und einer Base mit einer Säure, jeweils stark oder schwach.</translation>
+    </message>
+    <message>
+        <source>choose the language of the window (by default the desktop&apos;s)</source>
+        <translation>die Sprache des Fensters wählen (ohne die Option die des Desktops)</translation>
+    </message>
+    <message>
+        <source>set the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
+        <translation>den Maßstab des Fensters festlegen, eine Zahl von %1 bis %2 (ohne die Option an den Bildschirm angepasst; höchstens der größte, der auf den Bildschirm passt)</translation>
+    </message>
+    <message>
+        <source>open this lesson set-up (one at a time)</source>
+        <translation>diese Unterrichtsvorgabe öffnen (eine auf einmal)</translation>
+    </message>
+    <message>
+        <source>end the options: a set-up named after it may begin with &quot;-&quot;</source>
+        <translation>die Optionen beenden: eine danach genannte Vorgabe darf mit „-“ beginnen</translation>
     </message>
 </context>
 <context>

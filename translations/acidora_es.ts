@@ -1206,18 +1206,6 @@
         <translation>acidora: opción «%1» desconocida; se inicia sin ella</translation>
     </message>
     <message>
-        <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
-        <translation>Valoración de un ácido fuerte con una base fuerte y de una base fuerte con un ácido fuerte.</translation>
-    </message>
-    <message>
-        <source>the language of the window (by default the desktop&apos;s)</source>
-        <translation>el idioma de la ventana (si no se indica, el del escritorio)</translation>
-    </message>
-    <message>
-        <source>the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
-        <translation>la escala de la ventana, un número de %1 a %2 (si no se indica, ajustada a la pantalla; como máximo, la mayor que cabe en ella)</translation>
-    </message>
-    <message>
         <source>print this help and exit</source>
         <translation>mostrar esta ayuda y salir</translation>
     </message>
@@ -1226,12 +1214,32 @@
         <translation>mostrar la versión y salir</translation>
     </message>
     <message>
-        <source>Usage: acidora [option]... [FILE.acidora]</source>
-        <translation>Uso: acidora [opción]... [FILE.acidora]</translation>
+        <source>acidora: &quot;%1&quot; ignored: one set-up at a time</source>
+        <translation>acidora: «%1» se ignora: solo una configuración a la vez</translation>
     </message>
     <message>
-        <source>opens this lesson set-up</source>
-        <translation>abre esta configuración de clase</translation>
+        <source>Usage: acidora [option]... [[--] FILE.acidora]</source>
+        <translation>Uso: acidora [opción]... [[--] FILE.acidora]</translation>
+    </message>
+    <message>
+        <source>Titration of an acid by a base, and of a base by an acid, each strong or weak.</source>
+        <translation>Valoración de un ácido con una base y de una base con un ácido, cada uno fuerte o débil.</translation>
+    </message>
+    <message>
+        <source>choose the language of the window (by default the desktop&apos;s)</source>
+        <translation>elegir el idioma de la ventana (si no se indica, el del escritorio)</translation>
+    </message>
+    <message>
+        <source>set the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
+        <translation>fijar la escala de la ventana, un número de %1 a %2 (si no se indica, ajustada a la pantalla; como máximo, la mayor que cabe en ella)</translation>
+    </message>
+    <message>
+        <source>open this lesson set-up (one at a time)</source>
+        <translation>abrir esta configuración de clase (una sola a la vez)</translation>
+    </message>
+    <message>
+        <source>end the options: a set-up named after it may begin with &quot;-&quot;</source>
+        <translation>terminar las opciones: una configuración nombrada después puede empezar por «-»</translation>
     </message>
 </context>
 <context>

@@ -1206,18 +1206,6 @@
         <translation>acidora&#xa0;: option «&#xa0;%1&#xa0;» inconnue&#x202f;; démarrage sans cette option</translation>
     </message>
     <message>
-        <source>Titration of a strong acid by a strong base, and of a strong base by a strong acid.</source>
-        <translation>Titrage d&apos;un acide fort par une base forte et d&apos;une base forte par un acide fort.</translation>
-    </message>
-    <message>
-        <source>the language of the window (by default the desktop&apos;s)</source>
-        <translation>la langue de la fenêtre (par défaut celle du bureau)</translation>
-    </message>
-    <message>
-        <source>the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
-        <translation>l&apos;échelle de la fenêtre, un nombre de %1 à %2 (par défaut ajustée à l&apos;écran&#x202f;; au plus la plus grande qui tient sur l&apos;écran)</translation>
-    </message>
-    <message>
         <source>print this help and exit</source>
         <translation>afficher cette aide et quitter</translation>
     </message>
@@ -1226,12 +1214,32 @@
         <translation>afficher la version et quitter</translation>
     </message>
     <message>
-        <source>Usage: acidora [option]... [FILE.acidora]</source>
-        <translation>Utilisation&#xa0;: acidora [option]... [FILE.acidora]</translation>
+        <source>acidora: &quot;%1&quot; ignored: one set-up at a time</source>
+        <translation>acidora&#xa0;: «&#xa0;%1&#xa0;» ignoré&#xa0;: une seule configuration à la fois</translation>
     </message>
     <message>
-        <source>opens this lesson set-up</source>
-        <translation>ouvre cette configuration de séance</translation>
+        <source>Usage: acidora [option]... [[--] FILE.acidora]</source>
+        <translation>Utilisation&#xa0;: acidora [option]... [[--] FILE.acidora]</translation>
+    </message>
+    <message>
+        <source>Titration of an acid by a base, and of a base by an acid, each strong or weak.</source>
+        <translation>Titrage d&apos;un acide par une base et d&apos;une base par un acide, chacun fort ou faible.</translation>
+    </message>
+    <message>
+        <source>choose the language of the window (by default the desktop&apos;s)</source>
+        <translation>choisir la langue de la fenêtre (par défaut celle du bureau)</translation>
+    </message>
+    <message>
+        <source>set the window&apos;s scale, a number from %1 to %2 (by default fitted to the screen; at most the largest that fits)</source>
+        <translation>fixer l&apos;échelle de la fenêtre, un nombre de %1 à %2 (par défaut ajustée à l&apos;écran&#x202f;; au plus la plus grande qui tient sur l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>open this lesson set-up (one at a time)</source>
+        <translation>ouvrir cette configuration de séance (une seule à la fois)</translation>
+    </message>
+    <message>
+        <source>end the options: a set-up named after it may begin with &quot;-&quot;</source>
+        <translation>terminer les options&#xa0;: une configuration nommée ensuite peut commencer par «&#xa0;-&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,14 @@
 // The command line: which words are options, which are values, what is
-// unknown, and what --help prints.
+// unknown, and what --help prints; what the program says it is there and to
+// the desktop.
 
 #include "common/commandline.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -21,6 +25,9 @@ private Q_SLOTS:
     void readCommandLine();
     void usageNamesEveryOption_data();
     void usageNamesEveryOption();
+    void optionsInOneMood();
+    void saysWhatItIs_data();
+    void saysWhatItIs();
     void setupFile_data();
     void setupFile();
 };
@@ -83,6 +90,19 @@ void TestCommandLine::readCommandLine_data()
         << QStringList{p, u"--scale"_s, u"x\ny"_s, u"a\tb\u2028c"_s, u"--lang=d\re"_s} << dot << false << false
         << QString() << none << QStringList{u"a\tb\u2028c"_s}
         << QStringList{u"acidora: unknown language \"d e\""_s, badScale + u"x y\""_s, unknown + u"a b c\""_s};
+    QTest::newRow("\"--\" alone: nothing to say")
+        << QStringList{p, u"--"_s} << dot << false << false << QString() << none << QStringList() << QStringList();
+    QTest::newRow("an option after \"--\" is a word")
+        << QStringList{p, u"--"_s, u"--help"_s, u"--lang"_s, u"de"_s, u"--scale=2"_s} << dot << false << false
+        << QString() << none << QStringList{u"--help"_s, u"--lang"_s, u"de"_s, u"--scale=2"_s}
+        << QStringList{unknown + u"--help\""_s, unknown + u"--lang\""_s, unknown + u"de\""_s,
+                       unknown + u"--scale=2\""_s};
+    QTest::newRow("options before \"--\" count; a second \"--\" is a word")
+        << QStringList{p, u"--lang=de"_s, u"-h"_s, u"--"_s, u"--"_s} << dot << true << false << u"de"_s << none
+        << QStringList{u"--"_s} << QStringList{unknown + u"--\""_s};
+    QTest::newRow("\"--\" is no option's value")
+        << QStringList{p, u"--scale"_s, u"--"_s, u"2"_s} << dot << false << false << QString() << none
+        << QStringList{u"2"_s} << QStringList{badScale + u"\" is not"_s, unknown + u"2\""_s};
     QTest::newRow("a near spelling is unknown")
         << QStringList{p, u"-lang"_s, u"de"_s, u"--scale2"_s} << dot << false << false << QString() << none
         << QStringList{u"-lang"_s, u"de"_s, u"--scale2"_s}
@@ -137,38 +157,150 @@ void TestCommandLine::usageNamesEveryOption()
             QVERIFY2(ReadCommandLine({u"acidora"_s, word, u"1"_s}, decimal).Unknown.size() <= 1, qPrintable(word));
 }
 
+// Each option's meaning is a command, as "print this help and exit" is: not
+// the name of a thing ("the language …") beside it, nor a statement ("opens …").
+void TestCommandLine::optionsInOneMood()
+{
+    int options = 0;
+    for (const QString &line : UsageText(u'.').split(u'\n')) {
+        if (!line.startsWith(u"  "_s))
+            continue;
+        // The meaning starts after two blanks and the option's 22 columns.
+        const QString verb = line.mid(24).section(u' ', 0, 0);
+        const QStringList noVerbs = {u"the"_s, u"a"_s, u"an"_s, u"this"_s};
+        QVERIFY2(!verb.isEmpty() && verb[0].isLower() && !verb.endsWith(u's') && !noVerbs.contains(verb),
+                 qPrintable(line));
+        ++options;
+    }
+    QVERIFY(options > 0);
+}
+
+namespace {
+
+// The desktop entry's value of a key in a language ("" for the untranslated one).
+QString DesktopEntry(const QString &key, const QString &language)
+{
+    QFile file(QStringLiteral(ACIDORA_PACKAGING_DIR "/org.acidora.Acidora.desktop"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString start = key + (language.isEmpty() ? QString() : u'[' + language + u']') + u'=';
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    return {};
+}
+
+// The AppStream description's paragraphs in a language, joined.
+QString AppStreamDescription(const QString &language)
+{
+    QFile file(QStringLiteral(ACIDORA_PACKAGING_DIR "/org.acidora.Acidora.metainfo.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QString text;
+    bool inDescription = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"description")
+            inDescription = true;
+        else if (xml.isEndElement() && xml.name() == u"description")
+            inDescription = false;
+        else if (inDescription && xml.isStartElement() && xml.name() == u"p" &&
+                 xml.attributes().value(u"xml:lang"_s) == language)
+            text += xml.readElementText() + u'\n';
+    }
+    return xml.hasError() ? QString() : text;
+}
+
+} // namespace
+
+void TestCommandLine::saysWhatItIs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("weak");
+    QTest::addColumn<QString>("strong");
+    QTest::newRow("en") << QString() << u"weak"_s << u"strong"_s;
+    QTest::newRow("de") << u"de"_s << u"schwach"_s << u"stark"_s;
+    QTest::newRow("fr") << u"fr"_s << u"faible"_s << u"fort"_s;
+    QTest::newRow("es") << u"es"_s << u"débil"_s << u"fuerte"_s;
+}
+
+// "acidora --help", the desktop entry's comment and the AppStream description
+// name the weak acids and bases beside the strong ones, in every language.
+void TestCommandLine::saysWhatItIs()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, weak);
+    QFETCH(QString, strong);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(u"acidora_"_s + language, QStringLiteral(ACIDORA_QM_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const QString usage = UsageText(u'.').section(u'\n', 1, 1);
+    QCoreApplication::removeTranslator(&translator);
+    const QString comment = DesktopEntry(u"Comment"_s, language);
+    const QString description = AppStreamDescription(language);
+    const std::pair<const char *, QString> texts[] = {
+        {"--help", usage}, {"desktop entry", comment}, {"AppStream", description}};
+    for (const auto &[where, text] : texts)
+        QVERIFY2(text.contains(weak, Qt::CaseInsensitive) && text.contains(strong, Qt::CaseInsensitive),
+                 qPrintable(QLatin1String(where) + u": "_s + text));
+}
+
 void TestCommandLine::setupFile_data()
 {
     QTest::addColumn<QStringList>("arguments"); // after the program's name
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("ignored");
     QTest::addColumn<QStringList>("unknown");
-    QTest::newRow("a set-up") << QStringList{u"lesson.acidora"_s} << u"lesson.acidora"_s << QStringList();
+    const QStringList none;
+    QTest::newRow("a set-up") << QStringList{u"lesson.acidora"_s} << u"lesson.acidora"_s << none << none;
     QTest::newRow("with a path, among options")
         << QStringList{u"--lang"_s, u"de"_s, u"/home/t/Lesson 4.ACIDORA"_s, u"--scale=2"_s}
-        << u"/home/t/Lesson 4.ACIDORA"_s << QStringList();
-    QTest::newRow("the shortest name") << QStringList{u"a.acidora"_s} << u"a.acidora"_s << QStringList();
-    QTest::newRow("a suffix alone is no name")
-        << QStringList{u".acidora"_s, u"dir/.acidora"_s} << QString() << QStringList{u".acidora"_s, u"dir/.acidora"_s};
-    QTest::newRow("only the first; a second is unknown")
-        << QStringList{u"a.acidora"_s, u"b.acidora"_s} << u"a.acidora"_s << QStringList{u"b.acidora"_s};
+        << u"/home/t/Lesson 4.ACIDORA"_s << none << none;
+    QTest::newRow("the shortest name") << QStringList{u"a.acidora"_s} << u"a.acidora"_s << none << none;
+    QTest::newRow("a suffix alone is no name") << QStringList{u".acidora"_s, u"dir/.acidora"_s} << QString() << none
+                                               << QStringList{u".acidora"_s, u"dir/.acidora"_s};
+    QTest::newRow("two set-ups: the second ignored")
+        << QStringList{u"a.acidora"_s, u"b.acidora"_s} << u"a.acidora"_s << QStringList{u"b.acidora"_s} << none;
+    QTest::newRow("three, among other words: each after the first ignored")
+        << QStringList{u"x"_s, u"a.acidora"_s, u"--"_s, u"b.acidora"_s, u"y"_s, u"-c.acidora"_s} << u"a.acidora"_s
+        << QStringList{u"b.acidora"_s, u"-c.acidora"_s} << QStringList{u"x"_s, u"y"_s};
     QTest::newRow("another suffix is unknown") << QStringList{u"lesson.acidora.txt"_s, u"lesson.acidor"_s} << QString()
-                                               << QStringList{u"lesson.acidora.txt"_s, u"lesson.acidor"_s};
+                                               << none << QStringList{u"lesson.acidora.txt"_s, u"lesson.acidor"_s};
     QTest::newRow("an option's value is no set-up")
-        << QStringList{u"--lang"_s, u"x.acidora"_s} << QString() << QStringList();
+        << QStringList{u"--lang"_s, u"x.acidora"_s} << QString() << none << none;
     QTest::newRow("an option is no set-up")
-        << QStringList{u"--x.acidora"_s} << QString() << QStringList{u"--x.acidora"_s};
+        << QStringList{u"--x.acidora"_s} << QString() << none << QStringList{u"--x.acidora"_s};
+    QTest::newRow("a name like an option, without \"--\"")
+        << QStringList{u"-lesson.acidora"_s} << QString() << none << QStringList{u"-lesson.acidora"_s};
+    QTest::newRow("\"--\" then a name like an option")
+        << QStringList{u"--"_s, u"-lesson.acidora"_s} << u"-lesson.acidora"_s << none << none;
+    QTest::newRow("\"--\" then a name like a value option")
+        << QStringList{u"--"_s, u"--lang=x.acidora"_s} << u"--lang=x.acidora"_s << none << none;
+    QTest::newRow("\"--\" alone") << QStringList{u"--"_s} << QString() << none << none;
 }
 
 void TestCommandLine::setupFile()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
+    QFETCH(QStringList, ignored);
     QFETCH(QStringList, unknown);
     const TCommandLine line = ReadCommandLine(QStringList{u"acidora"_s} + arguments, u'.');
     QCOMPARE(line.SetupFile, file);
+    QCOMPARE(line.IgnoredSetupFiles, ignored);
     QCOMPARE(line.Unknown, unknown);
-    // Only the unknown ones are said on standard error.
-    QCOMPARE(OptionMessages(line).size(), unknown.size() + (line.Language.Unknown ? 1 : 0));
+    // The unknown ones are said on standard error, then the set-ups ignored.
+    QStringList messages;
+    if (line.Language.Unknown)
+        messages << texts::UnknownLanguageMessage(line.Language.Value);
+    for (const QString &word : unknown)
+        messages << UnknownOptionMessage(word);
+    for (const QString &name : ignored)
+        messages << u"acidora: \"%1\" ignored: one set-up at a time"_s.arg(name);
+    QCOMPARE(OptionMessages(line), messages);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

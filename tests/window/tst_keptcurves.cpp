@@ -148,6 +148,9 @@ QStringList CsvRows(const QByteArray &csv)
 
 } // namespace
 
+// Before its first use as a test column: declared later, a Release build refuses it.
+Q_DECLARE_METATYPE(TSetUp)
+
 class TestKeptCurves : public QObject
 {
     Q_OBJECT
@@ -392,8 +395,6 @@ void TestKeptCurves::keptCurvesOutliveAModeChange()
     w.acClearKeptCurves->trigger();
     QCOMPARE(f.plot(), designed);
 }
-
-Q_DECLARE_METATYPE(TSetUp)
 
 void TestKeptCurves::legendFromConfirmedValues_data()
 {

@@ -323,9 +323,12 @@ void TestStartup::informationWithoutTheWindow_data()
     QTest::addColumn<QString>("lang");
     // Each line, a pattern, is to be found in what is printed.
     QTest::addColumn<QStringList>("printed");
-    const QStringList everyOption = {u"^Usage: acidora"_s, u"\\n  --lang en\\|de\\|fr\\|es +\\S"_s,
-                                     u"\\n  --scale F +\\S.*0\\.5.*3"_s, u"\\n  -h, --help +\\S"_s,
-                                     u"\\n  --version +\\S"_s};
+    const QStringList everyOption = {u"^Usage: acidora"_s,
+                                     u"\\n  --lang en\\|de\\|fr\\|es +\\S"_s,
+                                     u"\\n  --scale F +\\S.*0\\.5.*3"_s,
+                                     u"\\n  -h, --help +\\S"_s,
+                                     u"\\n  --version +\\S"_s,
+                                     u"\\n  -- +\\S"_s};
     QTest::newRow("--help") << QStringList{u"--help"_s} << u"C.UTF-8"_s << everyOption;
     QTest::newRow("-h among other options, even a wrong one")
         << QStringList{u"--scale"_s, u"9"_s, u"-h"_s, u"--what"_s} << u"C.UTF-8"_s << everyOption;
@@ -374,6 +377,12 @@ void TestStartup::optionLinesThenTheWindow_data()
     QTest::newRow("1,5 in a comma region is a scale")
         << QStringList{u"--scale"_s, u"1,5"_s, u"--lang=en"_s, u"stray"_s} << u"de_DE.UTF-8"_s
         << QStringList{u"acidora: unknown option \"stray\"; starting without it"_s};
+    QTest::newRow("after \"--\" a name like an option is a set-up; a second one is ignored")
+        << QStringList{u"--"_s, u"-a.acidora"_s, u"-b.acidora"_s} << u"C.UTF-8"_s
+        << QStringList{u"acidora: \"-b.acidora\" ignored: one set-up at a time"_s};
+    QTest::newRow("\"--help\" after \"--\" is no option: the window opens")
+        << QStringList{u"--"_s, u"--help"_s} << u"C.UTF-8"_s
+        << QStringList{u"acidora: unknown option \"--help\"; starting without it"_s};
 }
 
 // The lines come first, then the program runs on as without the option.

@@ -668,24 +668,54 @@ void TestLanguageWindow::labelsFit()
 void TestLanguageWindow::explanationFits_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("acid"); // empty: the designed first items
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("vol1");
+    QTest::addColumn<QString>("conc1");
     QTest::addColumn<QString>("vol2");
     QTest::addColumn<QString>("conc2");
-    // Long leftover amounts: all decimals taken, and hundreds of mol.
+    const struct
+    {
+        const char *name, *acid, *base, *vol1, *conc1, *vol2, *conc2;
+    } rows[] = {
+        // Long leftover amounts: all decimals taken, and hundreds of mol.
+        {"acidic", "", "", "25", "0.1", "1", "0.00001"},
+        {"basic", "", "", "25", "0.1", "999", "1000"},
+        {"neutral", "", "", "25", "0.1", "25", "0.1"},
+        // Weak partners: a 1 : 1 buffer too dilute for pH = pKa, for pH = 14 - pKb; weak with weak, reacting in
+        // part, for the most part and almost completely; a weak partner's leftover titrant.
+        {"dilute hydrofluoric acid buffer", "HF", "NaOH", "25", "0.001", "12.5", "0.001"},
+        {"dilute methylamine buffer", "HCl", "CH3NH2", "12.5", "0.01", "25", "0.01"},
+        {"hypochlorous acid with pyridine", "HClO", "C5H5N", "25", "0.1", "25", "0.1"},
+        {"hypochlorous acid with ammonia", "HClO", "NH3", "25", "0.1", "25", "0.1"},
+        {"acetic acid with ammonia", "CH3COOH", "NH3", "25", "0.1", "25", "0.1"},
+        {"acetic acid with more methylamine", "CH3COOH", "CH3NH2", "25", "0.1", "30", "0.1"},
+        {"benzoic acid, more base", "C6H5COOH", "NaOH", "25", "0.1", "30", "0.1"},
+    };
     for (const QString &language : QStringList{texts::kEnglish} + kTranslated) {
-        QTest::addRow("%s acidic", qPrintable(language)) << language << u"1"_s << u"0.00001"_s;
-        QTest::addRow("%s basic", qPrintable(language)) << language << u"999"_s << u"1000"_s;
-        QTest::addRow("%s neutral", qPrintable(language)) << language << u"25"_s << u"0.1"_s;
+        for (const auto &r : rows)
+            QTest::addRow("%s %s", qPrintable(language), r.name)
+                << language << QString::fromLatin1(r.acid) << QString::fromLatin1(r.base) << QString::fromLatin1(r.vol1)
+                << QString::fromLatin1(r.conc1) << QString::fromLatin1(r.vol2) << QString::fromLatin1(r.conc2);
     }
 }
 
 void TestLanguageWindow::explanationFits()
 {
     QFETCH(QString, language);
+    QFETCH(QString, acid);
+    QFETCH(QString, base);
+    QFETCH(QString, vol1);
+    QFETCH(QString, conc1);
     QFETCH(QString, vol2);
     QFETCH(QString, conc2);
     TLang t(language);
     QVERIFY(t.open());
-    Inputs(t, u"25"_s, u"0.1"_s, vol2, conc2);
+    if (!acid.isEmpty()) {
+        t.w->cobAcids->setCurrentIndex(static_cast<int>(t.w->aAcids.indexOf(acid)));
+        t.w->cobBases->setCurrentIndex(static_cast<int>(t.w->aBases.indexOf(base)));
+    }
+    Inputs(t, vol1, conc1, vol2, conc2);
     t.press();
     const QPlainTextEdit *details = t.w->edDetails;
     const QStringList lines = details->toPlainText().split(u'\n');

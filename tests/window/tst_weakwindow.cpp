@@ -456,8 +456,8 @@ void TestWeakWindow::stopWindowEdge_data()
     QTest::newRow("2 mmol: the next one, 1 umol apart") << 2.0 << 1 << -1;
     QTest::newRow("0.5 umol: the last amount within 0.1 %") << 0.0005 << 0 << 10;
     QTest::newRow("0.5 umol: the next one, past 0.1 %") << 0.0005 << 1 << -1;
-    // Within 1 umol at 1 ml once stopped the run; 1.5 umol in the flask is the equivalence at 3 ml.
-    QTest::newRow("0.5 umol, 1 umol less than the flask: on to 3 ml") << 0.0005 << -1 << 30;
+    // Within 1 umol alone once stopped the run at 1 ml; 1.5 umol in the flask is the equivalence at 3 ml.
+    QTest::newRow("just within 1 umol at 1 ml, but 200 %: on to 3 ml") << 0.0005 << -1 << 30;
 }
 
 void TestWeakWindow::stopWindowEdge()
@@ -473,7 +473,11 @@ void TestWeakWindow::stopWindowEdge()
     // The flask's amount 0.5 x c: exact, so c holds it to the last bit.
     double flask = titrant;
     if (ulps < 0) {
+        // Just within 1 umol of the titrant's.
         flask = titrant + kNeutralWindow;
+        while (flask - titrant >= kNeutralWindow)
+            flask = std::nextafter(flask, 0.0);
+        QVERIFY(!WeakEquivalence(titrant, flask));
     } else {
         // The edge lies within a few doubles of the nearer bound.
         flask = titrant + std::min(kNeutralWindow, kEquivalenceShare * titrant);

@@ -284,9 +284,10 @@ QString DetailsLines(const TNeutralisation &r, QChar separator)
     } else {
         const QString ratio = Ratio(weakAmount - reacted, reacted, separator);
         // A base's buffer is set by its conjugate acid: pH = 14 - pKb.
-        const QString pk = PKText(weak.Acid ? weak.PK : kPKw - weak.PK, separator);
-        const bool even = ratio == Ratio(1, 1, separator);
         const double pK = weak.Acid ? weak.PK : kPKw - weak.PK;
+        const QString pk = PKText(pK, separator);
+        const bool even = ratio == Ratio(1, 1, separator);
+        // Only where the pH shown bears it out; the titrant here is strong.
         if (even && PKRule(r.PH, pK, false) != TPKRule::Holds) {
             const QString pH = FormatReal(r.PH, kPHDecimals, separator);
             second = weak.Acid

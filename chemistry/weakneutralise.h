@@ -39,7 +39,7 @@ bool SimulationAtEquivalence(const QString &acid, const QString &base, double pH
 
 // Whether "pH = pKa" (or "pH = 14 - pKb") may be written at a 1 : 1 buffer or
 // the half-equivalence point: the pH and the pK as shown, two decimals, at
-// most kPKWindow apart (both ends included). Where they are further apart,
+// most kPKWindowHundredths apart (both ends included). Where they are further apart,
 // the reason: a titrant that is weak too, or else a solution too dilute.
 inline constexpr int kPKWindowHundredths = 5;
 enum class TPKRule { Holds, TooDilute, BothWeak };

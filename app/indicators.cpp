@@ -87,11 +87,11 @@ curve::TPlotExtras TfTitration::PlotExtras() const
     extras.Indicator = m_indicator;
     if (m_markEquivalence && m_shownPlot.Equivalence)
         extras.Marks.push_back(*m_shownPlot.Equivalence);
-    // A weak partner's computed curve has its half-equivalence point marked, where pH = pKa.
+    // A weak partner's computed curve has its half-equivalence point marked, near pH = pKa.
     if (m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.HasHalfEquivalence) {
         const curve::TTitrationValue &half = aCurveMarks.HalfEquivalence;
         extras.Marks.push_back(
-            {half.Volume, half.PH, curve::HalfEquivalenceLabel(half.Volume, half.PH, chemistry::Regional().decimal)});
+            {half.Volume, half.PH, curve::HalfEquivalenceLabel(aCurveMarks, chemistry::Regional().decimal)});
     }
     extras.Kept = m_keptCurves->Kept();
     extras.ShownLegend = m_keptCurves->ShownLegend();

@@ -22,12 +22,12 @@ double Log10(double x)
     return std::log(x) * kLog10E;
 }
 
-bool IsNeutral(double qtyH, double qtyOH)
+} // namespace
+
+bool WithinNeutralWindow(double qtyH, double qtyOH)
 {
     return std::fabs(qtyH - qtyOH) < kNeutralWindow;
 }
-
-} // namespace
 
 int ProtonCount(const QString &acid)
 {
@@ -65,11 +65,11 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
     r.QtyBase = volBase / kMlPerLitre * concBase;
     r.QtyH = ProtonCount(acid) == 2 ? r.QtyAcid * 2 : r.QtyAcid;
     r.QtyOH = HydroxideCount(base) == 2 ? r.QtyBase * 2 : r.QtyBase;
-    r.Neutral = IsNeutral(r.QtyH, r.QtyOH);
     // A weak partner counts one H+ or OH- per unit: no formula of the table
     // begins with "H2" or ends with "(OH)2".
     r.WeakAcid = FindWeakAcid(acid);
     r.WeakBase = FindWeakBase(base);
+    r.Neutral = r.Weak() ? WeakEquivalence(r.QtyH, r.QtyOH) : WithinNeutralWindow(r.QtyH, r.QtyOH);
     if (r.Weak()) {
         SolveWeakEquilibrium(r);
     } else if (r.Neutral) {

@@ -13,6 +13,9 @@ inline constexpr double kLog10E = 0.4342944819032518;
 // Amounts of H+ and OH- closer than this (mol, strictly) are a neutral mixture.
 inline constexpr double kNeutralWindow = 0.000001;
 
+// The H+ and OH- amounts closer than kNeutralWindow.
+bool WithinNeutralWindow(double qtyH, double qtyOH);
+
 // H+ per formula unit: two for an acid written "H2...", one otherwise.
 int ProtonCount(const QString &acid);
 // OH- per formula unit: two for a base written "...(OH)2", one otherwise.
@@ -42,8 +45,8 @@ struct TNeutralisation
     double ConcOH = 0;
     double PH = kNeutralPH;
     double POH = kNeutralPH;
-    // The H+ and OH- amounts lie within kNeutralWindow: for strong partners a
-    // neutral mixture, with a weak one the equivalence point.
+    // For strong partners a neutral mixture: the H+ and OH- amounts within
+    // kNeutralWindow. With a weak one the equivalence point (WeakEquivalence).
     bool Neutral = true;
     // False only when the arithmetic left the range of a double (inputs far
     // beyond anything the input checks let through); the values are then

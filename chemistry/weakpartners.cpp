@@ -15,16 +15,16 @@ constexpr int kPKDecimals = 2;
 
 // clang-format off
 constexpr TWeakPartner kWeakAcids[] = {
-    {u"CH3COOH",  QT_TRANSLATE_NOOP("chemistry", "acetic acid"),       QT_TRANSLATE_NOOP("chemistry", "acetate"),     4.76, true},
-    {u"HCOOH",    QT_TRANSLATE_NOOP("chemistry", "formic acid"),       QT_TRANSLATE_NOOP("chemistry", "formate"),     3.75, true},
-    {u"C6H5COOH", QT_TRANSLATE_NOOP("chemistry", "benzoic acid"),      QT_TRANSLATE_NOOP("chemistry", "benzoate"),    4.20, true},
-    {u"HF",       QT_TRANSLATE_NOOP("chemistry", "hydrofluoric acid"), QT_TRANSLATE_NOOP("chemistry", "fluoride"),    3.17, true},
-    {u"HClO",     QT_TRANSLATE_NOOP("chemistry", "hypochlorous acid"), QT_TRANSLATE_NOOP("chemistry", "hypochlorite"), 7.53, true},
+    {u"CH3COOH",  QT_TRANSLATE_NOOP("chemistry", "acetic acid"),       QT_TRANSLATE_NOOP("chemistry", "acetate"),        QT_TRANSLATE_NOOP("chemistry", "of acetic acid"),       4.76, true},
+    {u"HCOOH",    QT_TRANSLATE_NOOP("chemistry", "formic acid"),       QT_TRANSLATE_NOOP("chemistry", "formate"),        QT_TRANSLATE_NOOP("chemistry", "of formic acid"),       3.75, true},
+    {u"C6H5COOH", QT_TRANSLATE_NOOP("chemistry", "benzoic acid"),      QT_TRANSLATE_NOOP("chemistry", "benzoate"),       QT_TRANSLATE_NOOP("chemistry", "of benzoic acid"),      4.20, true},
+    {u"HF",       QT_TRANSLATE_NOOP("chemistry", "hydrofluoric acid"), QT_TRANSLATE_NOOP("chemistry", "fluoride"),       QT_TRANSLATE_NOOP("chemistry", "of hydrofluoric acid"), 3.17, true},
+    {u"HClO",     QT_TRANSLATE_NOOP("chemistry", "hypochlorous acid"), QT_TRANSLATE_NOOP("chemistry", "hypochlorite"),   QT_TRANSLATE_NOOP("chemistry", "of hypochlorous acid"), 7.53, true},
 };
 constexpr TWeakPartner kWeakBases[] = {
-    {u"NH3",      QT_TRANSLATE_NOOP("chemistry", "ammonia"),           QT_TRANSLATE_NOOP("chemistry", "ammonium"),    4.75, false},
-    {u"CH3NH2",   QT_TRANSLATE_NOOP("chemistry", "methylamine"),       QT_TRANSLATE_NOOP("chemistry", "methylammonium"), 3.36, false},
-    {u"C5H5N",    QT_TRANSLATE_NOOP("chemistry", "pyridine"),          QT_TRANSLATE_NOOP("chemistry", "pyridinium"),  8.77, false},
+    {u"NH3",      QT_TRANSLATE_NOOP("chemistry", "ammonia"),           QT_TRANSLATE_NOOP("chemistry", "ammonium"),       QT_TRANSLATE_NOOP("chemistry", "of ammonia"),           4.75, false},
+    {u"CH3NH2",   QT_TRANSLATE_NOOP("chemistry", "methylamine"),       QT_TRANSLATE_NOOP("chemistry", "methylammonium"), QT_TRANSLATE_NOOP("chemistry", "of methylamine"),       3.36, false},
+    {u"C5H5N",    QT_TRANSLATE_NOOP("chemistry", "pyridine"),          QT_TRANSLATE_NOOP("chemistry", "pyridinium"),     QT_TRANSLATE_NOOP("chemistry", "of pyridine"),          8.77, false},
 };
 // clang-format on
 
@@ -76,6 +76,11 @@ QString PartnerName(const TWeakPartner &partner)
 QString ConjugateName(const TWeakPartner &partner)
 {
     return Tr::tr(partner.Conjugate);
+}
+
+QString PartnerAfterAmount(const TWeakPartner &partner)
+{
+    return Tr::tr(partner.AfterAmount);
 }
 
 QString PartnerSummary(const TWeakPartner &partner, QChar separator)

@@ -17,7 +17,10 @@ struct TWeakPartner
     // English names, translated in the context "chemistry" where shown.
     const char *Name;      // "acetic acid"
     const char *Conjugate; // "acetate": what the partner turns into
-    double PK;             // pKa of an acid, pKb of a base, at 25 °C
+    // After an amount, as in "2 mmol of acetic acid": a translation gives the
+    // preposition with its elision ("d'acide acétique") or none at all.
+    const char *AfterAmount;
+    double PK; // pKa of an acid, pKb of a base, at 25 °C
     bool Acid;
 };
 
@@ -38,6 +41,8 @@ QString PKText(double pk, QChar separator);
 // The partner's name and its conjugate's in the user's language.
 QString PartnerName(const TWeakPartner &partner);
 QString ConjugateName(const TWeakPartner &partner);
+// "of acetic acid", to follow an amount.
+QString PartnerAfterAmount(const TWeakPartner &partner);
 // "acetic acid, weak acid, pKa 4.76": what a list item's tooltip says.
 QString PartnerSummary(const TWeakPartner &partner, QChar separator);
 

@@ -61,6 +61,10 @@ TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, c
         marks.HasHalfEquivalence = true;
         marks.HalfEquivalence = PointAt(titration, acid, base, volAcid, volBase, concAcid, concBase, equivalence / 2);
         marks.PKa = ab ? analyte->PK : chemistry::kMaxPH - analyte->PK;
+        marks.BaseInFlask = !ab;
+        const bool titrantWeak =
+            ab ? chemistry::FindWeakBase(base) != nullptr : chemistry::FindWeakAcid(acid) != nullptr;
+        marks.Rule = chemistry::PKRule(marks.HalfEquivalence.PH, marks.PKa, titrantWeak);
     }
     return result;
 }

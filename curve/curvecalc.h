@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chemistry/weakneutralise.h"
 #include "curve/curve.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ enum class TCurveOutcome {
 // The marked points of a curve with a weak partner: the equivalence point,
 // whose pH is not 7, and with a weak acid or base in the flask the
 // half-equivalence point, where pH is near pKa (of the acid, or of the base's
-// conjugate acid: 14 - pKb).
+// conjugate acid: 14 - pKb) and, where PKRule says so, equal to it.
 struct TCurveMarks
 {
     bool Valid = false; // a weak partner's curve
@@ -32,6 +33,8 @@ struct TCurveMarks
     bool HasHalfEquivalence = false;
     TTitrationValue HalfEquivalence;
     double PKa = 0;
+    bool BaseInFlask = false; // PKa is 14 - pKb
+    chemistry::TPKRule Rule = chemistry::TPKRule::Holds;
 };
 
 struct TCurveResult

@@ -38,10 +38,32 @@ QString CurveMarksDescription(const TCurveMarks &marks, QChar separator)
         return {};
     auto number = [separator](double value) { return chemistry::FormatReal(value, kDecimals, separator); };
     QString text = Tr::tr("; pH %1 at the equivalence").arg(number(marks.Equivalence.PH));
-    if (marks.HasHalfEquivalence)
-        text += Tr::tr("; half equivalence at %1 ml, pH %2, near pKa %3")
-                    .arg(number(marks.HalfEquivalence.Volume), number(marks.HalfEquivalence.PH),
-                         chemistry::PKText(marks.PKa, separator));
+    if (!marks.HasHalfEquivalence)
+        return text;
+    const QString volume = number(marks.HalfEquivalence.Volume);
+    const QString pH = number(marks.HalfEquivalence.PH);
+    const QString pK = chemistry::PKText(marks.PKa, separator);
+    switch (marks.Rule) {
+    case chemistry::TPKRule::Holds:
+        text += marks.BaseInFlask
+                    ? Tr::tr("; half equivalence at %1 ml, pH %2: pH = 14 \u2212 pKb = %3").arg(volume, pH, pK)
+                    : Tr::tr("; half equivalence at %1 ml, pH %2: pH = pKa = %3").arg(volume, pH, pK);
+        break;
+    case chemistry::TPKRule::TooDilute:
+        text +=
+            marks.BaseInFlask
+                ? Tr::tr("; half equivalence at %1 ml, pH %2, not 14 \u2212 pKb = %3: too dilute for "
+                         "pH = 14 \u2212 pKb")
+                      .arg(volume, pH, pK)
+                : Tr::tr("; half equivalence at %1 ml, pH %2, not pKa %3: too dilute for pH = pKa").arg(volume, pH, pK);
+        break;
+    case chemistry::TPKRule::BothWeak:
+        text += marks.BaseInFlask
+                    ? Tr::tr("; half equivalence at %1 ml, pH %2, not 14 \u2212 pKb = %3: both partners weak")
+                          .arg(volume, pH, pK)
+                    : Tr::tr("; half equivalence at %1 ml, pH %2, not pKa %3: both partners weak").arg(volume, pH, pK);
+        break;
+    }
     return text;
 }
 

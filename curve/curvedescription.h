@@ -16,7 +16,8 @@ QString CurveDescription(const TTitrationValues &points, const QString &titrant,
                          QChar separator);
 
 // With a weak partner, what the marked points add: "; pH 8.73 at the
-// equivalence; half equivalence at 12.5 ml, pH 4.76, near pKa 4.76".
+// equivalence; half equivalence at 12.5 ml, pH 4.76: pH = pKa = 4.76", or
+// where the rule does not hold the pH, the pKa and why.
 QString CurveMarksDescription(const TCurveMarks &marks, QChar separator);
 
 } // namespace curve

@@ -2,6 +2,7 @@
 
 #include "chemistry/formatreal.h"
 #include "chemistry/ph.h"
+#include "chemistry/weakpartners.h"
 #include "common/colour.h"
 #include "common/tr.h"
 #include "curve/canvas.h"
@@ -187,12 +188,26 @@ QString EquivalenceLabel(double volume, double pH, QChar separator)
         .arg(chemistry::FormatReal(volume, kDecimals, separator), chemistry::FormatReal(pH, kDecimals, separator));
 }
 
-QString HalfEquivalenceLabel(double volume, double pH, QChar separator)
+QString HalfEquivalenceLabel(const TCurveMarks &marks, QChar separator)
 {
-    //: The half-equivalence point's label on the plot, where the pH equals the weak partner's pKa: %1 the
-    //: titrant's volume in ml, %2 the pH.
-    return Tr::tr("%1 ml, pH = pKa = %2")
-        .arg(chemistry::FormatReal(volume, kDecimals, separator), chemistry::FormatReal(pH, kDecimals, separator));
+    const QString volume = chemistry::FormatReal(marks.HalfEquivalence.Volume, kDecimals, separator);
+    const QString pH = chemistry::FormatReal(marks.HalfEquivalence.PH, kDecimals, separator);
+    const QString pK = chemistry::PKText(marks.PKa, separator);
+    switch (marks.Rule) {
+    case chemistry::TPKRule::Holds:
+        //: The half-equivalence point's label on the plot, where the pH equals the weak acid's pKa: %1 the
+        //: titrant's volume in ml, %2 the pH.
+        return marks.BaseInFlask ? Tr::tr("%1 ml, pH = 14 \u2212 pKb = %2").arg(volume, pH)
+                                 : Tr::tr("%1 ml, pH = pKa = %2").arg(volume, pH);
+    case chemistry::TPKRule::TooDilute:
+        //: The half-equivalence point's label where the pH is not the pKa: %1 the volume in ml, %2 the pH, %3 the pKa.
+        return marks.BaseInFlask ? Tr::tr("%1 ml, pH %2 \u2260 14 \u2212 pKb = %3: too dilute").arg(volume, pH, pK)
+                                 : Tr::tr("%1 ml, pH %2 \u2260 pKa %3: too dilute").arg(volume, pH, pK);
+    case chemistry::TPKRule::BothWeak:
+        break;
+    }
+    return marks.BaseInFlask ? Tr::tr("%1 ml, pH %2 \u2260 14 \u2212 pKb = %3: both partners weak").arg(volume, pH, pK)
+                             : Tr::tr("%1 ml, pH %2 \u2260 pKa %3: both partners weak").arg(volume, pH, pK);
 }
 
 std::optional<TJump> EquivalenceJump(const TTitrationValues &points, double equivalenceVolume)

@@ -3,6 +3,7 @@
 #include "chemistry/indicators.h"
 #include "curve/comparison.h"
 #include "curve/curve.h"
+#include "curve/curvecalc.h"
 
 #include <QChar>
 #include <QPoint>
@@ -74,8 +75,10 @@ std::vector<QRect> DrawPlotMarks(TCanvas &canvas, const TPlotMarks &marks, doubl
 
 // The equivalence point's label, as in "25.00 ml, pH 7.00".
 QString EquivalenceLabel(double volume, double pH, QChar separator);
-// The half-equivalence point's label, where pH = pKa: "12.50 ml, pH = pKa = 4.76".
-QString HalfEquivalenceLabel(double volume, double pH, QChar separator);
+// The half-equivalence point's label: "12.50 ml, pH = pKa = 4.76" where the
+// marks' rule holds (a base's "pH = 14 - pKb"); elsewhere both values and why:
+// "12.50 ml, pH 3.73 ≠ pKa 3.17: too dilute".
+QString HalfEquivalenceLabel(const TCurveMarks &marks, QChar separator);
 
 // The pH just before and just after the equivalence volume: the points on
 // either side of it; points at it (to a millionth of a ml) and points that

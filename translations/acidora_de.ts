@@ -799,14 +799,6 @@
         <translation>%1 % davon haben H+ aufgenommen. %2</translation>
     </message>
     <message>
-        <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
-        <translation>%1 (pKS %2) und %3 (pKB %4) sind beide schwach: Sie reagieren nur zum Teil.</translation>
-    </message>
-    <message>
-        <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
-        <translation>Säure und Base liegen in gleicher Stoffmenge vor, und doch ist der pH nicht 7.</translation>
-    </message>
-    <message>
         <source>There is more acid than base.</source>
         <translation>Es ist mehr Säure als Base da.</translation>
     </message>
@@ -819,32 +811,24 @@
         <translation>%1 ist vollständig zu %2 umgesetzt.</translation>
     </message>
     <message>
-        <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>OH--Ionen setzen %1 mol %2 zu %3 um.</translation>
-    </message>
-    <message>
-        <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>H+-Ionen setzen %1 mol %2 zu %3 um.</translation>
-    </message>
-    <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
         <translation>%1 liegt noch größtenteils vor und bestimmt den pH.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = pKS = %4.</translation>
+        <source>Buffer (acid : base = %1): pH = pKa = %2.</source>
+        <translation>Puffer (Säure : Base = %1): pH = pKS = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe pKS = %4.</translation>
+        <source>Buffer (acid : base = %1): the pH stays near pKa = %2.</source>
+        <translation>Puffer (Säure : Base = %1): Der pH bleibt nahe pKS = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also pH = 14 − pKB = %4.</translation>
+        <source>Buffer (base : acid = %1): pH = 14 − pKb = %2.</source>
+        <translation>Puffer (Base : Säure = %1): pH = 14 − pKB = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
-        <translation>Puffer: %1 und %2 im Verhältnis %3, also bleibt der pH nahe 14 − pKB = %4.</translation>
+        <source>Buffer (base : acid = %1): the pH stays near 14 − pKb = %2.</source>
+        <translation>Puffer (Base : Säure = %1): Der pH bleibt nahe 14 − pKB = %2.</translation>
     </message>
     <message>
         <source>acetic acid</source>
@@ -1046,6 +1030,98 @@
         <source>grey</source>
         <translation>grau</translation>
     </message>
+    <message>
+        <source>The pH is close to 7.</source>
+        <translation>Der pH-Wert liegt nahe bei 7.</translation>
+    </message>
+    <message>
+        <source>There are %1 of H+ ions left. The solution is acidic.</source>
+        <extracomment>%1 an amount with its unit, as in &quot;0.5 mmol&quot;.</extracomment>
+        <translation>Es bleiben %1 H+-Ionen übrig. Die Lösung ist sauer.</translation>
+    </message>
+    <message>
+        <source>There are %1 of OH- ions left. The solution is basic.</source>
+        <translation>Es bleiben %1 OH--Ionen übrig. Die Lösung ist basisch.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount in a sentence: %1 the number, %2 its unit (mol, mmol, µmol or nmol).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react only in part (%2 %).</source>
+        <extracomment>Both a weak acid and a weak base: %1 log10 of K = Ka Kb / Kw, %2 the share of the smaller amount that has reacted.</extracomment>
+        <translation>Beide sind schwach, K = 10^%1: Sie reagieren nur zum Teil (%2 %).</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react for the most part (%2 %).</source>
+        <translation>Beide sind schwach, K = 10^%1: Sie reagieren größtenteils (%2 %).</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react almost completely (%2 %).</source>
+        <translation>Beide sind schwach, K = 10^%1: Sie reagieren fast vollständig (%2 %).</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts: the pH is close to 7.</source>
+        <translation>Säure und Base in gleicher Stoffmenge: Der pH-Wert liegt nahe bei 7.</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts, yet pH %1: the solution is acidic.</source>
+        <translation>Gleiche Stoffmengen, doch pH %1: Die Lösung ist sauer.</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts, yet pH %1: the solution is basic.</source>
+        <translation>Gleiche Stoffmengen, doch pH %1: Die Lösung ist basisch.</translation>
+    </message>
+    <message>
+        <source>The OH- ions turn %1 %2 into %3.</source>
+        <extracomment>%1 an amount with its unit, %2 &quot;of&quot; and the weak partner&apos;s name as after an amount, %3 its conjugate.</extracomment>
+        <translation>Die OH--Ionen setzen %1 %2 zu %3 um.</translation>
+    </message>
+    <message>
+        <source>The H+ ions turn %1 %2 into %3.</source>
+        <translation>Die H+-Ionen setzen %1 %2 zu %3 um.</translation>
+    </message>
+    <message>
+        <source>Buffer 1 : 1, yet pH %1 ≠ pKa = %2: the solution is too dilute.</source>
+        <translation>Puffer 1 : 1, doch pH %1 ≠ pKS = %2: Lösung zu verdünnt.</translation>
+    </message>
+    <message>
+        <source>Buffer 1 : 1, yet pH %1 ≠ 14 − pKb = %2: the solution is too dilute.</source>
+        <translation>Puffer 1 : 1, doch pH %1 ≠ 14 − pKB = %2: Lösung zu verdünnt.</translation>
+    </message>
+    <message>
+        <source>of acetic acid</source>
+        <translation>Essigsäure</translation>
+    </message>
+    <message>
+        <source>of formic acid</source>
+        <translation>Ameisensäure</translation>
+    </message>
+    <message>
+        <source>of benzoic acid</source>
+        <translation>Benzoesäure</translation>
+    </message>
+    <message>
+        <source>of hydrofluoric acid</source>
+        <translation>Flusssäure</translation>
+    </message>
+    <message>
+        <source>of hypochlorous acid</source>
+        <translation>hypochlorige Säure</translation>
+    </message>
+    <message>
+        <source>of ammonia</source>
+        <translation>Ammoniak</translation>
+    </message>
+    <message>
+        <source>of methylamine</source>
+        <translation>Methylamin</translation>
+    </message>
+    <message>
+        <source>of pyridine</source>
+        <translation>Pyridin</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1098,17 +1174,12 @@
         <translation>; pH %1 am Äquivalenzpunkt</translation>
     </message>
     <message>
-        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nahe pKS %3</translation>
-    </message>
-    <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH %2</translation>
     </message>
     <message>
         <source>%1 ml, pH = pKa = %2</source>
-        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH = pKS = %2</translation>
     </message>
     <message>
@@ -1127,6 +1198,52 @@
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
         <translation>: der Sprung am Äquivalenzpunkt, pH %1 bis %2, erreicht ihn nicht</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = 14 − pKb = %3</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2: pH = 14 − pKB = %3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = pKa = %3</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2: pH = pKS = %3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not 14 − pKb = %3: too dilute for pH = 14 − pKb</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nicht 14 − pKB = %3: zu verdünnt für pH = 14 − pKB</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa %3: too dilute for pH = pKa</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nicht pKS %3: zu verdünnt für pH = pKS</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not 14 − pKb = %3: both partners weak</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nicht 14 − pKB = %3: beide schwach</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa %3: both partners weak</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nicht pKS %3: beide schwach</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = 14 − pKb = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak acid&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = 14 − pKB = %2</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ 14 − pKb = %3: too dilute</source>
+        <extracomment>The half-equivalence point&apos;s label where the pH is not the pKa: %1 the volume in ml, %2 the pH, %3 the pKa.</extracomment>
+        <translation>%1 ml, pH %2 ≠ 14 − pKB = %3: zu verdünnt</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa %3: too dilute</source>
+        <translation>%1 ml, pH %2 ≠ pKS %3: zu verdünnt</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ 14 − pKb = %3: both partners weak</source>
+        <translation>%1 ml, pH %2 ≠ 14 − pKB = %3: beide schwach</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
+        <translation>%1 ml, pH %2 ≠ pKS %3: beide schwach</translation>
     </message>
 </context>
 <context>

@@ -799,14 +799,6 @@
         <translation>El %1 % ha tomado H+. %2</translation>
     </message>
     <message>
-        <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
-        <translation>%1 (pKa %2) y %3 (pKb %4) son débiles los dos: solo reaccionan en parte.</translation>
-    </message>
-    <message>
-        <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
-        <translation>Ácido y base están en cantidades iguales, y aun así el pH no es 7.</translation>
-    </message>
-    <message>
         <source>There is more acid than base.</source>
         <translation>Hay más ácido que base.</translation>
     </message>
@@ -819,32 +811,24 @@
         <translation>%1 → %2: todo ha reaccionado.</translation>
     </message>
     <message>
-        <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>Los OH- convierten %1 mol de %2 en %3.</translation>
-    </message>
-    <message>
-        <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>Los H+ convierten %1 mol de %2 en %3.</translation>
-    </message>
-    <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
         <translation>Casi toda la cantidad de %1 sigue sin reaccionar y fija el pH.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
-        <translation>Tampón: %1 y %2 en la proporción %3, así que pH = pKa = %4.</translation>
+        <source>Buffer (acid : base = %1): pH = pKa = %2.</source>
+        <translation>Tampón (ácido : base = %1): pH = pKa = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
-        <translation>Tampón: %1 y %2 en la proporción %3, así que el pH se mantiene cerca de pKa = %4.</translation>
+        <source>Buffer (acid : base = %1): the pH stays near pKa = %2.</source>
+        <translation>Tampón (ácido : base = %1): el pH queda cerca de pKa = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
-        <translation>Tampón: %1 y %2 en la proporción %3, así que pH = 14 − pKb = %4.</translation>
+        <source>Buffer (base : acid = %1): pH = 14 − pKb = %2.</source>
+        <translation>Tampón (base : ácido = %1): pH = 14 − pKb = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
-        <translation>Tampón: %1 y %2 en la proporción %3, así que el pH se mantiene cerca de 14 − pKb = %4.</translation>
+        <source>Buffer (base : acid = %1): the pH stays near 14 − pKb = %2.</source>
+        <translation>Tampón (base : ácido = %1): el pH queda cerca de 14 − pKb = %2.</translation>
     </message>
     <message>
         <source>acetic acid</source>
@@ -1046,6 +1030,98 @@
         <source>grey</source>
         <translation>gris</translation>
     </message>
+    <message>
+        <source>The pH is close to 7.</source>
+        <translation>El pH está cerca de 7.</translation>
+    </message>
+    <message>
+        <source>There are %1 of H+ ions left. The solution is acidic.</source>
+        <extracomment>%1 an amount with its unit, as in &quot;0.5 mmol&quot;.</extracomment>
+        <translation>Quedan %1 de iones H+. La disolución es ácida.</translation>
+    </message>
+    <message>
+        <source>There are %1 of OH- ions left. The solution is basic.</source>
+        <translation>Quedan %1 de iones OH-. La disolución es básica.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount in a sentence: %1 the number, %2 its unit (mol, mmol, µmol or nmol).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react only in part (%2 %).</source>
+        <extracomment>Both a weak acid and a weak base: %1 log10 of K = Ka Kb / Kw, %2 the share of the smaller amount that has reacted.</extracomment>
+        <translation>Ambos son débiles, K = 10^%1: solo reaccionan en parte (%2 %).</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react for the most part (%2 %).</source>
+        <translation>Ambos son débiles, K = 10^%1: reaccionan en su mayor parte (%2 %).</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react almost completely (%2 %).</source>
+        <translation>Ambos son débiles, K = 10^%1: reaccionan casi por completo (%2 %).</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts: the pH is close to 7.</source>
+        <translation>Ácido y base en cantidades iguales: el pH está cerca de 7.</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts, yet pH %1: the solution is acidic.</source>
+        <translation>Ácido y base en cantidades iguales, pero pH %1: la disolución es ácida.</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts, yet pH %1: the solution is basic.</source>
+        <translation>Ácido y base en cantidades iguales, pero pH %1: la disolución es básica.</translation>
+    </message>
+    <message>
+        <source>The OH- ions turn %1 %2 into %3.</source>
+        <extracomment>%1 an amount with its unit, %2 &quot;of&quot; and the weak partner&apos;s name as after an amount, %3 its conjugate.</extracomment>
+        <translation>Los iones OH- convierten %1 %2 en %3.</translation>
+    </message>
+    <message>
+        <source>The H+ ions turn %1 %2 into %3.</source>
+        <translation>Los iones H+ convierten %1 %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Buffer 1 : 1, yet pH %1 ≠ pKa = %2: the solution is too dilute.</source>
+        <translation>Tampón 1 : 1, pero pH %1 ≠ pKa = %2: disolución muy diluida.</translation>
+    </message>
+    <message>
+        <source>Buffer 1 : 1, yet pH %1 ≠ 14 − pKb = %2: the solution is too dilute.</source>
+        <translation>Tampón 1 : 1, pero pH %1 ≠ 14 − pKb = %2: disolución muy diluida.</translation>
+    </message>
+    <message>
+        <source>of acetic acid</source>
+        <translation>de ácido acético</translation>
+    </message>
+    <message>
+        <source>of formic acid</source>
+        <translation>de ácido fórmico</translation>
+    </message>
+    <message>
+        <source>of benzoic acid</source>
+        <translation>de ácido benzoico</translation>
+    </message>
+    <message>
+        <source>of hydrofluoric acid</source>
+        <translation>de ácido fluorhídrico</translation>
+    </message>
+    <message>
+        <source>of hypochlorous acid</source>
+        <translation>de ácido hipocloroso</translation>
+    </message>
+    <message>
+        <source>of ammonia</source>
+        <translation>de amoníaco</translation>
+    </message>
+    <message>
+        <source>of methylamine</source>
+        <translation>de metilamina</translation>
+    </message>
+    <message>
+        <source>of pyridine</source>
+        <translation>de piridina</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1098,17 +1174,12 @@
         <translation>; pH %1 en la equivalencia</translation>
     </message>
     <message>
-        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>; semiequivalencia en %1 ml, pH %2, cerca de pKa %3</translation>
-    </message>
-    <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH %2</translation>
     </message>
     <message>
         <source>%1 ml, pH = pKa = %2</source>
-        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1 ml, pH = pKa = %2</translation>
     </message>
     <message>
@@ -1127,6 +1198,52 @@
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
         <translation>: el salto en el punto de equivalencia, de pH %1 a %2, no la atraviesa</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = 14 − pKb = %3</source>
+        <translation>; semiequivalencia en %1 ml, pH %2: pH = 14 − pKb = %3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = pKa = %3</source>
+        <translation>; semiequivalencia en %1 ml, pH %2: pH = pKa = %3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not 14 − pKb = %3: too dilute for pH = 14 − pKb</source>
+        <translation>; semiequivalencia en %1 ml, pH %2, no 14 − pKb = %3: demasiado diluida para pH = 14 − pKb</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa %3: too dilute for pH = pKa</source>
+        <translation>; semiequivalencia en %1 ml, pH %2, no pKa %3: demasiado diluida para pH = pKa</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not 14 − pKb = %3: both partners weak</source>
+        <translation>; semiequivalencia en %1 ml, pH %2, no 14 − pKb = %3: ácido y base débiles los dos</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa %3: both partners weak</source>
+        <translation>; semiequivalencia en %1 ml, pH %2, no pKa %3: ácido y base débiles los dos</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = 14 − pKb = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak acid&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1 ml, pH = 14 − pKb = %2</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ 14 − pKb = %3: too dilute</source>
+        <extracomment>The half-equivalence point&apos;s label where the pH is not the pKa: %1 the volume in ml, %2 the pH, %3 the pKa.</extracomment>
+        <translation>%1 ml, pH %2 ≠ 14 − pKb = %3: muy diluida</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa %3: too dilute</source>
+        <translation>%1 ml, pH %2 ≠ pKa %3: muy diluida</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ 14 − pKb = %3: both partners weak</source>
+        <translation>%1 ml, pH %2 ≠ 14 − pKb = %3: ambos débiles</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
+        <translation>%1 ml, pH %2 ≠ pKa %3: ambos débiles</translation>
     </message>
 </context>
 <context>

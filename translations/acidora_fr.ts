@@ -799,14 +799,6 @@
         <translation>%1&#x202f;% de la base a capté des ions H+. %2</translation>
     </message>
     <message>
-        <source>%1 (pKa %2) and %3 (pKb %4) are both weak: they react only in part.</source>
-        <translation>%1 (pKa %2) et %3 (pKb %4) sont faibles tous les deux&#x202f;: ils ne réagissent qu&apos;en partie.</translation>
-    </message>
-    <message>
-        <source>Acid and base are in equal amounts, yet the pH is not 7.</source>
-        <translation>Acide et base sont en quantités égales, et pourtant le pH n&apos;est pas 7.</translation>
-    </message>
-    <message>
         <source>There is more acid than base.</source>
         <translation>Il y a plus d&apos;acide que de base.</translation>
     </message>
@@ -819,32 +811,24 @@
         <translation>%1 → %2&#x202f;: tout a réagi.</translation>
     </message>
     <message>
-        <source>The OH- ions turn %1 Mol of %2 into %3.</source>
-        <translation>Réaction avec OH-&#x202f;: %2 → %3 (%1&#xa0;mol).</translation>
-    </message>
-    <message>
-        <source>The H+ ions turn %1 Mol of %2 into %3.</source>
-        <translation>Réaction avec H+&#x202f;: %2 → %3 (%1&#xa0;mol).</translation>
-    </message>
-    <message>
         <source>Most of the %1 is still there: it sets the pH.</source>
         <translation>L&apos;essentiel de l&apos;espèce %1 n&apos;a pas réagi et fixe le pH.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so pH = pKa = %4.</source>
-        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc pH = pKa = %4.</translation>
+        <source>Buffer (acid : base = %1): pH = pKa = %2.</source>
+        <translation>Tampon (acide&#x202f;: base = %1)&#x202f;: pH = pKa = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near pKa = %4.</source>
-        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc le pH reste proche de pKa = %4.</translation>
+        <source>Buffer (acid : base = %1): the pH stays near pKa = %2.</source>
+        <translation>Tampon (acide&#x202f;: base = %1)&#x202f;: le pH reste proche de pKa = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so pH = 14 − pKb = %4.</source>
-        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc pH = 14 − pKb = %4.</translation>
+        <source>Buffer (base : acid = %1): pH = 14 − pKb = %2.</source>
+        <translation>Tampon (base&#x202f;: acide = %1)&#x202f;: pH = 14 − pKb = %2.</translation>
     </message>
     <message>
-        <source>Buffer: %1 and %2 in the ratio %3, so the pH stays near 14 − pKb = %4.</source>
-        <translation>Tampon&#x202f;: %1 et %2 dans le rapport %3, donc le pH reste proche de 14 − pKb = %4.</translation>
+        <source>Buffer (base : acid = %1): the pH stays near 14 − pKb = %2.</source>
+        <translation>Tampon (base&#x202f;: acide = %1)&#x202f;: le pH reste proche de 14 − pKb = %2.</translation>
     </message>
     <message>
         <source>acetic acid</source>
@@ -1046,6 +1030,98 @@
         <source>grey</source>
         <translation>gris</translation>
     </message>
+    <message>
+        <source>The pH is close to 7.</source>
+        <translation>Le pH est proche de 7.</translation>
+    </message>
+    <message>
+        <source>There are %1 of H+ ions left. The solution is acidic.</source>
+        <extracomment>%1 an amount with its unit, as in &quot;0.5 mmol&quot;.</extracomment>
+        <translation>Il reste %1 d&apos;ions H+. La solution est acide.</translation>
+    </message>
+    <message>
+        <source>There are %1 of OH- ions left. The solution is basic.</source>
+        <translation>Il reste %1 d&apos;ions OH-. La solution est basique.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An amount in a sentence: %1 the number, %2 its unit (mol, mmol, µmol or nmol).</extracomment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react only in part (%2 %).</source>
+        <extracomment>Both a weak acid and a weak base: %1 log10 of K = Ka Kb / Kw, %2 the share of the smaller amount that has reacted.</extracomment>
+        <translation>Acide et base faibles, K = 10^%1&#x202f;: réaction seulement partielle (%2&#x202f;%).</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react for the most part (%2 %).</source>
+        <translation>Acide et base faibles, K = 10^%1&#x202f;: réaction en grande partie (%2&#x202f;%).</translation>
+    </message>
+    <message>
+        <source>Both are weak, K = 10^%1: they react almost completely (%2 %).</source>
+        <translation>Acide et base faibles, K = 10^%1&#x202f;: réaction presque totale (%2&#x202f;%).</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts: the pH is close to 7.</source>
+        <translation>Acide et base en quantités égales&#x202f;: le pH est proche de 7.</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts, yet pH %1: the solution is acidic.</source>
+        <translation>Acide et base en quantités égales, mais pH %1&#x202f;: la solution est acide.</translation>
+    </message>
+    <message>
+        <source>Acid and base in equal amounts, yet pH %1: the solution is basic.</source>
+        <translation>Acide et base en quantités égales, mais pH %1&#x202f;: la solution est basique.</translation>
+    </message>
+    <message>
+        <source>The OH- ions turn %1 %2 into %3.</source>
+        <extracomment>%1 an amount with its unit, %2 &quot;of&quot; and the weak partner&apos;s name as after an amount, %3 its conjugate.</extracomment>
+        <translation>Les ions OH- changent %1 %2 en %3.</translation>
+    </message>
+    <message>
+        <source>The H+ ions turn %1 %2 into %3.</source>
+        <translation>Les ions H+ changent %1 %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Buffer 1 : 1, yet pH %1 ≠ pKa = %2: the solution is too dilute.</source>
+        <translation>Tampon 1&#x202f;: 1, mais pH %1 ≠ pKa = %2&#x202f;: solution trop diluée.</translation>
+    </message>
+    <message>
+        <source>Buffer 1 : 1, yet pH %1 ≠ 14 − pKb = %2: the solution is too dilute.</source>
+        <translation>Tampon 1&#x202f;: 1, mais pH %1 ≠ 14 − pKb = %2&#x202f;: solution trop diluée.</translation>
+    </message>
+    <message>
+        <source>of acetic acid</source>
+        <translation>d&apos;acide acétique</translation>
+    </message>
+    <message>
+        <source>of formic acid</source>
+        <translation>d&apos;acide formique</translation>
+    </message>
+    <message>
+        <source>of benzoic acid</source>
+        <translation>d&apos;acide benzoïque</translation>
+    </message>
+    <message>
+        <source>of hydrofluoric acid</source>
+        <translation>d&apos;acide fluorhydrique</translation>
+    </message>
+    <message>
+        <source>of hypochlorous acid</source>
+        <translation>d&apos;acide hypochloreux</translation>
+    </message>
+    <message>
+        <source>of ammonia</source>
+        <translation>d&apos;ammoniac</translation>
+    </message>
+    <message>
+        <source>of methylamine</source>
+        <translation>de méthylamine</translation>
+    </message>
+    <message>
+        <source>of pyridine</source>
+        <translation>de pyridine</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1098,17 +1174,12 @@
         <translation>&#x202f;; pH %1 à l&apos;équivalence</translation>
     </message>
     <message>
-        <source>; half equivalence at %1 ml, pH %2, near pKa %3</source>
-        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2, proche de pKa %3</translation>
-    </message>
-    <message>
         <source>%1 ml, pH %2</source>
         <extracomment>The equivalence point&apos;s label on the plot: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1&#xa0;ml, pH %2</translation>
     </message>
     <message>
         <source>%1 ml, pH = pKa = %2</source>
-        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak partner&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
         <translation>%1&#xa0;ml, pH = pKa = %2</translation>
     </message>
     <message>
@@ -1127,6 +1198,52 @@
     <message>
         <source>: the jump at the equivalence point, pH %1 to %2, does not pass through it</source>
         <translation>&#xa0;: le saut au point d&apos;équivalence, de pH %1 à %2, ne la traverse pas</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = 14 − pKb = %3</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2&#x202f;: pH = 14 − pKb = %3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = pKa = %3</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2&#x202f;: pH = pKa = %3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not 14 − pKb = %3: too dilute for pH = 14 − pKb</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2 et non 14 − pKb = %3&#x202f;: trop diluée pour pH = 14 − pKb</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa %3: too dilute for pH = pKa</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2 et non pKa %3&#x202f;: trop diluée pour pH = pKa</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not 14 − pKb = %3: both partners weak</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2 et non 14 − pKb = %3&#x202f;: acide et base tous deux faibles</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa %3: both partners weak</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2 et non pKa %3&#x202f;: acide et base tous deux faibles</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = 14 − pKb = %2</source>
+        <extracomment>The half-equivalence point&apos;s label on the plot, where the pH equals the weak acid&apos;s pKa: %1 the titrant&apos;s volume in ml, %2 the pH.</extracomment>
+        <translation>%1&#xa0;ml, pH = 14 − pKb = %2</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ 14 − pKb = %3: too dilute</source>
+        <extracomment>The half-equivalence point&apos;s label where the pH is not the pKa: %1 the volume in ml, %2 the pH, %3 the pKa.</extracomment>
+        <translation>%1&#xa0;ml, pH %2 ≠ 14 − pKb = %3&#x202f;: trop diluée</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa %3: too dilute</source>
+        <translation>%1&#xa0;ml, pH %2 ≠ pKa %3&#x202f;: trop diluée</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ 14 − pKb = %3: both partners weak</source>
+        <translation>%1&#xa0;ml, pH %2 ≠ 14 − pKb = %3&#x202f;: acide et base faibles</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
+        <translation>%1&#xa0;ml, pH %2 ≠ pKa %3&#x202f;: acide et base faibles</translation>
     </message>
 </context>
 <context>

@@ -460,7 +460,7 @@ void TestLanguages::frenchSpacing()
 }
 
 // French keeps a number and its unit on one line: "25 ml", with a no-break space.
-const QString kFrenchUnitSlip = u"(?:%\\d+|\\d) (?=(?:ml|mmol|mol|M|octets|%)(?!\\p{L}))"_s;
+const QString kFrenchUnitSlip = u"(?:%\\d+|\\d) (?=(?:ml|mmol|mol|M|octets|%(?!\\d))(?!\\p{L}))"_s;
 
 void TestLanguages::frenchUnits_data()
 {

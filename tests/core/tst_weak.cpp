@@ -6,6 +6,8 @@
 #include "chemistry/weakneutralise.h"
 #include "chemistry/weakpartners.h"
 #include "curve/curvecalc.h"
+#include "curve/curvedescription.h"
+#include "curve/plotmarks.h"
 
 #include <QTest>
 
@@ -15,6 +17,8 @@ using namespace Qt::StringLiterals;
 using namespace chemistry;
 
 Q_DECLARE_METATYPE(TWeakSituation)
+Q_DECLARE_METATYPE(TPKRule)
+Q_DECLARE_METATYPE(TReactionExtent)
 
 namespace {
 
@@ -69,6 +73,18 @@ private Q_SLOTS:
     void curve_data();
     void curve();
     void curveTooLong();
+    void equivalenceRule_data();
+    void equivalenceRule();
+    void diluteExplanation_data();
+    void diluteExplanation();
+    void pKRule_data();
+    void pKRule();
+    void reactionExtent_data();
+    void reactionExtent();
+    void amountInText_data();
+    void amountInText();
+    void halfMark_data();
+    void halfMark();
 };
 
 void TestWeak::table_data()
@@ -322,29 +338,27 @@ void TestWeak::explanation_data()
                                           u"1.31 % of it has given off H⁺. The solution is acidic."_s;
     QTest::newRow("a little base: mostly acid, 11 : 1 is past the buffer")
         << u"CH3COOH"_s << u"NaOH"_s << 24.0 << 2.0 << S::MostlyWeak
-        << u"The OH⁻ ions turn 0.0002 Mol of acetic acid into acetate.\r\n"
+        << u"The OH⁻ ions turn 0.2 mmol of acetic acid into acetate.\r\n"
            u"Most of the acetic acid is still there: it sets the pH."_s;
-    QTest::newRow("buffer at exactly 10 : 1 still") << u"CH3COOH"_s << u"NaOH"_s << 22.0 << 2.0 << S::Buffer
-                                                    << u"The OH⁻ ions turn 0.0002 Mol of acetic acid into acetate.\r\n"
-                                                       u"Buffer: acetic acid and acetate in the ratio 10 : 1, so the "
-                                                       u"pH stays near pKa = 4.76."_s;
-    QTest::newRow("buffer 1 : 1, half equivalence")
-        << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 12.5 << S::Buffer
-        << u"The OH⁻ ions turn 0.00125 Mol of acetic acid into acetate.\r\n"
-           u"Buffer: acetic acid and acetate in the ratio 1 : 1, so pH = pKa = 4.76."_s;
+    QTest::newRow("buffer at exactly 10 : 1 still")
+        << u"CH3COOH"_s << u"NaOH"_s << 22.0 << 2.0 << S::Buffer
+        << u"The OH⁻ ions turn 0.2 mmol of acetic acid into acetate.\r\n"
+           u"Buffer (acid : base = 10 : 1): the pH stays near pKa = 4.76."_s;
+    QTest::newRow("buffer 1 : 1, half equivalence") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 12.5 << S::Buffer
+                                                    << u"The OH⁻ ions turn 1.25 mmol of acetic acid into acetate.\r\n"
+                                                       u"Buffer (acid : base = 1 : 1): pH = pKa = 4.76."_s;
     QTest::newRow("near the equivalence") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 24.0 << S::NearEquivalence
-                                          << u"The OH⁻ ions turn 0.0024 Mol of acetic acid into acetate.\r\n"
+                                          << u"The OH⁻ ions turn 2.4 mmol of acetic acid into acetate.\r\n"
                                              u"Only a little acetic acid is left: the equivalence point is close."_s;
     QTest::newRow("equivalence") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 25.0 << S::Equivalence
                                  << u"Equivalence point: all the acetic acid has turned into acetate.\r\n"
                                     u"Acetate, a weak base, takes H⁺ from water: the solution is basic."_s;
     QTest::newRow("excess strong base") << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 30.0 << S::StrongExcess
                                         << u"All the acetic acid has turned into acetate.\r\n"
-                                           u"There are 0.0005 Mol of OH⁻ ions left. The solution is basic."_s;
+                                           u"There are 0.5 mmol of OH⁻ ions left. The solution is basic."_s;
     QTest::newRow("ammonia buffer 1 : 1") << u"HCl"_s << u"NH3"_s << 12.5 << 25.0 << S::Buffer
-                                          << u"The H⁺ ions turn 0.00125 Mol of ammonia into ammonium.\r\n"
-                                             u"Buffer: ammonia and ammonium in the ratio 1 : 1, so pH = 14 − pKb = "
-                                             u"9.25."_s;
+                                          << u"The H⁺ ions turn 1.25 mmol of ammonia into ammonium.\r\n"
+                                             u"Buffer (base : acid = 1 : 1): pH = 14 − pKb = 9.25."_s;
     QTest::newRow("ammonia at the equivalence")
         << u"HCl"_s << u"NH3"_s << 25.0 << 25.0 << S::Equivalence
         << u"Equivalence point: all the ammonia has turned into ammonium.\r\n"
@@ -356,10 +370,23 @@ void TestWeak::explanation_data()
     QTest::newRow("ammonia alone") << u"HCl"_s << u"NH3"_s << 0.0 << 25.0 << S::WeakAlone
                                    << u"Ammonia is a weak base (pKb 4.75): only part of it takes H⁺ from water.\r\n"
                                       u"1.32 % of it has taken H⁺. The solution is basic."_s;
-    QTest::newRow("weak acid with weak base")
+    // Weak with weak: how far they react from K = Ka Kb / Kw, the pH as its field shows it (7.005: "7").
+    QTest::newRow("acetic acid with ammonia: 99.4 %, pH shown as 7")
         << u"CH3COOH"_s << u"NH3"_s << 25.0 << 25.0 << S::BothWeak
-        << u"Acetic acid (pKa 4.76) and ammonia (pKb 4.75) are both weak: they react only in part.\r\n"
-           u"Acid and base are in equal amounts, yet the pH is not 7. The solution is basic."_s;
+        << u"Both are weak, K = 10^4.49: they react almost completely (99.4 %).\r\n"
+           u"Acid and base in equal amounts: the pH is close to 7."_s;
+    QTest::newRow("hypochlorous acid with pyridine: only in part")
+        << u"HClO"_s << u"C5H5N"_s << 25.0 << 25.0 << S::BothWeak
+        << u"Both are weak, K = 10^−2.30: they react only in part (6.6 %).\r\n"
+           u"Acid and base in equal amounts, yet pH 6.38: the solution is acidic."_s;
+    QTest::newRow("hypochlorous acid with ammonia: for the most part")
+        << u"HClO"_s << u"NH3"_s << 25.0 << 25.0 << S::BothWeak
+        << u"Both are weak, K = 10^1.72: they react for the most part (87.8 %).\r\n"
+           u"Acid and base in equal amounts, yet pH 8.39: the solution is basic."_s;
+    QTest::newRow("acetic acid with more ammonia")
+        << u"CH3COOH"_s << u"NH3"_s << 25.0 << 30.0 << S::BothWeak
+        << u"Both are weak, K = 10^4.49: they react almost completely (99.9 %).\r\n"
+           u"There is more base than acid. The solution is basic."_s;
 }
 
 void TestWeak::explanation()
@@ -457,6 +484,215 @@ void TestWeak::curveTooLong()
     const curve::TCurveResult over =
         curve::ComputeTitrationCurve(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s, 10, 0, 0.1, 0.1, 15);
     QCOMPARE(over.Outcome, curve::TCurveOutcome::EquivalenceTooFar);
+}
+
+void TestWeak::equivalenceRule_data()
+{
+    QTest::addColumn<double>("qtyH");
+    QTest::addColumn<double>("qtyOH");
+    QTest::addColumn<bool>("equivalence");
+    // Below 1 mmol the share decides: 1000 and 1001 steps of 2^-20 mol are exactly 0.1 % apart.
+    const double step = std::ldexp(1.0, -20);
+    QTest::newRow("0.1 % exactly, the base the smaller") << 1001 * step << 1000 * step << true;
+    QTest::newRow("0.1 % exactly, the acid the smaller") << 1000 * step << 1001 * step << true;
+    QTest::newRow("one double past 0.1 %") << std::nextafter(1001 * step, 1.0) << 1000 * step << false;
+    // Above 1 mmol the fixed window decides: at 2 mmol, 1 umol is 0.05 %.
+    const double flask = 0.002;
+    double within = flask + kNeutralWindow;
+    while (within - flask >= kNeutralWindow)
+        within = std::nextafter(within, 0.0);
+    const double outside = std::nextafter(within, 1.0);
+    QTest::newRow("the last difference below 1 umol") << within << flask << true;
+    QTest::newRow("the first difference not below 1 umol") << outside << flask << false;
+    QTest::newRow("1 umol apart, but 200 % of 0.5 umol") << 1.5e-6 << 0.5e-6 << false;
+    QTest::newRow("equal amounts") << 2.5e-7 << 2.5e-7 << true;
+}
+
+void TestWeak::equivalenceRule()
+{
+    QFETCH(double, qtyH);
+    QFETCH(double, qtyOH);
+    QFETCH(bool, equivalence);
+    QCOMPARE(WeakEquivalence(qtyH, qtyOH), equivalence);
+    // The run's stop holds the same rule; the pH is not looked at with a weak partner.
+    QCOMPARE(SimulationAtEquivalence(u"CH3COOH"_s, u"NaOH"_s, 7.0, qtyH, qtyOH), equivalence);
+    QCOMPARE(SimulationAtEquivalence(u"HCl"_s, u"NH3"_s, 1.0, qtyH, qtyOH), equivalence);
+}
+
+void TestWeak::diluteExplanation_data()
+{
+    QTest::addColumn<QString>("acid");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<double>("volAcid");
+    QTest::addColumn<double>("volBase");
+    QTest::addColumn<double>("conc");
+    QTest::addColumn<TWeakSituation>("situation");
+    QTest::addColumn<QString>("details");
+    using S = TWeakSituation;
+    // Both partners of the same concentration: no longer called the equivalence point.
+    QTest::newRow("1e-5 M acetic acid, a fifth titrated")
+        << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 5.0 << 1e-5 << S::Buffer
+        << u"The OH⁻ ions turn 50 nmol of acetic acid into acetate.\r\n"
+           u"Buffer (acid : base = 4 : 1): the pH stays near pKa = 4.76."_s;
+    QTest::newRow("1e-5 M ammonia, half titrated: not 14 - pKb")
+        << u"HCl"_s << u"NH3"_s << 12.5 << 25.0 << 1e-5 << S::Buffer
+        << u"The H⁺ ions turn 0.125 µmol of ammonia into ammonium.\r\n"
+           u"Buffer 1 : 1, yet pH 8.4 ≠ 14 − pKb = 9.25: the solution is too dilute."_s;
+    QTest::newRow("1e-3 M acetic acid, 26 ml of base")
+        << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 26.0 << 1e-3 << S::StrongExcess
+        << u"All the acetic acid has turned into acetate.\r\n"
+           u"There are 1 µmol of OH⁻ ions left. The solution is basic."_s;
+    QTest::newRow("1e-4 M acetic acid, 2 ml of base: the amount shows")
+        << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 2.0 << 1e-4 << S::MostlyWeak
+        << u"The OH⁻ ions turn 0.2 µmol of acetic acid into acetate.\r\n"
+           u"Most of the acetic acid is still there: it sets the pH."_s;
+    QTest::newRow("1e-3 M hydrofluoric acid, half titrated: not pKa")
+        << u"HF"_s << u"NaOH"_s << 25.0 << 12.5 << 1e-3 << S::Buffer
+        << u"The OH⁻ ions turn 12.5 µmol of hydrofluoric acid into fluoride.\r\n"
+           u"Buffer 1 : 1, yet pH 3.73 ≠ pKa = 3.17: the solution is too dilute."_s;
+    QTest::newRow("0.01 M methylamine, half titrated: not 14 - pKb")
+        << u"HCl"_s << u"CH3NH2"_s << 12.5 << 25.0 << 0.01 << S::Buffer
+        << u"The H⁺ ions turn 0.125 mmol of methylamine into methylammonium.\r\n"
+           u"Buffer 1 : 1, yet pH 10.55 ≠ 14 − pKb = 10.64: the solution is too dilute."_s;
+    QTest::newRow("1e-5 M acetic acid at the equivalence")
+        << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 25.0 << 1e-5 << S::Equivalence
+        << u"Equivalence point: all the acetic acid has turned into acetate.\r\n"
+           u"Acetate, a weak base, takes H⁺ from water: the solution is basic."_s;
+}
+
+void TestWeak::diluteExplanation()
+{
+    QFETCH(QString, acid);
+    QFETCH(QString, base);
+    QFETCH(double, volAcid);
+    QFETCH(double, volBase);
+    QFETCH(double, conc);
+    QFETCH(TWeakSituation, situation);
+    QFETCH(QString, details);
+    const TNeutralisation r = ComputeNeutralisation(acid, base, volAcid, volBase, conc, conc);
+    QCOMPARE(WeakSituation(r), situation);
+    QCOMPARE(ReportNeutralisation(r, u'.').Details, details);
+}
+
+void TestWeak::pKRule_data()
+{
+    QTest::addColumn<double>("pH");
+    QTest::addColumn<bool>("bothWeak");
+    QTest::addColumn<TPKRule>("rule");
+    // Against pKa 4.76, as the fields show the values: two decimals.
+    QTest::newRow("equal") << 4.76 << false << TPKRule::Holds;
+    QTest::newRow("0.05 above, on the edge") << 4.81 << false << TPKRule::Holds;
+    QTest::newRow("shown as 4.81") << 4.8149 << false << TPKRule::Holds;
+    QTest::newRow("shown as 4.82: past the edge") << 4.8151 << false << TPKRule::TooDilute;
+    QTest::newRow("0.05 below, on the edge") << 4.71 << false << TPKRule::Holds;
+    QTest::newRow("shown as 4.71") << 4.7051 << false << TPKRule::Holds;
+    QTest::newRow("shown as 4.70: past the edge") << 4.7049 << false << TPKRule::TooDilute;
+    QTest::newRow("a weak titrant: the reason is another") << 5.3 << true << TPKRule::BothWeak;
+    QTest::newRow("a weak titrant, yet within") << 4.8 << true << TPKRule::Holds;
+}
+
+void TestWeak::pKRule()
+{
+    QFETCH(double, pH);
+    QFETCH(bool, bothWeak);
+    QFETCH(TPKRule, rule);
+    QCOMPARE(PKRule(pH, 4.76, bothWeak), rule);
+}
+
+void TestWeak::reactionExtent_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<TReactionExtent>("extent");
+    using E = TReactionExtent;
+    QTest::newRow("just below half") << std::nextafter(kMostPartShare, 0.0) << E::InPart;
+    QTest::newRow("half: the most part") << kMostPartShare << E::MostPart;
+    QTest::newRow("just below 99 %") << std::nextafter(kAlmostCompleteShare, 0.0) << E::MostPart;
+    QTest::newRow("99 %: almost completely") << kAlmostCompleteShare << E::AlmostComplete;
+}
+
+void TestWeak::reactionExtent()
+{
+    QFETCH(double, share);
+    QFETCH(TReactionExtent, extent);
+    QCOMPARE(ReactionExtent(share), extent);
+}
+
+void TestWeak::amountInText_data()
+{
+    QTest::addColumn<double>("mol");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("mmol, three digits") << 0.00125 << u"1.25 mmol"_s;
+    QTest::newRow("hundreds of mmol") << 0.12345 << u"123 mmol"_s;
+    QTest::newRow("0.1 mmol, the edge") << 0.0001 << u"0.1 mmol"_s;
+    QTest::newRow("below 0.1 mmol: umol") << 0.0000999 << u"99.9 µmol"_s;
+    QTest::newRow("below 0.1 umol: nmol") << 5e-8 << u"50 nmol"_s;
+    QTest::newRow("1 ml of 1e-6 M") << 1e-9 << u"1 nmol"_s;
+    QTest::newRow("1 mol, the edge: mol") << 1.0 << u"1 mol"_s;
+    QTest::newRow("just below 1 mol: mmol") << 0.9994 << u"999 mmol"_s;
+    QTest::newRow("hundreds of mol") << 321.987 << u"322 mol"_s;
+}
+
+void TestWeak::amountInText()
+{
+    QFETCH(double, mol);
+    QFETCH(QString, text);
+    QCOMPARE(AmountInText(mol, u'.'), text);
+}
+
+void TestWeak::halfMark_data()
+{
+    QTest::addColumn<QString>("titration");
+    QTest::addColumn<QString>("acid");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<double>("conc");
+    QTest::addColumn<TPKRule>("rule");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("description");
+    // 25 ml in the flask, the titrant of the same concentration.
+    QTest::newRow("0.1 M acetic acid") << u"ab"_s << u"CH3COOH"_s << u"NaOH"_s << 0.1 << TPKRule::Holds
+                                       << u"12.5 ml, pH = pKa = 4.76"_s
+                                       << u"; half equivalence at 12.5 ml, pH 4.76: pH = pKa = 4.76"_s;
+    QTest::newRow("0.1 M ammonia: 14 - pKb")
+        << u"ba"_s << u"HCl"_s << u"NH3"_s << 0.1 << TPKRule::Holds << u"12.5 ml, pH = 14 − pKb = 9.25"_s
+        << u"; half equivalence at 12.5 ml, pH 9.25: pH = 14 − pKb = 9.25"_s;
+    QTest::newRow("0.01 M hydrofluoric acid")
+        << u"ab"_s << u"HF"_s << u"NaOH"_s << 0.01 << TPKRule::TooDilute << u"12.5 ml, pH 3.3 ≠ pKa 3.17: too dilute"_s
+        << u"; half equivalence at 12.5 ml, pH 3.3, not pKa 3.17: too dilute "
+           u"for pH = pKa"_s;
+    QTest::newRow("1e-5 M acetic acid") << u"ab"_s << u"CH3COOH"_s << u"NaOH"_s << 1e-5 << TPKRule::TooDilute
+                                        << u"12.5 ml, pH 5.6 ≠ pKa 4.76: too dilute"_s
+                                        << u"; half equivalence at 12.5 ml, pH 5.6, not pKa 4.76: too dilute for "
+                                           u"pH = pKa"_s;
+    QTest::newRow("0.01 M methylamine") << u"ba"_s << u"HCl"_s << u"CH3NH2"_s << 0.01 << TPKRule::TooDilute
+                                        << u"12.5 ml, pH 10.55 ≠ 14 − pKb = 10.64: too dilute"_s
+                                        << u"; half equivalence at 12.5 ml, pH 10.55, not 14 − pKb = 10.64: too "
+                                           u"dilute for pH = 14 − pKb"_s;
+    QTest::newRow("hypochlorous acid by pyridine") << u"ab"_s << u"HClO"_s << u"C5H5N"_s << 0.1 << TPKRule::BothWeak
+                                                   << u"12.5 ml, pH 6.22 ≠ pKa 7.53: both partners weak"_s
+                                                   << u"; half equivalence at 12.5 ml, pH 6.22, not pKa 7.53: both "
+                                                      u"partners weak"_s;
+    QTest::newRow("acetic acid by ammonia: within, though both weak")
+        << u"ab"_s << u"CH3COOH"_s << u"NH3"_s << 0.1 << TPKRule::Holds << u"12.5 ml, pH = pKa = 4.76"_s
+        << u"; half equivalence at 12.5 ml, pH 4.76: pH = pKa = 4.76"_s;
+}
+
+void TestWeak::halfMark()
+{
+    QFETCH(QString, titration);
+    QFETCH(QString, acid);
+    QFETCH(QString, base);
+    QFETCH(double, conc);
+    QFETCH(TPKRule, rule);
+    QFETCH(QString, label);
+    QFETCH(QString, description);
+    const curve::TCurveResult c = titration == u"ab"_s
+                                      ? curve::ComputeTitrationCurve(titration, acid, base, 25, 0, conc, conc)
+                                      : curve::ComputeTitrationCurve(titration, acid, base, 0, 25, conc, conc);
+    QVERIFY(c.Marks.HasHalfEquivalence);
+    QCOMPARE(c.Marks.Rule, rule);
+    QCOMPARE(curve::HalfEquivalenceLabel(c.Marks, u'.'), label);
+    QVERIFY2(curve::CurveMarksDescription(c.Marks, u'.').endsWith(description),
+             qPrintable(curve::CurveMarksDescription(c.Marks, u'.')));
 }
 
 QTEST_GUILESS_MAIN(TestWeak)

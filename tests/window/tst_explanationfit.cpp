@@ -176,8 +176,6 @@ struct TWriterRow
 {
     const char *name;
     TWriter writer;
-    // Sentences being rewritten apart from this test, which still run past the box.
-    bool overflowing = false;
 };
 
 const QList<TWriterRow> &Writers()
@@ -202,21 +200,26 @@ const QList<TWriterRow> &Writers()
         // A weak partner with a strong one, before, at and past the equivalence point.
         {"weak acid alone", WeakAlone(true)},
         {"weak acid, little base", EveryWeak(true, {u"999"_s, u"1000"_s, u"77.777"_s, u"999.999"_s})},
-        {"weak acid, buffer", EveryWeak(true, {u"999"_s, u"1000"_s, u"321.987"_s, u"999.999"_s}), true},
-        {"weak acid, half-equivalence", EveryWeak(true, {u"25"_s, u"0.1"_s, u"12.5"_s, u"0.1"_s}), true},
+        {"weak acid, buffer", EveryWeak(true, {u"999"_s, u"1000"_s, u"321.987"_s, u"999.999"_s})},
+        {"weak acid, half-equivalence", EveryWeak(true, {u"25"_s, u"0.1"_s, u"12.5"_s, u"0.1"_s})},
         {"weak acid, near the equivalence point", EveryWeak(true, {u"999"_s, u"1000"_s, u"987.654"_s, u"999.999"_s})},
         {"weak acid, equivalence point", EveryWeak(true, {u"25"_s, u"0.1"_s, u"25"_s, u"0.1"_s})},
         {"weak acid, past the equivalence point", EveryWeak(true, {u"1"_s, u"0.00001"_s, u"987.654"_s, u"999.999"_s})},
         {"weak base alone", WeakAlone(false)},
         {"weak base, little acid", EveryWeak(false, {u"77.777"_s, u"999.999"_s, u"999"_s, u"1000"_s})},
-        {"weak base, buffer", EveryWeak(false, {u"321.987"_s, u"999.999"_s, u"999"_s, u"1000"_s}), true},
-        {"weak base, half-equivalence", EveryWeak(false, {u"12.5"_s, u"0.1"_s, u"25"_s, u"0.1"_s}), true},
+        {"weak base, buffer", EveryWeak(false, {u"321.987"_s, u"999.999"_s, u"999"_s, u"1000"_s})},
+        {"weak base, half-equivalence", EveryWeak(false, {u"12.5"_s, u"0.1"_s, u"25"_s, u"0.1"_s})},
         {"weak base, near the equivalence point", EveryWeak(false, {u"987.654"_s, u"999.999"_s, u"999"_s, u"1000"_s})},
         {"weak base, equivalence point", EveryWeak(false, {u"25"_s, u"0.1"_s, u"25"_s, u"0.1"_s})},
         {"weak base, past the equivalence point", EveryWeak(false, {u"987.654"_s, u"999.999"_s, u"1"_s, u"0.00001"_s})},
-        {"weak with weak, equal amounts", BothWeak(u"25"_s), true},
-        {"weak with weak, more acid", BothWeak(u"10"_s), true},
-        {"weak with weak, more base", BothWeak(u"40"_s), true},
+        // Too dilute for pH = pKa at half-equivalence, and a fifth titrated at 10^-5 M.
+        {"weak acid, dilute half-equivalence", EveryWeak(true, {u"25"_s, u"0.001"_s, u"12.5"_s, u"0.001"_s})},
+        {"weak base, dilute half-equivalence", EveryWeak(false, {u"12.5"_s, u"0.01"_s, u"25"_s, u"0.01"_s})},
+        {"weak acid, very dilute", EveryWeak(true, {u"25"_s, u"0.00001"_s, u"5"_s, u"0.00001"_s})},
+        {"weak base, very dilute", EveryWeak(false, {u"12.5"_s, u"0.00001"_s, u"25"_s, u"0.00001"_s})},
+        {"weak with weak, equal amounts", BothWeak(u"25"_s)},
+        {"weak with weak, more acid", BothWeak(u"10"_s)},
+        {"weak with weak, more base", BothWeak(u"40"_s)},
         // The curve's values at the equivalence point, and a run to its stop.
         {"curve",
          [](TLang &t, const TLook &look) {
@@ -345,8 +348,6 @@ void TestExplanationFit::everyTextFits()
     };
     Writers()[writer].writer(t, look);
     QVERIFY(looks > 0);
-    if (Writers()[writer].overflowing)
-        QEXPECT_FAIL("", "these sentences still run past the box", Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -1690,7 +1690,7 @@ curve::TPlotExtras TSequence::ExpectedExtras() const
     // A weak partner's half-equivalence point, where pH = pKa, is marked in any case.
     if (WeakPartner(w.sAcid, w.sBase) && w.aCurveMarks.HasHalfEquivalence) {
         const curve::TTitrationValue half = w.aCurveMarks.HalfEquivalence;
-        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(half.Volume, half.PH, decimal)});
+        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(w.aCurveMarks, decimal)});
     }
     return extras;
 }

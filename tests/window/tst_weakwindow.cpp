@@ -7,6 +7,7 @@
 #include "chemistry/formatreal.h"
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
+#include "chemistry/weakneutralise.h"
 #include "common/colour.h"
 #include "curve/canvas.h"
 #include "curve/export.h"
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void simulationStops();
     void stopWindowEdge_data();
     void stopWindowEdge();
+    void diluteRunsStopAtEquivalence_data();
+    void diluteRunsStopAtEquivalence();
     void hiddenConcentrationGame_data();
     void hiddenConcentrationGame();
 };
@@ -196,9 +199,7 @@ void TestWeakWindow::pHCommand_data()
     // 25 ml of 0.1 M in the flask, the titrant 0.1 M.
     QTest::newRow("acetic acid, half neutralised")
         << false << u"CH3COOH"_s << u"NaOH"_s << u"12.5"_s << u"4.76"_s << QString() << u"0.0025"_s << u"0.00125"_s
-        << u"Buffer: acetic acid and acetate in the ratio 1 : 1, so pH = "
-           u"pKa = 4.76."_s
-        << colour::kRed;
+        << u"Buffer (acid : base = 1 : 1): pH = pKa = 4.76."_s << colour::kRed;
     QTest::newRow("acetic acid at the equivalence")
         << false << u"CH3COOH"_s << u"NaOH"_s << u"25"_s << u"8.73"_s << u"5.27"_s << u"0.0025"_s << u"0.0025"_s
         << u"Acetate, a weak base, takes H⁺ from water: the solution is basic."_s << colour::kBlue;
@@ -324,9 +325,11 @@ void TestWeakWindow::curve()
     // A screen reader hears the chosen weak partner and the marked points.
     QCOMPARE(w.cobAcids->accessibleDescription(),
              baseByAcid ? u"In the burette"_s : u"In the flask; acetic acid, weak acid, pKa 4.76"_s);
+    // A base's half mark names 14 - pKb, as its tooltip names pKb.
+    const QString rule = baseByAcid ? u"pH = 14 − pKb"_s : u"pH = pKa"_s;
     QVERIFY2(w.imCurve->accessibleDescription().endsWith(
-                 u"; pH %1 at the equivalence; half equivalence at %2 ml, pH %3, near pKa %4"_s.arg(
-                     pH, FormatReal(equivalenceVolume / 2, 2), halfPH, baseByAcid ? u"9.25"_s : u"4.76"_s)),
+                 u"; pH %1 at the equivalence; half equivalence at %2 ml, pH %3: %4 = %3"_s.arg(
+                     pH, FormatReal(equivalenceVolume / 2, 2), halfPH, rule)),
              qPrintable(w.imCurve->accessibleDescription()));
     // The half-equivalence point is marked, where pH = pKa; with the mark chosen the equivalence point too.
     auto plot = [&w, baseByAcid](const curve::TPlotMarks &marks) {
@@ -341,7 +344,7 @@ void TestWeakWindow::curve()
     const curve::TPlotMark atEquivalence{equivalenceVolume, w.rPH,
                                          curve::EquivalenceLabel(equivalenceVolume, w.rPH, u'.')};
     const curve::TPlotMark atHalf{equivalenceVolume / 2, w.aCurveMarks.HalfEquivalence.PH,
-                                  u"%1 ml, pH = pKa = %2"_s.arg(FormatReal(equivalenceVolume / 2, 2, u'.'), halfPH)};
+                                  u"%1 ml, %2 = %3"_s.arg(FormatReal(equivalenceVolume / 2, 2, u'.'), rule, halfPH)};
     QVERIFY(w.imCurve->Canvas().Image() == plot({atHalf}));
     QVERIFY(w.imCurve->Canvas().Image() != plot({}));
     w.acMarkEquivalence->trigger();
@@ -440,32 +443,50 @@ void TestWeakWindow::simulationStops()
 
 void TestWeakWindow::stopWindowEdge_data()
 {
-    QTest::addColumn<int>("ulps"); // the flask's amount, in steps of a double, from 1 umol above the titrant's
+    QTest::addColumn<double>("titrantConc");
+    QTest::addColumn<int>("ulps"); // the flask's amount, in steps of a double, past the last one within the rule
     QTest::addColumn<int>("ticks");
-    // 500 ml of acetic acid, 0.0005 M NaOH: at 1 ml the titrant holds 5e-7 mol.
-    QTest::newRow("exactly 1 umol apart at 1 ml: on at 2 ml") << 0 << 20;
-    QTest::newRow("just within 1 umol at 1 ml: stops there") << -1 << 10;
+    // 500 ml of acetic acid; at 1 ml the titrant holds conc / 1000 mol. Within both the window and the share at
+    // 1 ml: the run stops there.
+    QTest::newRow("2 mmol: the last amount within 1 umol") << 2.0 << 0 << 10;
+    QTest::newRow("2 mmol: the next one, 1 umol apart") << 2.0 << 1 << -1;
+    QTest::newRow("0.5 umol: the last amount within 0.1 %") << 0.0005 << 0 << 10;
+    QTest::newRow("0.5 umol: the next one, past 0.1 %") << 0.0005 << 1 << -1;
+    // Within 1 umol alone once stopped the run at 1 ml; 1.5 umol in the flask is the equivalence at 3 ml.
+    QTest::newRow("just within 1 umol at 1 ml, but 200 %: on to 3 ml") << 0.0005 << -1 << 30;
 }
 
 void TestWeakWindow::stopWindowEdge()
 {
+    QFETCH(double, titrantConc);
     QFETCH(int, ulps);
     QFETCH(int, ticks);
     // The titrant's amount as the run adds it up: ten times 0.1 ml.
     double volume = 0;
     for (int i = 0; i < 10; ++i)
         volume += simulation::kTitrantPerTick;
-    const double titrant = volume / 1000 * 0.0005;
+    const double titrant = volume / 1000 * titrantConc;
     // The flask's amount 0.5 x c: exact, so c holds it to the last bit.
-    double flask = titrant + kNeutralWindow;
-    while (flask - titrant > kNeutralWindow)
-        flask = std::nextafter(flask, 0.0);
-    while (flask - titrant < kNeutralWindow)
-        flask = std::nextafter(flask, 1.0);
-    QCOMPARE(flask - titrant, kNeutralWindow);
-    for (int i = 0; i < -ulps; ++i)
-        flask = std::nextafter(flask, 0.0);
-    QCOMPARE(flask - titrant < kNeutralWindow, ulps < 0);
+    double flask = titrant;
+    if (ulps < 0) {
+        // Just within 1 umol of the titrant's.
+        flask = titrant + kNeutralWindow;
+        while (flask - titrant >= kNeutralWindow)
+            flask = std::nextafter(flask, 0.0);
+        QVERIFY(!WeakEquivalence(titrant, flask));
+    } else {
+        // The edge lies within a few doubles of the nearer bound.
+        flask = titrant + std::min(kNeutralWindow, kEquivalenceShare * titrant);
+        for (int step = 0; step < 100 && !WeakEquivalence(titrant, flask); ++step)
+            flask = std::nextafter(flask, 0.0);
+        for (int step = 0; step < 100 && WeakEquivalence(titrant, std::nextafter(flask, 1.0)); ++step)
+            flask = std::nextafter(flask, 1.0);
+        QVERIFY(WeakEquivalence(titrant, flask));
+        QVERIFY(!WeakEquivalence(titrant, std::nextafter(flask, 1.0)));
+        for (int i = 0; i < ulps; ++i)
+            flask = std::nextafter(flask, 1.0);
+        QCOMPARE(WeakEquivalence(titrant, flask), ulps == 0);
+    }
 
     TWeak t;
     QVERIFY(t.open());
@@ -474,12 +495,41 @@ void TestWeakWindow::stopWindowEdge()
     w.mCalculationSimul->trigger();
     w.mOptionsSimulationUConc->trigger();
     t.choose(u"CH3COOH"_s, u"NaOH"_s);
-    t.fill(u"500"_s, Text(2 * flask), {}, u"0.0005"_s);
+    t.fill(u"500"_s, Text(2 * flask), {}, Text(titrantConc));
     QCOMPARE(StrToFloat(w.edConc1->text()) * 0.5, flask);
     w.btAction->click();
     QVERIFY(w.tiTitration->isActive());
     QCOMPARE(t.runToEnd(100), ticks);
     QVERIFY(t.platform.boxes.isEmpty());
+}
+
+void TestWeakWindow::diluteRunsStopAtEquivalence_data()
+{
+    QTest::addColumn<QString>("conc");
+    // Within 1 umol alone these stopped at 1, 16 and 24 ml.
+    QTest::newRow("1e-5 M") << u"0.00001"_s;
+    QTest::newRow("1e-4 M") << u"0.0001"_s;
+    QTest::newRow("1e-3 M") << u"0.001"_s;
+}
+
+void TestWeakWindow::diluteRunsStopAtEquivalence()
+{
+    QFETCH(QString, conc);
+    TWeak t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mOptionsFlask100->trigger();
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationUConc->trigger();
+    t.choose(u"CH3COOH"_s, u"NaOH"_s);
+    t.fill(u"25"_s, conc, {}, conc);
+    w.btAction->click();
+    QVERIFY(w.tiTitration->isActive());
+    QCOMPARE(t.runToEnd(1000), 250);
+    QCOMPARE(w.rVol2, 25.0);
+    QVERIFY(t.platform.boxes.isEmpty());
+    // The explanation beside the stop calls it what it is.
+    QVERIFY2(w.edDetails->toPlainText().startsWith(u"Equivalence point:"_s), qPrintable(w.edDetails->toPlainText()));
 }
 
 void TestWeakWindow::hiddenConcentrationGame_data()

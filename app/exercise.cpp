@@ -51,7 +51,7 @@ QString TExercise::HiddenShown() const
     return chemistry::FormatReal(Hidden(), -1);
 }
 
-void TExercise::Begin()
+void TExercise::Begin(bool toFullFlask)
 {
     TfTitration &w = m_window;
     if (!w.mOptionsSimulationExercise->isChecked() || w.mOptionsSimulationUConc->isChecked())
@@ -61,6 +61,7 @@ void TExercise::Begin()
     m_answer.clear();
     m_shown = false;
     m_byColour = !w.mOptionsSimulationPHMeter->isChecked();
+    m_toFullFlask = toFullFlask;
     m_hiddenPoints.clear();
     if (m_byColour) {
         // No pH meter: its field is not there, and the run gives nothing from which the pH could be read.
@@ -78,6 +79,9 @@ void TExercise::ShowTask()
     if (m_byColour)
         m_window.edDetails->setPlainText(
             task + u'\n' + TfTitration::tr("Watch the indicator's colour and press Pause when it changes."));
+    else if (m_toFullFlask)
+        m_window.edDetails->setPlainText(task + u'\n' +
+                                         TfTitration::tr("The amounts stay hidden; you answer when the flask is full."));
     else
         m_window.edDetails->setPlainText(
             task + u'\n' + TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
@@ -88,6 +92,7 @@ void TExercise::Cleared()
     CloseAnswerField();
     ShowPHMeter();
     m_byColour = false;
+    m_toFullFlask = false;
     m_hiddenPoints.clear();
     m_phase = TPhase::None;
     m_tries = 0;

@@ -56,8 +56,9 @@ public:
     // student (the run may resume), or at a full flask.
     enum class TOpening { Equivalence, Paused, FlaskFull };
 
-    // Start has settled the hidden concentration.
-    void Begin();
+    // Start has settled the hidden concentration; a run that cannot stop at
+    // the equivalence point asks for the answer at a full flask.
+    void Begin(bool toFullFlask);
     // The displays were reset: nothing of an exercise is shown any more.
     void Cleared();
     // A mode, direction or option was chosen: the answer field closes.
@@ -105,5 +106,6 @@ private:
     simulation::TVerdict m_verdict = simulation::TVerdict::NotYet;
     bool m_shown = false;
     bool m_byColour = false;
+    bool m_toFullFlask = false;
     std::vector<QPointF> m_hiddenPoints;
 };

@@ -116,15 +116,16 @@ bool TfTitration::OpenSetup(const QString &fileName)
     return true;
 }
 
-void TfTitration::WarnOfAFullFlaskEnd(const TSetup &setup)
+bool TfTitration::WarnOfAFullFlaskEnd(const TSetup &setup)
 {
     if (!simulation::ExerciseEndsAtFullFlask(setup))
-        return;
+        return false;
     Platform().MessageBox(this, texts::kAppName,
                           tr("This run cannot stop at the equivalence point: a run stops only on a whole millilitre "
                              "of titrant, and the equivalence volume lies between two, or beyond what the flask "
                              "holds. The run goes on until the flask is full, and the answer is asked for then."),
                           TMsgIcon::Warning);
+    return true;
 }
 
 TSetup TfTitration::CurrentSetup() const

@@ -53,8 +53,7 @@ void TfTitration::SimulationStart()
             sTitration, settled.Concentration,
             mOptionsSimulationUVol->isChecked() ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2)))
         return;
-    if (mOptionsSimulationExercise->isChecked())
-        WarnOfAFullFlaskEnd(CurrentSetup());
+    const bool toFullFlask = mOptionsSimulationExercise->isChecked() && WarnOfAFullFlaskEnd(CurrentSetup());
     (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
     rVolAxis = settled.VolAxis;
 
@@ -69,7 +68,7 @@ void TfTitration::SimulationStart()
     iDropStep = 1;
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
-    m_exercise->Begin();
+    m_exercise->Begin(toFullFlask);
     // The designed axis spans the flask's solution and the equivalence volume,
     // which would tell the hidden volume: in an exercise it spans what the
     // flask can take.

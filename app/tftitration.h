@@ -203,7 +203,7 @@ public:
     void ApplySetup(const simulation::TSetup &setup);
     // An exercise whose run cannot stop at the equivalence point is said
     // beforehand, at Save set-up and at Start: it ends at a full flask.
-    void WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
+    bool WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
 
 private:
     // The two items in the Calculation menu, between the modes and Exit.

@@ -1,6 +1,6 @@
-// Source of the figures: the pKa and pKb values at 25 °C set for Acidora in
-// its issue 22, as school and university textbook tables print them (two
-// decimals). They are used as given: Ka = 10^-pKa, Kb = 10^-pKb.
+// Source of the figures: the pKa and pKb values at 25 °C as school and
+// university textbook tables print them (two decimals), chosen for Acidora's
+// lists. They are used as given: Ka = 10^-pKa, Kb = 10^-pKb.
 #include "chemistry/weakpartners.h"
 
 #include "common/tr.h"

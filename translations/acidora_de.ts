@@ -633,6 +633,10 @@
         <source>This run cannot stop at the equivalence point: a run stops only on a whole millilitre of titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run goes on until the flask is full, and the answer is asked for then.</source>
         <translation>Diese Titration kann nicht am Äquivalenzpunkt anhalten: Sie hält nur bei ganzen Millilitern Maßlösung an, und das Äquivalenzvolumen liegt zwischen zwei davon oder über dem, was der Kolben fasst. Die Titration läuft weiter, bis der Kolben voll ist; erst dann wird die Antwort abgefragt.</translation>
     </message>
+    <message>
+        <source>The amounts stay hidden; you answer when the flask is full.</source>
+        <translation>Die Stoffmengen bleiben verborgen; Sie antworten bei vollem Kolben.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -633,6 +633,10 @@
         <source>This run cannot stop at the equivalence point: a run stops only on a whole millilitre of titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run goes on until the flask is full, and the answer is asked for then.</source>
         <translation>Esta valoración no puede detenerse en el punto de equivalencia: solo se detiene en mililitros enteros de valorante, y el volumen de equivalencia queda entre dos de ellos o más allá de lo que cabe en el matraz. La valoración sigue hasta que el matraz está lleno, y entonces se pide la respuesta.</translation>
     </message>
+    <message>
+        <source>The amounts stay hidden; you answer when the flask is full.</source>
+        <translation>Las cantidades quedan ocultas; responderá cuando el matraz esté lleno.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -633,6 +633,10 @@
         <source>This run cannot stop at the equivalence point: a run stops only on a whole millilitre of titrant, and the equivalence volume lies between two, or beyond what the flask holds. The run goes on until the flask is full, and the answer is asked for then.</source>
         <translation>Ce titrage ne peut pas s&apos;arrêter à l&apos;équivalence&#xa0;: un titrage ne s&apos;arrête que sur un millilitre entier de solution titrante, et le volume à l&apos;équivalence tombe entre deux, ou au-delà de ce que contient l&apos;erlenmeyer. Le titrage continue jusqu&apos;à ce que l&apos;erlenmeyer soit plein, et la réponse est demandée à ce moment-là.</translation>
     </message>
+    <message>
+        <source>The amounts stay hidden; you answer when the flask is full.</source>
+        <translation>Les quantités restent cachées&#x202f;; répondez quand l&apos;erlenmeyer est plein.</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -260,6 +260,22 @@ const QList<TWriterRow> &Writers()
              t.press();
              look(u"resumed"_s);
          }},
+        {"exercise, to a full flask",
+         [](TLang &t, const TLook &look) {
+             // An equivalence volume between two millilitres: the run cannot stop there.
+             t.w->mCalculationSimul->trigger();
+             t.item("mOptionsSimulationUVol")->trigger();
+             t.w->mOptionsSimulationExercise->trigger();
+             t.choose(u"HCl"_s, u"NaOH"_s);
+             t.fill(u"25"_s, {}, u"12.5"_s, u"0.1"_s);
+             t.press();
+             t.tick();
+             look(u"the task"_s);
+             t.runToEnd();
+             look(u"full"_s);
+             t.answer(u"0.2"_s);
+             look(u"not yet"_s);
+         }},
         {"by colour, full flask",
          [](TLang &t, const TLook &look) {
              t.item("mOptionsFlask100")->trigger();

@@ -589,6 +589,11 @@ void TestSetupWindow::exerciseThatCannotStopAtTheEquivalence()
     if (warned)
         QCOMPARE(t.platform.boxes[0].text, warning);
     QVERIFY(w.tiTitration->isActive());
+    // The task promises no equivalence point that the run cannot reach.
+    if (exercise && phMeter)
+        QCOMPARE(w.edDetails->toPlainText().split(u'\n').value(1),
+                 warned ? u"The amounts stay hidden; you answer when the flask is full."_s
+                        : u"The amounts stay hidden; you answer at the equivalence point."_s);
     const bool full = answer != u"equivalence"_s;
     QVERIFY(t.runToEnd(2000) > 0);
     const double titrant = w.rVol2;

@@ -80,8 +80,8 @@ void TExercise::ShowTask()
         m_window.edDetails->setPlainText(
             task + u'\n' + TfTitration::tr("Watch the indicator's colour and press Pause when it changes."));
     else if (m_toFullFlask)
-        m_window.edDetails->setPlainText(task + u'\n' +
-                                         TfTitration::tr("The amounts stay hidden; you answer when the flask is full."));
+        m_window.edDetails->setPlainText(
+            task + u'\n' + TfTitration::tr("The amounts stay hidden; you answer when the flask is full."));
     else
         m_window.edDetails->setPlainText(
             task + u'\n' + TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));

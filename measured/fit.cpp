@@ -224,6 +224,11 @@ double Fall(const QList<TPoint> &points)
     return mean(low->Volume) - mean(high->Volume);
 }
 
+TFit NotDetermined()
+{
+    return Refused(TFitFault::NotDetermined, Tr::tr("The measured points do not determine the fitted values"));
+}
+
 TFit Failed(const TProblem &problem, const TParameters &p)
 {
     if (!problem.AtBound(p))
@@ -231,8 +236,8 @@ TFit Failed(const TProblem &problem, const TParameters &p)
                                                         "the points"));
     if (p.LnC == problem.LowLnC || p.LnC == problem.HighLnC)
         return Refused(TFitFault::OutOfRange,
-                       Tr::tr("The fitted concentration ran to ten times the one of the equivalence volume or a "
-                              "tenth of it: the data do not match the set-up"));
+                       Tr::tr("The fitted concentration ran to ten times the equivalence volume's, or to a tenth "
+                              "of it: the data do not match the set-up"));
     return Refused(TFitFault::OutOfRange,
                    FlaskPartner(problem.SetUp).Acid
                        ? Tr::tr("The fitted pKa ran to the end of the pH scale: the data do not fix it")
@@ -297,7 +302,7 @@ TFit FitTitration(const QList<TPoint> &points, const TTitrationSetUp &setUp)
         }
     }
     if (!started)
-        return Refused(TFitFault::NoEquivalence, Tr::tr("No equivalence point in the data"));
+        return NotDetermined();
     problem.LowLnC = theta.LnC - std::log(kFitConcentrationRange);
     problem.HighLnC = theta.LnC + std::log(kFitConcentrationRange);
 
@@ -309,7 +314,7 @@ TFit FitTitration(const QList<TPoint> &points, const TTitrationSetUp &setUp)
     for (;;) {
         normal = Normal(problem, theta, curve);
         if (Singular(normal, problem.FitPK))
-            return Refused(TFitFault::NotDetermined, Tr::tr("The measured points do not determine the fitted values"));
+            return NotDetermined();
         if (Converged(normal, Step(normal, problem.FitPK, 0), curve.Squares))
             break;
         if (iterations == kMaxFitIterations)

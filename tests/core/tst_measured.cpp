@@ -829,14 +829,14 @@ void TestMeasured::fitRefuses_data()
     QTest::newRow("a jump and back")
         << QList<TPoint>{{0, 12, 0}, {1, 12, 0}, {2, 12, 0}, {3, 12.6, 0}, {4, 12.6, 0}, {5, 12, 0}} << hcl
         << TFitFault::OutOfRange
-        << u"The fitted concentration ran to ten times the one of the equivalence volume or a tenth of it: the "
-           u"data do not match the set-up"_s;
+        << u"The fitted concentration ran to ten times the equivalence volume's, or to a tenth of it: the data do "
+           u"not match the set-up"_s;
     // A rise from pH 12: no acid's jump, at any concentration.
     QTest::newRow("a rise from pH 12")
         << QList<TPoint>{{0, 12, 0}, {1, 12, 0}, {2, 12, 0}, {3, 12.6, 0}, {4, 12.6, 0}, {5, 12.6, 0}} << hcl
         << TFitFault::OutOfRange
-        << u"The fitted concentration ran to ten times the one of the equivalence volume or a tenth of it: the "
-           u"data do not match the set-up"_s;
+        << u"The fitted concentration ran to ten times the equivalence volume's, or to a tenth of it: the data do "
+           u"not match the set-up"_s;
     // Strong acid's data for a weak acid: its pKa would have to fall below 0.
     QTest::newRow("HCl's points for acetic acid")
         << strong << SetUp(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s) << TFitFault::OutOfRange

@@ -14,9 +14,12 @@
 //   - The start: the concentration that puts an equivalence point of the
 //     set-up at a jump the first derivative finds (of those pairings, the one
 //     whose curve meets the points best), and the table's pKa.
-//   - Steps are damped (JᵀJ + λ diag JᵀJ) δ = Jᵀr, kept within the bounds,
-//     taken only where they lower the squares; the fit stops when the undamped
-//     step changes c and Ka by less than kFitTolerance relatively.
+//   - Steps are damped, (JᵀJ + λ diag JᵀJ) δ = Jᵀr, kept within the bounds
+//     and taken only where they lower the squares; λ shrinks where the
+//     squares fell as the linear model foresaw and grows where they did not.
+//     The fit stops at kFitTolerance or kSquaresTolerance (fit.h), and gives
+//     up after kMaxFitIterations steps or kMaxFitEvaluations curves: every
+//     input ends, after a bounded amount of work.
 #include "measured/fit.h"
 
 #include "chemistry/equilibrium.h"
@@ -42,6 +45,9 @@ constexpr double kMostDamping = 1e12;
 // The two columns of the Jacobian are this close to parallel (1 less the
 // squared correlation): the points do not tell the values apart.
 constexpr double kSingular = 1e-9;
+// A record with many jumps (a saw-tooth of noise) has many pairings; the
+// first ones hold a titration's jumps.
+constexpr int kMaxStartCurves = 12;
 
 struct TParameters
 {
@@ -85,6 +91,14 @@ struct TProblem
     TParameters Clamped(const TParameters &p) const
     {
         return {std::clamp(p.LnC, LowLnC, HighLnC), FitPK ? std::clamp(p.PK, kMinFitPK, kMaxFitPK) : p.PK};
+    }
+
+    // A value at its bound that the undamped step would take further out:
+    // the data ask for a value past it.
+    bool PressesOut(const TParameters &p, const TParameters &step) const
+    {
+        return (p.LnC == LowLnC && step.LnC < 0) || (p.LnC == HighLnC && step.LnC > 0) ||
+               (FitPK && ((p.PK == kMinFitPK && step.PK < 0) || (p.PK == kMaxFitPK && step.PK > 0)));
     }
 
     bool AtBound(const TParameters &p) const
@@ -285,20 +299,22 @@ TFit FitTitration(const QList<TPoint> &points, const TTitrationSetUp &setUp)
     unit.FlaskConc = 1;
     const std::vector<double> perMole = chemistry::EquivalenceVolumes(unit);
     const double tablePK = flask.Weak ? flask.System.PKa[0] : 0.0;
+    QList<double> starts;
+    for (const TEquivalence &jump : first.Equivalences)
+        for (const double volume : perMole)
+            if (starts.size() < kMaxStartCurves)
+                starts.append(jump.Volume / volume);
     TParameters theta;
     TCurve curve;
     bool started = false;
-    for (const TEquivalence &jump : first.Equivalences) {
-        for (const double volume : perMole) {
-            const double c = jump.Volume / volume;
-            TCurve trial;
-            if (!positive(c) || !Evaluate(problem, {std::log(c), tablePK}, trial))
-                continue;
-            if (!started || trial.Squares < curve.Squares) {
-                theta = {std::log(c), tablePK};
-                curve = std::move(trial);
-                started = true;
-            }
+    for (const double c : starts) {
+        TCurve trial;
+        if (!positive(c) || !Evaluate(problem, {std::log(c), tablePK}, trial))
+            continue;
+        if (!started || trial.Squares < curve.Squares) {
+            theta = {std::log(c), tablePK};
+            curve = std::move(trial);
+            started = true;
         }
     }
     if (!started)
@@ -315,9 +331,10 @@ TFit FitTitration(const QList<TPoint> &points, const TTitrationSetUp &setUp)
         normal = Normal(problem, theta, curve);
         if (Singular(normal, problem.FitPK))
             return NotDetermined();
-        if (Converged(normal, Step(normal, problem.FitPK, 0), curve.Squares))
+        const TParameters undamped = Step(normal, problem.FitPK, 0);
+        if (Converged(normal, undamped, curve.Squares))
             break;
-        if (iterations == kMaxFitIterations)
+        if (iterations == kMaxFitIterations || problem.PressesOut(theta, undamped))
             return Failed(problem, theta);
         for (bool accepted = false; !accepted;) {
             const TParameters step = Step(normal, problem.FitPK, damping);

@@ -919,6 +919,18 @@ void TestMeasured::fitOnAnyData()
     }
     // Most of them are fits.
     QVERIFY2(fitted > 100, qPrintable(QString::number(fitted)));
+
+    // A saw-tooth of noise, a jump every four points: a few of them are
+    // tried as starts, and the fit soon ends.
+    QList<TPoint> saw;
+    for (int i = 0; i < 2000; ++i)
+        saw.append({0.01 * i, i % 4 < 2 ? 7.0 : 7.6, 0});
+    saw.back().PH = 7.7;
+    const double start = ThreadCpuMs();
+    const TFit sawFit = FitTitration(saw, SetUp(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s));
+    const double spent = ThreadCpuMs() - start;
+    QCOMPARE(sawFit.Fault, TFitFault::OutOfRange);
+    QVERIFY2(spent < 2000, qPrintable(QString::number(spent)));
 }
 
 QTEST_GUILESS_MAIN(TestMeasured)

@@ -50,12 +50,15 @@ TTitrationSetUp TitrationSetUp(const QString &titration, const QString &acid, co
     return s;
 }
 
+TChargeMixture TitrationMixture(const TTitrationSetUp &s, double titrantVolume)
+{
+    return s.AcidInFlask ? MixtureOf(s.Acid, s.Base, s.FlaskVolume, titrantVolume, s.FlaskConc, s.TitrantConc)
+                         : MixtureOf(s.Acid, s.Base, titrantVolume, s.FlaskVolume, s.TitrantConc, s.FlaskConc);
+}
+
 double TitrationPH(const TTitrationSetUp &s, double titrantVolume)
 {
-    const TChargeMixture m = s.AcidInFlask
-                                 ? MixtureOf(s.Acid, s.Base, s.FlaskVolume, titrantVolume, s.FlaskConc, s.TitrantConc)
-                                 : MixtureOf(s.Acid, s.Base, titrantVolume, s.FlaskVolume, s.TitrantConc, s.FlaskConc);
-    return MixturePH(m);
+    return MixturePH(TitrationMixture(s, titrantVolume));
 }
 
 std::vector<double> EquivalenceVolumes(const TTitrationSetUp &s)

@@ -36,6 +36,8 @@ struct TTitrationSetUp
 TTitrationSetUp TitrationSetUp(const QString &titration, const QString &acid, const QString &base, double flaskVolume,
                                double flaskConc, double titrantConc);
 
+// What the flask holds after titrantVolume ml of the titrant.
+TChargeMixture TitrationMixture(const TTitrationSetUp &setUp, double titrantVolume);
 double TitrationPH(const TTitrationSetUp &setUp, double titrantVolume);
 
 // The titrant volumes, ml, ascending, where the titrant's H+ or OH- meet the

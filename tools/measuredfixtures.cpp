@@ -94,6 +94,16 @@ double AceticPH(double volume)
     return -std::log10(chemistry::SolveConcH(mixture));
 }
 
+// 20 ml of 0.100 M ammonia by 0.100 M HCl.
+double AmmoniaPH(double volume)
+{
+    chemistry::TEquilibrium mixture;
+    mixture.WeakBase = 0.100 * 20 / (20 + volume);
+    mixture.Kb = std::pow(10.0, -4.75);
+    mixture.StrongH = 0.100 * volume / (20 + volume);
+    return -std::log10(chemistry::SolveConcH(mixture));
+}
+
 // H3PO4 with NaOH: h + Na+ = Kw/h + c·(K1 h² + 2 K1K2 h + 3 K1K2K3)/D, by
 // bisection on log h.
 double PhosphoricPH(double volume)
@@ -140,12 +150,14 @@ int main(int argc, char **argv)
     const std::vector<TPoint> strong = Measure(Tenths(35, 18, 22), StrongPH, 20261231);
     const std::vector<TPoint> acetic = Measure(Tenths(40, 23, 27), AceticPH, 20261232);
     const std::vector<TPoint> phosphoric = Measure(Tenths(70, 0, 0), PhosphoricPH, 20261233);
+    const std::vector<TPoint> ammonia = Measure(Tenths(30, 18, 22), AmmoniaPH, 20261235);
     // A second run of the strong titration, every millilitre, ending earlier.
     const std::vector<TPoint> again = Measure(Tenths(30, 0, 0), StrongPH, 20261234);
 
     bool ok = Write(folder, "hcl-naoh.csv", Plain(strong, "Volume (mL),pH")) &&
               Write(folder, "acetic-naoh.csv", Plain(acetic, "Volume (mL),pH")) &&
-              Write(folder, "phosphoric-naoh.csv", Plain(phosphoric, "V,pH"));
+              Write(folder, "phosphoric-naoh.csv", Plain(phosphoric, "V,pH")) &&
+              Write(folder, "ammonia-hcl.csv", Plain(ammonia, "Volume (mL),pH"));
 
     // A data logger: a title, the columns' names, their units, two runs side
     // by side, the second shorter; CR LF line ends.

@@ -1319,6 +1319,42 @@
         <source>The Gran plot needs at least %1 points from %2% to %3% of the equivalence volume; the data have %4</source>
         <translation>Die Gran-Auftragung braucht mindestens %1 Messpunkte zwischen %2 % und %3 % des Äquivalenzvolumens; die Daten haben %4</translation>
     </message>
+    <message>
+        <source>The measured points do not determine the fitted values</source>
+        <translation>Die Messpunkte legen die angepassten Werte nicht fest</translation>
+    </message>
+    <message>
+        <source>The fit does not converge: no curve of the set-up meets the points</source>
+        <translation>Die Anpassung konvergiert nicht: Keine Kurve dieses Versuchsaufbaus trifft die Messpunkte</translation>
+    </message>
+    <message>
+        <source>The fitted concentration ran to ten times the equivalence volume&apos;s, or to a tenth of it: the data do not match the set-up</source>
+        <translation>Die angepasste Konzentration erreicht das Zehnfache des Werts aus dem Äquivalenzvolumen oder ein Zehntel davon: Die Daten passen nicht zum Versuchsaufbau</translation>
+    </message>
+    <message>
+        <source>The fitted pKa ran to the end of the pH scale: the data do not fix it</source>
+        <translation>Der angepasste pKS-Wert erreicht das Ende der pH-Skala: Die Daten legen ihn nicht fest</translation>
+    </message>
+    <message>
+        <source>The fitted pKb ran to the end of the pH scale: the data do not fix it</source>
+        <translation>Der angepasste pKB-Wert erreicht das Ende der pH-Skala: Die Daten legen ihn nicht fest</translation>
+    </message>
+    <message>
+        <source>The fit needs a volume in the flask and a titrant&apos;s concentration above 0</source>
+        <translation>Die Anpassung braucht ein Volumen im Kolben und eine Konzentration der Maßlösung über 0</translation>
+    </message>
+    <message>
+        <source>Every point needs a volume of 0 ml or more and a pH</source>
+        <translation>Jeder Messpunkt braucht ein Volumen von 0 ml oder mehr und einen pH-Wert</translation>
+    </message>
+    <message>
+        <source>The measured pH falls, but the base added to the acid raises it: check which is in the flask</source>
+        <translation>Der gemessene pH-Wert sinkt, aber die zur Säure gegebene Base erhöht ihn: Prüfen Sie, was im Kolben ist</translation>
+    </message>
+    <message>
+        <source>The measured pH rises, but the acid added to the base lowers it: check which is in the flask</source>
+        <translation>Der gemessene pH-Wert steigt, aber die zur Base gegebene Säure senkt ihn: Prüfen Sie, was im Kolben ist</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

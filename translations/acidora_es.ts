@@ -1319,6 +1319,42 @@
         <source>The Gran plot needs at least %1 points from %2% to %3% of the equivalence volume; the data have %4</source>
         <translation>La recta de Gran necesita al menos %1 puntos entre el %2 % y el %3 % del volumen de equivalencia; los datos tienen %4</translation>
     </message>
+    <message>
+        <source>The measured points do not determine the fitted values</source>
+        <translation>Los puntos medidos no determinan los valores ajustados</translation>
+    </message>
+    <message>
+        <source>The fit does not converge: no curve of the set-up meets the points</source>
+        <translation>El ajuste no converge: ninguna curva de este montaje pasa por los puntos</translation>
+    </message>
+    <message>
+        <source>The fitted concentration ran to ten times the equivalence volume&apos;s, or to a tenth of it: the data do not match the set-up</source>
+        <translation>La concentración ajustada llega a diez veces la que da el volumen de equivalencia, o a una décima parte: los datos no corresponden al montaje</translation>
+    </message>
+    <message>
+        <source>The fitted pKa ran to the end of the pH scale: the data do not fix it</source>
+        <translation>El pKa ajustado llega al extremo de la escala de pH: los datos no lo determinan</translation>
+    </message>
+    <message>
+        <source>The fitted pKb ran to the end of the pH scale: the data do not fix it</source>
+        <translation>El pKb ajustado llega al extremo de la escala de pH: los datos no lo determinan</translation>
+    </message>
+    <message>
+        <source>The fit needs a volume in the flask and a titrant&apos;s concentration above 0</source>
+        <translation>El ajuste necesita un volumen en el matraz y una concentración del valorante mayores que 0</translation>
+    </message>
+    <message>
+        <source>Every point needs a volume of 0 ml or more and a pH</source>
+        <translation>Cada punto necesita un volumen de 0 ml o más y un pH</translation>
+    </message>
+    <message>
+        <source>The measured pH falls, but the base added to the acid raises it: check which is in the flask</source>
+        <translation>El pH medido baja, pero la base añadida al ácido lo sube: comprueba qué hay en el matraz</translation>
+    </message>
+    <message>
+        <source>The measured pH rises, but the acid added to the base lowers it: check which is in the flask</source>
+        <translation>El pH medido sube, pero el ácido añadido a la base lo baja: comprueba qué hay en el matraz</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

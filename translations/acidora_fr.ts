@@ -1319,6 +1319,42 @@
         <source>The Gran plot needs at least %1 points from %2% to %3% of the equivalence volume; the data have %4</source>
         <translation>La droite de Gran demande au moins %1 points entre %2&#xa0;% et %3&#xa0;% du volume à l&apos;équivalence&#x202f;; les données en ont %4</translation>
     </message>
+    <message>
+        <source>The measured points do not determine the fitted values</source>
+        <translation>Les points mesurés ne déterminent pas les valeurs ajustées</translation>
+    </message>
+    <message>
+        <source>The fit does not converge: no curve of the set-up meets the points</source>
+        <translation>L&apos;ajustement ne converge pas&#xa0;: aucune courbe de ce montage ne passe par les points</translation>
+    </message>
+    <message>
+        <source>The fitted concentration ran to ten times the equivalence volume&apos;s, or to a tenth of it: the data do not match the set-up</source>
+        <translation>La concentration ajustée atteint dix fois celle que donne le volume à l&apos;équivalence, ou un dixième&#xa0;: les données ne correspondent pas au montage</translation>
+    </message>
+    <message>
+        <source>The fitted pKa ran to the end of the pH scale: the data do not fix it</source>
+        <translation>Le pKa ajusté atteint le bout de l&apos;échelle de pH&#xa0;: les données ne le déterminent pas</translation>
+    </message>
+    <message>
+        <source>The fitted pKb ran to the end of the pH scale: the data do not fix it</source>
+        <translation>Le pKb ajusté atteint le bout de l&apos;échelle de pH&#xa0;: les données ne le déterminent pas</translation>
+    </message>
+    <message>
+        <source>The fit needs a volume in the flask and a titrant&apos;s concentration above 0</source>
+        <translation>L&apos;ajustement demande un volume dans l&apos;erlenmeyer et une concentration de la solution titrante supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Every point needs a volume of 0 ml or more and a pH</source>
+        <translation>Chaque point demande un volume d&apos;au moins 0&#xa0;ml et un pH</translation>
+    </message>
+    <message>
+        <source>The measured pH falls, but the base added to the acid raises it: check which is in the flask</source>
+        <translation>Le pH mesuré baisse, alors que la base ajoutée à l&apos;acide le fait monter&#xa0;: vérifiez ce que contient l&apos;erlenmeyer</translation>
+    </message>
+    <message>
+        <source>The measured pH rises, but the acid added to the base lowers it: check which is in the flask</source>
+        <translation>Le pH mesuré monte, alors que l&apos;acide ajouté à la base le fait baisser&#xa0;: vérifiez ce que contient l&apos;erlenmeyer</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

@@ -1,18 +1,23 @@
 // The reader of measured titrations over a table of texts and files, each
 // refusal on its edge, and the equivalence point found from the data: the
-// derivatives and the Gran plot on fixtures from known truths.
+// derivatives, the Gran plot and the fit on fixtures from known truths.
 #include "chemistry/equilibrium.h"
+#include "chemistry/equivalences.h"
 #include "coresupport.h"
 #include "measured/analysis.h"
+#include "measured/fit.h"
 #include "measured/reader.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace measured;
@@ -21,6 +26,8 @@ Q_DECLARE_METATYPE(measured::TFault)
 Q_DECLARE_METATYPE(measured::TPoint)
 Q_DECLARE_METATYPE(measured::TTitration)
 Q_DECLARE_METATYPE(measured::TAnalysisFault)
+Q_DECLARE_METATYPE(measured::TFitFault)
+Q_DECLARE_METATYPE(chemistry::TTitrationSetUp)
 
 namespace {
 
@@ -101,6 +108,35 @@ double AmmoniaPH(double v)
     return -std::log10(chemistry::SolveConcH(m));
 }
 
+// A titration as the window sets it up; the flask's concentration is what a fit finds.
+chemistry::TTitrationSetUp SetUp(const QString &titration, const QString &acid, const QString &base,
+                                 double flaskVolume = 25, double titrantConc = 0.1)
+{
+    return chemistry::TitrationSetUp(titration, acid, base, flaskVolume, 0, titrantConc);
+}
+
+// The set-up with the flask partner's (first) pKa changed: a weak base's as its conjugate acid's.
+chemistry::TTitrationSetUp WithPKa(chemistry::TTitrationSetUp s, double pKa)
+{
+    chemistry::TSpeciesSystem &system = (s.AcidInFlask ? s.Acid : s.Base).System;
+    system.PKa[0] = pKa;
+    system.Ka[0] = std::pow(10.0, -pKa);
+    return s;
+}
+
+double FlaskPKa(const chemistry::TTitrationSetUp &s)
+{
+    return (s.AcidInFlask ? s.Acid : s.Base).System.PKa[0];
+}
+
+double Squares(const QList<TPoint> &points, const chemistry::TTitrationSetUp &s)
+{
+    double squares = 0;
+    for (const TPoint &p : points)
+        squares += std::pow(p.PH - chemistry::TitrationPH(s, p.Volume), 2);
+    return squares;
+}
+
 // The fine spacing of the fixtures around the equivalence point.
 QList<TPoint> Spaced(double last, double fineFrom, double fineTo, const std::function<double(double)> &pH)
 {
@@ -135,6 +171,12 @@ private Q_SLOTS:
     void analysisRefuses_data();
     void analysisRefuses();
     void granLine();
+    void fit_data();
+    void fit();
+    void fitStandardErrors();
+    void fitRefuses_data();
+    void fitRefuses();
+    void fitOnAnyData();
 };
 
 void TestMeasured::fixturesAreWhatTheToolWrites()
@@ -582,6 +624,313 @@ void TestMeasured::granLine()
     QCOMPARE(refused.Fault, TAnalysisFault::TooFewPoints);
     QCOMPARE(refused.Message,
              u"The Gran plot needs at least 3 points from 20% to 90% of the equivalence volume; the data have 0"_s);
+}
+
+void TestMeasured::fit_data()
+{
+    QTest::addColumn<QList<TPoint>>("points");
+    QTest::addColumn<chemistry::TTitrationSetUp>("setUp");
+    QTest::addColumn<double>("concentration"); // the truths
+    QTest::addColumn<double>("within");        // relative
+    QTest::addColumn<double>("pk");            // the table's kind: pKa of an acid, pKb of a base; 0: none fitted
+    QTest::addColumn<double>("pkWithin");
+
+    const auto points = [](const QString &name) { return Fixture(name).Runs.front().Points; };
+    const chemistry::TTitrationSetUp hcl = SetUp(u"ab"_s, u"HCl"_s, u"NaOH"_s);
+    const chemistry::TTitrationSetUp acetic = SetUp(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s);
+    const chemistry::TTitrationSetUp ammonia = SetUp(u"ba"_s, u"HCl"_s, u"NH3"_s, 20);
+    const chemistry::TTitrationSetUp phosphoric = SetUp(u"ab"_s, u"H3PO4"_s, u"NaOH"_s);
+    QTest::newRow("HCl by NaOH") << points(u"hcl-naoh.csv"_s) << hcl << 0.0800 << 0.005 << 0.0 << 0.0;
+    QTest::newRow("HCl, the logger's second run")
+        << Fixture(u"logger.csv"_s).Runs[1].Points << hcl << 0.0800 << 0.005 << 0.0 << 0.0;
+    QTest::newRow("acetic acid by NaOH") << points(u"acetic-naoh.csv"_s) << acetic << 0.100 << 0.01 << 4.76 << 0.03;
+    QTest::newRow("ammonia by HCl") << points(u"ammonia-hcl.csv"_s) << ammonia << 0.100 << 0.01 << 4.75 << 0.03;
+    QTest::newRow("H3PO4 by NaOH") << points(u"phosphoric-naoh.csv"_s) << phosphoric << 0.100 << 0.01 << 0.0 << 0.0;
+
+    // Without noise: the truths to 1e-6, from the weak solver's charge balance.
+    constexpr double kExact = 1e-6;
+    QTest::newRow("no noise: HCl") << Spaced(35, 18, 22, StrongPH) << hcl << 0.0800 << kExact << 0.0 << 0.0;
+    QTest::newRow("no noise: acetic acid")
+        << Spaced(40, 23, 27, AceticPH) << acetic << 0.100 << kExact << 4.76 << kExact;
+    QTest::newRow("no noise: ammonia") << Spaced(30, 18, 22, AmmoniaPH) << ammonia << 0.100 << kExact << 4.75 << kExact;
+    // A pKa the table does not give: the fit finds it, not the table's 4.76.
+    const auto acid450 = [](double v) {
+        chemistry::TEquilibrium m;
+        m.WeakAcid = 0.0500 * 25 / (25 + v);
+        m.Ka = std::pow(10.0, -4.50);
+        m.StrongOH = 0.100 * v / (25 + v);
+        return -std::log10(chemistry::SolveConcH(m));
+    };
+    QTest::newRow("no noise: a weak acid of pKa 4.50")
+        << Spaced(25, 10, 15, acid450) << acetic << 0.0500 << kExact << 4.50 << kExact;
+    // Polyprotic partners: the concentration alone. H2SO4's first step hides
+    // in its second: its one jump is the set-up's second equivalence point.
+    const auto computed = [](const chemistry::TTitrationSetUp &s, double c, double last) {
+        chemistry::TTitrationSetUp truth = s;
+        truth.FlaskConc = c;
+        return Curve(0, last, 0.5, [truth](double v) { return chemistry::TitrationPH(truth, v); });
+    };
+    QTest::newRow("no noise: H3PO4") << computed(phosphoric, 0.100, 70) << phosphoric << 0.100 << kExact << 0.0 << 0.0;
+    const chemistry::TTitrationSetUp sulfuric = SetUp(u"ab"_s, u"H2SO4 (2nd proton weak)"_s, u"NaOH"_s);
+    QTest::newRow("no noise: H2SO4") << computed(sulfuric, 0.0600, 40) << sulfuric << 0.0600 << kExact << 0.0 << 0.0;
+    const chemistry::TTitrationSetUp carbonate = SetUp(u"ba"_s, u"HCl"_s, u"Na2CO3"_s);
+    QTest::newRow("no noise: Na2CO3 by HCl")
+        << computed(carbonate, 0.100, 60) << carbonate << 0.100 << kExact << 0.0 << 0.0;
+    const chemistry::TTitrationSetUp hydroxide = SetUp(u"ba"_s, u"HCl"_s, u"NaOH"_s);
+    QTest::newRow("no noise: NaOH by HCl")
+        << computed(hydroxide, 0.120, 40) << hydroxide << 0.120 << kExact << 0.0 << 0.0;
+    // The fewest points a fit takes.
+    QTest::newRow("no noise: 5 points of HCl") << Curve(18, 22, 1, StrongPH) << hcl << 0.0800 << kExact << 0.0 << 0.0;
+}
+
+void TestMeasured::fit()
+{
+    QFETCH(QList<TPoint>, points);
+    QFETCH(chemistry::TTitrationSetUp, setUp);
+    QFETCH(double, concentration);
+    QFETCH(double, within);
+    QFETCH(double, pk);
+    QFETCH(double, pkWithin);
+    const TFit fit = FitTitration(points, setUp);
+    QVERIFY2(fit.Fault == TFitFault::None, qPrintable(fit.Message));
+    QVERIFY(fit.Message.isEmpty());
+    const double c = fit.Concentration.Value;
+    QVERIFY2(std::abs(c - concentration) <= within * concentration, qPrintable(QString::number(c, 'g', 12)));
+    QCOMPARE(fit.HasPK, pk > 0);
+    const bool base = !setUp.AcidInFlask;
+    if (fit.HasPK) {
+        QVERIFY2(std::abs(fit.PK.Value - pk) <= pkWithin, qPrintable(QString::number(fit.PK.Value, 'g', 12)));
+        QCOMPARE(fit.PKb, base);
+        QCOMPARE(FlaskPKa(fit.SetUp), base ? chemistry::kPKw - fit.PK.Value : fit.PK.Value);
+    } else {
+        QCOMPARE(fit.PK.Value, 0.0);
+        QCOMPARE(fit.PK.StandardError, 0.0);
+    }
+    // The errors say how far the noise moves the values: within a few of them.
+    QVERIFY(std::isfinite(fit.Concentration.StandardError) && std::isfinite(fit.PK.StandardError));
+    if (within > 1e-6) {
+        QVERIFY(fit.Concentration.StandardError > 0 && fit.Concentration.StandardError < within * concentration);
+        QVERIFY(std::abs(c - concentration) <= 4 * fit.Concentration.StandardError);
+        QVERIFY(!fit.HasPK || (fit.PK.StandardError > 0 && fit.PK.StandardError < pkWithin));
+        // Noise of up to 0.02, read to 0.01: its RMS is about 0.012.
+        QVERIFY2(fit.Rms > 0.008 && fit.Rms < 0.016, qPrintable(QString::number(fit.Rms)));
+    } else {
+        // A point on a strong jump moves by 10^5 times a relative change of c.
+        QVERIFY2(fit.Rms < 1e-5, qPrintable(QString::number(fit.Rms)));
+    }
+
+    // The least squares: a step either way in each value raises them.
+    QCOMPARE(fit.SetUp.FlaskConc, c);
+    const double least = Squares(points, fit.SetUp);
+    for (const double factor : {1 - 1e-4, 1 + 1e-4}) {
+        chemistry::TTitrationSetUp moved = fit.SetUp;
+        moved.FlaskConc = c * factor;
+        QVERIFY(Squares(points, moved) > least);
+        if (fit.HasPK)
+            QVERIFY(Squares(points, WithPKa(fit.SetUp, FlaskPKa(fit.SetUp) + (factor - 1) * 10)) > least);
+    }
+    QVERIFY(std::abs(fit.Rms - std::sqrt(least / double(points.size()))) <= 1e-12);
+
+    // The residuals at the points, and the curve from the first volume to the last.
+    QCOMPARE(fit.Residuals.size(), points.size());
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        QCOMPARE(fit.Residuals[i].X, points[i].Volume);
+        QVERIFY(std::abs(fit.Residuals[i].Y - (points[i].PH - chemistry::TitrationPH(fit.SetUp, points[i].Volume))) <=
+                1e-12);
+    }
+    QCOMPARE(fit.Curve.size(), kFitCurveSteps + 1);
+    QCOMPARE(fit.Curve.front().X, points.front().Volume);
+    QCOMPARE(fit.Curve.back().X, points.back().Volume);
+    for (const TViewPoint &p : fit.Curve)
+        QCOMPARE(p.Y, chemistry::TitrationPH(fit.SetUp, p.X));
+}
+
+void TestMeasured::fitStandardErrors()
+{
+    // The errors of the linearised model, its Jacobian taken here by central
+    // differences of the pH: s² (JᵀJ)⁻¹ with s² the squares over n - p.
+    struct TCase
+    {
+        QString File;
+        chemistry::TTitrationSetUp SetUp;
+    };
+    for (const TCase &test : {TCase{u"hcl-naoh.csv"_s, SetUp(u"ab"_s, u"HCl"_s, u"NaOH"_s)},
+                              TCase{u"acetic-naoh.csv"_s, SetUp(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s)},
+                              TCase{u"ammonia-hcl.csv"_s, SetUp(u"ba"_s, u"HCl"_s, u"NH3"_s, 20)}}) {
+        const QList<TPoint> points = Fixture(test.File).Runs.front().Points;
+        const TFit fit = FitTitration(points, test.SetUp);
+        QVERIFY2(fit.Fault == TFitFault::None, qPrintable(fit.Message));
+        constexpr double h = 1e-8;
+        double a = 0, b = 0, d = 0;
+        for (const TPoint &p : points) {
+            chemistry::TTitrationSetUp up = fit.SetUp, down = fit.SetUp;
+            up.FlaskConc *= std::exp(h);
+            down.FlaskConc *= std::exp(-h);
+            const double jc = (chemistry::TitrationPH(up, p.Volume) - chemistry::TitrationPH(down, p.Volume)) / (2 * h);
+            const double pKa = FlaskPKa(fit.SetUp);
+            const double jk = fit.HasPK ? (chemistry::TitrationPH(WithPKa(fit.SetUp, pKa + h), p.Volume) -
+                                           chemistry::TitrationPH(WithPKa(fit.SetUp, pKa - h), p.Volume)) /
+                                              (2 * h)
+                                        : 0.0;
+            a += jc * jc;
+            b += jc * jk;
+            d += jk * jk;
+        }
+        const double n = double(points.size());
+        const double variance = fit.Rms * fit.Rms * n / (n - (fit.HasPK ? 2 : 1));
+        const double det = a * d - b * b;
+        const double lnC = fit.HasPK ? std::sqrt(variance * d / det) : std::sqrt(variance / a);
+        QVERIFY2(std::abs(fit.Concentration.StandardError / (fit.Concentration.Value * lnC) - 1) < 1e-4,
+                 qPrintable(test.File));
+        if (fit.HasPK)
+            QVERIFY2(std::abs(fit.PK.StandardError / std::sqrt(variance * a / det) - 1) < 1e-4, qPrintable(test.File));
+    }
+}
+
+void TestMeasured::fitRefuses_data()
+{
+    QTest::addColumn<QList<TPoint>>("points");
+    QTest::addColumn<chemistry::TTitrationSetUp>("setUp");
+    QTest::addColumn<TFitFault>("fault");
+    QTest::addColumn<QString>("message");
+
+    const chemistry::TTitrationSetUp hcl = SetUp(u"ab"_s, u"HCl"_s, u"NaOH"_s);
+    const QList<TPoint> strong = Fixture(u"hcl-naoh.csv"_s).Runs.front().Points;
+    QTest::newRow("4 points") << Curve(18, 21, 1, StrongPH) << hcl << TFitFault::TooFewPoints
+                              << u"At least 5 points of different volumes are needed; the data have 4"_s;
+    QTest::newRow("flat") << Curve(0, 30, 1, [](double v) { return 7 + 0.02 * std::sin(v * 7.3); }) << hcl
+                          << TFitFault::NoEquivalence << u"No equivalence point in the data"_s;
+    const QString noSetUp = u"The fit needs a volume in the flask and a titrant's concentration above 0"_s;
+    QTest::newRow("no flask volume") << strong << SetUp(u"ab"_s, u"HCl"_s, u"NaOH"_s, 0) << TFitFault::InvalidInput
+                                     << noSetUp;
+    QTest::newRow("a titrant of 0 M") << strong << SetUp(u"ab"_s, u"HCl"_s, u"NaOH"_s, 25, 0) << TFitFault::InvalidInput
+                                      << noSetUp;
+    QTest::newRow("a titrant of no number")
+        << strong << SetUp(u"ab"_s, u"HCl"_s, u"NaOH"_s, 25, std::nan("")) << TFitFault::InvalidInput << noSetUp;
+    const QString noPoint = u"Every point needs a volume of 0 ml or more and a pH"_s;
+    QList<TPoint> damaged = strong;
+    damaged[3].PH = std::nan("");
+    QTest::newRow("a pH of no number") << damaged << hcl << TFitFault::InvalidInput << noPoint;
+    damaged = strong;
+    damaged[3].Volume = std::numeric_limits<double>::infinity();
+    QTest::newRow("an infinite volume") << damaged << hcl << TFitFault::InvalidInput << noPoint;
+    damaged = strong;
+    damaged[0].Volume = -0.1;
+    QTest::newRow("a volume below 0") << damaged << hcl << TFitFault::InvalidInput << noPoint;
+    damaged[0].Volume = 0;
+    QTest::newRow("a volume of 0") << damaged << hcl << TFitFault::None << QString();
+    QTest::newRow("falling, an acid in the flask")
+        << Spaced(30, 18, 22, AmmoniaPH) << hcl << TFitFault::WrongDirection
+        << u"The measured pH falls, but the base added to the acid raises it: check which is in the flask"_s;
+    QTest::newRow("rising, a base in the flask")
+        << strong << SetUp(u"ba"_s, u"HCl"_s, u"NH3"_s) << TFitFault::WrongDirection
+        << u"The measured pH rises, but the acid added to the base lowers it: check which is in the flask"_s;
+    // The same pH at both ends is neither: the fit goes on, and finds no acid's curve there.
+    QTest::newRow("a jump and back")
+        << QList<TPoint>{{0, 12, 0}, {1, 12, 0}, {2, 12, 0}, {3, 12.6, 0}, {4, 12.6, 0}, {5, 12, 0}} << hcl
+        << TFitFault::OutOfRange
+        << u"The fitted concentration ran to ten times the equivalence volume's, or to a tenth of it: the data do "
+           u"not match the set-up"_s;
+    // A rise from pH 12: no acid's jump, at any concentration.
+    QTest::newRow("a rise from pH 12")
+        << QList<TPoint>{{0, 12, 0}, {1, 12, 0}, {2, 12, 0}, {3, 12.6, 0}, {4, 12.6, 0}, {5, 12.6, 0}} << hcl
+        << TFitFault::OutOfRange
+        << u"The fitted concentration ran to ten times the equivalence volume's, or to a tenth of it: the data do "
+           u"not match the set-up"_s;
+    // Strong acid's data for a weak acid: its pKa would have to fall below 0.
+    QTest::newRow("HCl's points for acetic acid")
+        << strong << SetUp(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s) << TFitFault::OutOfRange
+        << u"The fitted pKa ran to the end of the pH scale: the data do not fix it"_s;
+}
+
+void TestMeasured::fitRefuses()
+{
+    QFETCH(QList<TPoint>, points);
+    QFETCH(chemistry::TTitrationSetUp, setUp);
+    QFETCH(TFitFault, fault);
+    QFETCH(QString, message);
+    const TFit fit = FitTitration(points, setUp);
+    QCOMPARE(fit.Fault, fault);
+    QCOMPARE(fit.Message, message);
+    if (fault == TFitFault::None)
+        return;
+    // No number where the fit fails.
+    QCOMPARE(fit.Concentration.Value, 0.0);
+    QCOMPARE(fit.Concentration.StandardError, 0.0);
+    QCOMPARE(fit.PK.Value, 0.0);
+    QCOMPARE(fit.Rms, 0.0);
+    QVERIFY(!fit.HasPK);
+    QVERIFY(fit.Curve.isEmpty() && fit.Residuals.isEmpty());
+}
+
+void TestMeasured::fitOnAnyData()
+{
+    // Curves of any partners and set-up, noisy, cut short, shuffled or
+    // doubled: every fit ends, with finite numbers or with a reason and none.
+    const QStringList acids{
+        u"HCl"_s, u"H2SO4"_s, u"CH3COOH"_s, u"HClO"_s, u"H3PO4"_s, u"C6H8O7"_s, u"H2SO4 (2nd proton weak)"_s};
+    const QStringList bases{u"NaOH"_s, u"Ca(OH)2"_s, u"NH3"_s, u"C5H5N"_s, u"Na2CO3"_s};
+    std::mt19937 random(20261236);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    int fitted = 0;
+    for (int round = 0; round < 300; ++round) {
+        const QString titration = round % 2 ? u"ba"_s : u"ab"_s;
+        chemistry::TTitrationSetUp truth = chemistry::TitrationSetUp(
+            titration, acids[round % acids.size()], bases[(round / 2) % bases.size()], std::pow(10.0, uniform(-1, 3)),
+            std::pow(10.0, uniform(-5, 0.3)), std::pow(10.0, uniform(-5, 0.3)));
+        const double last = std::max(EquivalenceVolumes(truth).back() * uniform(0.2, 3), 1e-3);
+        const int count = std::uniform_int_distribution<int>(3, 60)(random);
+        const double noise = round % 3 == 0 ? 0 : uniform(0, 0.5);
+        QList<TPoint> points;
+        for (int i = 0; i < count; ++i) {
+            const double v = last * i / (count - 1);
+            points.append(
+                {v, std::clamp(chemistry::TitrationPH(truth, v) + uniform(-noise, noise), kMinPH, kMaxPH), 0});
+        }
+        if (round % 5 == 0)
+            std::shuffle(points.begin(), points.end(), random);
+        if (round % 7 == 0)
+            points += points.mid(0, count / 2);
+        chemistry::TTitrationSetUp asked = truth;
+        if (round % 11 == 0)
+            asked.AcidInFlask = !asked.AcidInFlask;
+        const TFit fit = FitTitration(points, asked);
+        const QByteArray what = u"round %1: %2"_s.arg(round).arg(fit.Message).toUtf8();
+        if (fit.Fault != TFitFault::None) {
+            QVERIFY2(!fit.Message.isEmpty(), what.constData());
+            QVERIFY2(fit.Concentration.Value == 0 && fit.Rms == 0 && fit.Curve.isEmpty(), what.constData());
+            continue;
+        }
+        ++fitted;
+        QVERIFY2(fit.Message.isEmpty(), what.constData());
+        QVERIFY2(fit.Concentration.Value > 0 && std::isfinite(fit.Concentration.Value), what.constData());
+        for (const double x : {fit.Concentration.StandardError, fit.PK.Value, fit.PK.StandardError, fit.Rms})
+            QVERIFY2(std::isfinite(x) && x >= 0, what.constData());
+        for (const QList<TViewPoint> *list : {&fit.Curve, &fit.Residuals})
+            for (const TViewPoint &p : *list)
+                QVERIFY2(std::isfinite(p.X) && std::isfinite(p.Y), what.constData());
+        // Without noise, the truth.
+        if (noise == 0 && asked.AcidInFlask == truth.AcidInFlask) {
+            QVERIFY2(std::abs(fit.Concentration.Value / truth.FlaskConc - 1) < 1e-6, what.constData());
+            QVERIFY2(!fit.HasPK || std::abs(FlaskPKa(fit.SetUp) - FlaskPKa(truth)) < 1e-6, what.constData());
+        }
+    }
+    // Most of them are fits.
+    QVERIFY2(fitted > 100, qPrintable(QString::number(fitted)));
+
+    // A saw-tooth of noise, a jump every four points: a few of them are
+    // tried as starts, and the fit soon ends.
+    QList<TPoint> saw;
+    for (int i = 0; i < 2000; ++i)
+        saw.append({0.01 * i, i % 4 < 2 ? 7.0 : 7.6, 0});
+    saw.back().PH = 7.7;
+    const double start = ThreadCpuMs();
+    const TFit sawFit = FitTitration(saw, SetUp(u"ab"_s, u"CH3COOH"_s, u"NaOH"_s));
+    const double spent = ThreadCpuMs() - start;
+    QCOMPARE(sawFit.Fault, TFitFault::OutOfRange);
+    QVERIFY2(spent < 2000, qPrintable(QString::number(spent)));
 }
 
 QTEST_GUILESS_MAIN(TestMeasured)

@@ -23,6 +23,10 @@ inline constexpr const char *kFormatKey = "acidora-setup";
 
 enum class TSetupSource { Concentration, Volume, Random };
 
+// When an exercise shows the hidden value without being asked: after the last
+// try, or never (the student hands in what they have).
+enum class TReveal { AfterLastTry, Never };
+
 // The four input fields, in the window's tab order: the flask solution's
 // volume and concentration, the titrant's volume and concentration.
 enum TSetupInput { kFlaskVolume, kFlaskConcentration, kTitrantVolume, kTitrantConcentration };
@@ -48,6 +52,15 @@ struct TSetup
     int Speed = 1; // one of kSpeeds (speed.h)
     // Off: an exercise is done by the indicator's colour, with no pH shown.
     bool PHMeter = true;
+    // The teacher's locks: no "Show the answer", when the value is revealed,
+    // and the lesson's options not to be changed while it is open.
+    bool ShowAnswer = true;
+    TReveal Reveal = TReveal::AfterLastTry;
+    bool Locked = false;
+    // A file of a class set: its class code and the student's name or number
+    // (both empty otherwise). Such a file carries a check over its lines.
+    QString ClassCode;
+    QString Student;
 
     bool operator==(const TSetup &) const = default;
 };
@@ -65,7 +78,8 @@ enum class TSetupFault {
     UnknownItem,
     OutOfRange,
     Twice,
-    MissingKey
+    MissingKey,
+    Changed // a file with a check that no longer matches its lines
 };
 
 struct TSetupRead
@@ -78,14 +92,16 @@ struct TSetupRead
     QString Message;
 };
 
-// The set-up as its file: the format first, then every key. The input that
+// The set-up as its file: the format first, then every key (the class code and
+// the student only when there is one, and then a check last). The input that
 // the simulation source takes from the user (the hidden concentration or
 // equivalence volume) is written encoded, so that a glance does not give it away.
 QByteArray WriteSetup(const TSetup &setup);
 
 // Reads a whole set-up, checking every value; `acids` and `bases` are the
 // lists' formulas. The first fault in the file decides, then the first
-// missing key in the order they are written.
+// missing key in the order they are written. A file with a class code or a
+// check is refused as Changed unless the check matches its lines.
 TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QStringList &acids,
                       const QStringList &bases);
 

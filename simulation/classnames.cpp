@@ -20,11 +20,11 @@ bool IsCodeLetter(QChar c)
                                                               static_cast<char>(c.unicode())) != nullptr;
 }
 
+// The C0 and C1 controls, and the marks that reorder or break a line when shown.
 bool IsControl(char32_t c)
 {
-    const auto category = QChar::category(c);
-    return category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 bool Reserved(const QString &name)
@@ -73,6 +73,12 @@ QString NameProblem(const QString &name)
             return Tr::tr("a name may not hold a control character");
     }
     return {};
+}
+
+bool HoldsControl(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [](uint c) { return IsControl(c); });
 }
 
 bool IsPlainFileName(const QString &name)

@@ -20,8 +20,14 @@ QString DrawClassCode(std::mt19937 &rng);
 QString ClassCodeOf(const QString &text);
 
 // Why a student's name cannot be used (empty when it can): empty, longer
-// than kMaxNameLength, or holding "/", "\", ":" or a control character.
+// than kMaxNameLength (UTF-16 units), or holding "/", "\", ":" or a control
+// character (U+0000 to U+001F, U+007F to U+009F, and the marks that change
+// the direction of text or break a line: U+200E, U+200F, U+2028 to U+202E,
+// U+2066 to U+2069).
 QString NameProblem(const QString &name);
+
+// Whether `text` holds a control character, as NameProblem has them.
+bool HoldsControl(const QString &text);
 
 // A file's name without its folder: 1 to 255 characters, none of them "/",
 // "\", ":" or a control character.

@@ -80,10 +80,6 @@ std::optional<int> WholeNumber(const QString &text, int low, int high)
     return number;
 }
 
-bool Plain(const QString &text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
 
 } // namespace
 
@@ -197,7 +193,7 @@ THandInRead ParseHandIn(const QByteArray &text, const QString &fileName)
                 return refuse(Tr::tr("one of %1").arg(u"yes, no"_s));
             h.Shown = v == u"yes"_s;
         } else if (key == u"version"_s) {
-            if (v.isEmpty() || v.size() > 40 || !Plain(v))
+            if (v.isEmpty() || v.size() > 40 || HoldsControl(v))
                 return refuse(Tr::tr("the program's version"));
             h.Version = v;
         }

@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < expected.rows.size(); ++i) {
         const simulation::TKeyRow &row = read.Key->Rows[static_cast<qsizetype>(i)];
         const refkey::TRow &want = expected.rows[i];
-        if (Plain(row.File) != want.file || Plain(row.Student) != want.student || Plain(row.ClassCode) != want.classCode ||
-            row.Unknown != want.unknown || row.EquivalenceVolume != want.volume || row.Tolerance != want.tolerance ||
-            row.Tries != want.tries)
+        if (Plain(row.File) != want.file || Plain(row.Student) != want.student ||
+            Plain(row.ClassCode) != want.classCode || row.Unknown != want.unknown ||
+            row.EquivalenceVolume != want.volume || row.Tolerance != want.tolerance || row.Tries != want.tries)
             Mismatch(text, "a row");
     }
     for (const QChar decimal : {QChar(u'.'), QChar(u',')}) {

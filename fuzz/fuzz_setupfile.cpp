@@ -45,12 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::u16string> lines;
     for (const QByteArray &line : text.split('\n'))
         lines.push_back(Plain(QString::fromUtf8(line)));
-    const refsetup::TResult expected =
-        refsetup::Parse(lines, Plain(kAcids), Plain(kBases), [](const std::u16string &encoded) {
+    const refsetup::TResult expected = refsetup::Parse(
+        lines, Plain(kAcids), Plain(kBases),
+        [](const std::u16string &encoded) {
             const std::optional<QString> plain = simulation::DecodeHidden(QString::fromStdU16String(encoded));
             return plain ? std::optional<std::u16string>(Plain(*plain)) : std::nullopt;
         },
-        [](const std::u16string &text) { return Plain(simulation::KeyedCheck(QString::fromStdU16String(text).toUtf8())); });
+        [](const std::u16string &text) {
+            return Plain(simulation::KeyedCheck(QString::fromStdU16String(text).toUtf8()));
+        });
     const simulation::TSetupRead read = simulation::ParseSetup(text, kName, kAcids, kBases);
 
     // The same faults in the same order; the program's list has Unreadable second, for files.

@@ -93,9 +93,8 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
     };
     const std::u16string format = u"acidora-answer-key";
     const std::u16string &first = lines[0];
-    const char16_t separator = first.compare(0, format.size(), format) == 0 && first.size() > format.size()
-                                   ? first[format.size()]
-                                   : u'\0';
+    const char16_t separator =
+        first.compare(0, format.size(), format) == 0 && first.size() > format.size() ? first[format.size()] : u'\0';
     if (separator != u',' && separator != u';')
         return fault(TFault::NotOurs, 1, u"");
     const char16_t decimal = separator == u';' ? u',' : u'.';

@@ -170,7 +170,7 @@ template <class Seal> inline TResult Parse(const std::vector<std::u16string> &li
     if (!later && !checked)
         later = fault(TFault::Truncated, 0, u"check");
 
-    const std::vector<std::u16string> keys = {u"class", u"student",       u"setup",   u"saved",  u"tries",
+    const std::vector<std::u16string> keys = {u"class",         u"student", u"setup", u"saved",  u"tries",
                                               u"tries-allowed", u"verdict", u"shown", u"version"};
     std::map<std::u16string, int> seen;
     std::map<int, TAnswer> answers;

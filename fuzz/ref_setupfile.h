@@ -251,8 +251,7 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
                 r.student = v;
         } else if (key == u"check") {
             // compared at the end
-        }
-        else if (key == u"acidora-setup") {
+        } else if (key == u"acidora-setup") {
             // only once, and that was first
         } else {
             std::size_t at = 0;

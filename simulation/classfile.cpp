@@ -1,6 +1,8 @@
 #include "simulation/classfile.h"
 
 #include "chemistry/formatreal.h"
+#include "chemistry/readfile.h"
+#include "common/errors.h"
 #include "common/tr.h"
 #include "simulation/keyedcheck.h"
 
@@ -31,6 +33,16 @@ bool AllDigits(const QString &text)
 }
 
 } // namespace
+
+std::optional<QByteArray> ReadClassFileText(const QString &fileName, TClassFileFault &fault)
+{
+    try {
+        return chemistry::ReadDataFile(fileName, kMaxClassFileSize);
+    } catch (const EAcidoraError &error) {
+        fault = FileFault(TClassFault::Unreadable, error.Message());
+        return std::nullopt;
+    }
+}
 
 TClassFileFault FileFault(TClassFault fault, QString message, const QString &key)
 {

@@ -62,6 +62,18 @@ struct TKeyValueText
 TKeyValueText ReadKeyValueText(const QByteArray &text, const QString &fileName, const QString &formatKey, int format,
                                const QString &notOurs);
 
+// Reads a file of a class (a regular file of at most kMaxClassFileSize bytes)
+// and hands its text to `parse`; a file that cannot be read gives `TRead` with
+// an Unreadable fault and no line.
+std::optional<QByteArray> ReadClassFileText(const QString &fileName, TClassFileFault &fault);
+template <class TRead, class TParse> TRead ReadClassFile(const QString &fileName, TParse parse)
+{
+    TRead read;
+    if (const std::optional<QByteArray> text = ReadClassFileText(fileName, read.Fault))
+        return parse(*text, fileName);
+    return read;
+}
+
 // A fault at a line and a key, in the words the set-up file uses.
 TClassFileFault LineFault(TClassFault fault, const QString &fileName, int line, const QString &key,
                           const QString &value, const QString &allowed);

@@ -357,15 +357,7 @@ TAnswerKeyRead ParseAnswerKey(const QByteArray &text, const QString &fileName)
 
 TAnswerKeyRead ReadAnswerKeyFile(const QString &fileName)
 {
-    QByteArray text;
-    try {
-        text = chemistry::ReadDataFile(fileName, kMaxClassFileSize);
-    } catch (const EAcidoraError &error) {
-        TAnswerKeyRead read;
-        read.Fault = FileFault(TClassFault::Unreadable, error.Message());
-        return read;
-    }
-    return ParseAnswerKey(text, fileName);
+    return ReadClassFile<TAnswerKeyRead>(fileName, ParseAnswerKey);
 }
 
 } // namespace simulation

@@ -80,7 +80,6 @@ std::optional<int> WholeNumber(const QString &text, int low, int high)
     return number;
 }
 
-
 } // namespace
 
 QString HandInFileName(const THandIn &handIn)
@@ -230,15 +229,7 @@ THandInRead ParseHandIn(const QByteArray &text, const QString &fileName)
 
 THandInRead ReadHandInFile(const QString &fileName)
 {
-    QByteArray text;
-    try {
-        text = chemistry::ReadDataFile(fileName, kMaxClassFileSize);
-    } catch (const EAcidoraError &error) {
-        THandInRead read;
-        read.Fault = FileFault(TClassFault::Unreadable, error.Message());
-        return read;
-    }
-    return ParseHandIn(text, fileName);
+    return ReadClassFile<THandInRead>(fileName, ParseHandIn);
 }
 
 } // namespace simulation

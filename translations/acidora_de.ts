@@ -1564,7 +1564,7 @@
     </message>
     <message>
         <source>Answer shown</source>
-        <translation>Lösung gezeigt</translation>
+        <translation>Antwort gezeigt</translation>
     </message>
     <message>
         <source>Hand-in</source>

@@ -11,11 +11,19 @@
 #include "simulation/classnames.h"
 #include "simulation/keyedcheck.h"
 
+#include "common/savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -192,6 +200,58 @@ TClassSet MakeClassSet(const TSetup &lesson, const QString &lessonName, const QS
                         unknown.Settled.TitrantVolume, lesson.Tolerance, lesson.Tries});
     }
     return set;
+}
+
+QStringList ClassSetFileNames(const TClassSet &set)
+{
+    QStringList names;
+    for (const TClassFile &file : set.Files)
+        names << file.FileName;
+    names << QLatin1String(kAnswerKeyName);
+    return names;
+}
+
+QString WriteClassSet(const TClassSet &set, const QString &folder, QChar decimal)
+{
+    const QDir dir(folder);
+    QList<QByteArray> contents;
+    for (const TClassFile &file : set.Files)
+        contents << WriteSetup(file.Setup);
+    contents << AnswerKeyCsv(set.Key, decimal);
+    const QStringList names = ClassSetFileNames(set);
+    for (const QString &name : names) {
+        const QFileInfo target(dir.filePath(name));
+        if (target.exists() && !target.isFile())
+            return Tr::tr("Cannot write %1: it is not a regular file, which is never replaced. None of the class "
+                          "set's files was written.")
+                .arg(target.filePath());
+    }
+    QStringList parts;
+    auto removeParts = [&parts] {
+        for (const QString &part : parts)
+            QFile::remove(part);
+    };
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString part = dir.filePath(u'.' + names[i] + u".part"_s);
+        if (QString reason = savefile::Write(part, contents[i]); !reason.isEmpty()) {
+            removeParts();
+            if (reason.endsWith(u'.'))
+                reason.chop(1);
+            return Tr::tr("Cannot write %1: %2. None of the class set's files was written.")
+                .arg(dir.filePath(names[i]), reason);
+        }
+        parts << part;
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        // Within one folder a rename replaces the name at once and cannot run out of room.
+        if (std::rename(QFile::encodeName(parts[i]).constData(),
+                        QFile::encodeName(dir.filePath(names[i])).constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            removeParts();
+            return Tr::tr("Cannot write %1: %2").arg(dir.filePath(names[i]), reason);
+        }
+    }
+    return {};
 }
 
 QByteArray AnswerKeyCsv(const QList<TKeyRow> &rows, QChar decimal)

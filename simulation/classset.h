@@ -92,6 +92,17 @@ struct TClassSet
 // be a simulation with a random unknown whose inputs the run accepts.
 TClassSet MakeClassSet(const TSetup &lesson, const QString &lessonName, const QStringList &students, std::mt19937 &rng);
 
+// The files a class set writes into its folder: a set-up a student, then the answer key.
+QStringList ClassSetFileNames(const TClassSet &set);
+
+// Writes the class set into `folder`, the key with the region's `decimal`:
+// every file under a temporary name beside its own first, then all of them
+// renamed onto their names, so that a folder that cannot be written or fills
+// up is left without any of them (and its earlier files as they were). A name
+// held by a folder or another special file is never replaced. Returns the
+// reason of a failure, naming the file; empty when all are written.
+QString WriteClassSet(const TClassSet &set, const QString &folder, QChar decimal);
+
 // The answer key as a CSV file: its format first, a header, a row a student,
 // and a keyed check last; the region's decimal separator, and ";" between
 // fields where it is ",".

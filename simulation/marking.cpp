@@ -4,6 +4,8 @@
 #include "common/tr.h"
 #include "simulation/exercise.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
@@ -24,6 +26,24 @@ QString YesNo(bool yes)
 }
 
 } // namespace
+
+QList<THandInFile> ReadHandIns(const QStringList &paths)
+{
+    QList<THandInFile> handIns;
+    for (const QString &path : paths) {
+        QStringList files{path};
+        if (QFileInfo(path).isDir()) {
+            const QDir folder(path);
+            files.clear();
+            for (const QString &name :
+                 folder.entryList({u"*."_s + QLatin1String(kHandInSuffix)}, QDir::Files | QDir::Hidden, QDir::Name))
+                files << folder.filePath(name);
+        }
+        for (const QString &file : files)
+            handIns.append({file, ReadHandInFile(file)});
+    }
+    return handIns;
+}
 
 TMarking Mark(const TAnswerKey &key, const QList<THandInFile> &handIns)
 {

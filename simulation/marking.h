@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,10 @@ struct THandInFile
     QString FileName;
     THandInRead Read;
 };
+
+// The hand-ins at `paths`, each a file or a folder (every "*.acidora-answer"
+// in it, by name), read in that order.
+QList<THandInFile> ReadHandIns(const QStringList &paths);
 
 struct TMarkRow
 {

@@ -1570,6 +1570,18 @@
         <source>Hand-in</source>
         <translation>Abgabe</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file, which is never replaced. None of the class set&apos;s files was written.</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist keine gewöhnliche Datei und wird nie ersetzt. Keine Datei des Klassensatzes wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. None of the class set&apos;s files was written.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Keine Datei des Klassensatzes wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

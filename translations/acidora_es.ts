@@ -1570,6 +1570,18 @@
         <source>Hand-in</source>
         <translation>Entrega</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file, which is never replaced. None of the class set&apos;s files was written.</source>
+        <translation>No se puede escribir %1: no es un archivo normal, y nunca se reemplaza. No se ha escrito ningún archivo de la serie.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. None of the class set&apos;s files was written.</source>
+        <translation>No se puede escribir %1: %2. No se ha escrito ningún archivo de la serie.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

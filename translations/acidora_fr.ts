@@ -1570,6 +1570,18 @@
         <source>Hand-in</source>
         <translation>Rendu</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file, which is never replaced. None of the class set&apos;s files was written.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: ce n&apos;est pas un fichier ordinaire, et il n&apos;est jamais remplacé. Aucun fichier de la série n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. None of the class set&apos;s files was written.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2. Aucun fichier de la série n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

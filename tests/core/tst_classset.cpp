@@ -110,6 +110,9 @@ private Q_SLOTS:
     void safeNames();
     void fileNamesNumbered();
     void classCodes();
+    void classSetWritten();
+    void classSetNotWritten_data();
+    void classSetNotWritten();
     void checkRefusesEdits_data();
     void checkRefusesEdits();
     void handInRoundTrip_data();
@@ -125,6 +128,7 @@ private Q_SLOTS:
     void marking_data();
     void marking();
     void laterHandInCounts();
+    void handInsOfAFolder();
 };
 
 void TestClassSet::classOfThirty_data()
@@ -382,6 +386,64 @@ void TestClassSet::classCodes()
     QCOMPARE(ClassCodeOf(u"K7RDK7RDK"_s), QString());
     QCOMPARE(ClassCodeOf(u"K0RD"_s), QString());
     QCOMPARE(ClassCodeOf(u"KLRD"_s), QString());
+}
+
+void TestClassSet::classSetWritten()
+{
+    QTemporaryDir dir;
+    std::mt19937 rng(8);
+    const TClassSet set = MakeClassSet(Lesson(), u"lesson"_s, NumberedStudents(3).Names, rng);
+    QFile old(dir.filePath(u"answer-key.csv"_s));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier key\n") > 0);
+    old.close();
+    QCOMPARE(WriteClassSet(set, dir.path(), u','), QString());
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{u"answer-key.csv"_s, u"lesson-01.acidora"_s, u"lesson-02.acidora"_s, u"lesson-03.acidora"_s}));
+    for (const TClassFile &file : set.Files) {
+        const TSetupRead read = ReadSetupFile(dir.filePath(file.FileName), kAcids, kBases);
+        QVERIFY2(read.Setup, qPrintable(read.Message));
+        QVERIFY(*read.Setup == file.Setup);
+    }
+    const TAnswerKeyRead key = ReadAnswerKeyFile(dir.filePath(u"answer-key.csv"_s));
+    QVERIFY2(key.Key, qPrintable(key.Fault.Message));
+    QVERIFY(key.Key->Rows == set.Key);
+}
+
+void TestClassSet::classSetNotWritten_data()
+{
+    QTest::addColumn<QString>("folder");  // made in the folder written to
+    QTest::addColumn<QString>("message"); // after the folder and "/"
+    QTest::newRow("a folder where a set-up goes")
+        << u"lesson-02.acidora"_s
+        << u"Cannot write %1/lesson-02.acidora: it is not a regular file, which is never replaced. None of the class "
+           u"set's files was written."_s;
+    QTest::newRow("the third file cannot be written")
+        << u".lesson-03.acidora.part"_s
+        << u"Cannot write %1/lesson-03.acidora: It is a folder, not a file. None of the class set's files was "
+           u"written."_s;
+    QTest::newRow("the key cannot be written")
+        << u".answer-key.csv.part"_s
+        << u"Cannot write %1/answer-key.csv: It is a folder, not a file. None of the class set's files was written."_s;
+}
+
+void TestClassSet::classSetNotWritten()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(folder));
+    QFile old(dir.filePath(u"lesson-01.acidora"_s));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier file\n") > 0);
+    old.close();
+    std::mt19937 rng(8);
+    const TClassSet set = MakeClassSet(Lesson(), u"lesson"_s, NumberedStudents(3).Names, rng);
+    QCOMPARE(WriteClassSet(set, dir.path(), u'.'), message.arg(dir.path()));
+    // Nothing of the set is left, and the earlier file is as it was.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"lesson-01.acidora"_s});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an earlier file\n"));
+    QVERIFY(!WriteClassSet(set, dir.filePath(u"missing"_s), u'.').isEmpty());
 }
 
 namespace {
@@ -809,6 +871,33 @@ void TestClassSet::laterHandInCounts()
     same.Saved = later.Saved;
     files[1] = {u"a.acidora-answer"_s, ParseHandIn(WriteHandIn(same), u"a.acidora-answer"_s)};
     QCOMPARE(Mark(Key(), files).Rows[0].HandInFile, u"a.acidora-answer"_s);
+}
+
+void TestClassSet::handInsOfAFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"class"_s));
+    const QString folder = dir.filePath(u"class"_s);
+    const QList<THandInFile> five = FiveHandIns();
+    for (const THandInFile &each : five) {
+        QFile file(folder + u'/' + each.FileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(each.Read.HandIn ? WriteHandIn(*each.Read.HandIn) : QByteArray("acidora-answer = 1\n"));
+    }
+    QFile other(folder + u"/notes.txt"_s);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    const QString missing = dir.filePath(u"gone.acidora-answer"_s);
+    const QList<THandInFile> read = ReadHandIns({folder, missing});
+    QStringList names;
+    for (const THandInFile &each : read)
+        names << QFileInfo(each.FileName).fileName();
+    QCOMPARE(names,
+             (QStringList{u"K7RD-Anna.acidora-answer"_s, u"K7RD-Ben.acidora-answer"_s, u"K7RD-Chloé.acidora-answer"_s,
+                          u"K7RD-Dev.acidora-answer"_s, u"Q4XZ-Emil.acidora-answer"_s, u"gone.acidora-answer"_s}));
+    QVERIFY(read[0].Read.HandIn && *read[0].Read.HandIn == *five[0].Read.HandIn);
+    QCOMPARE(read[3].Read.Fault.Fault, TClassFault::Truncated);
+    QCOMPARE(read[5].Read.Fault.Fault, TClassFault::Unreadable);
+    QVERIFY(read[5].Read.Fault.Message.startsWith(u"Cannot read "_s + missing));
 }
 
 QTEST_GUILESS_MAIN(TestClassSet)

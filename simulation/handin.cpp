@@ -84,7 +84,9 @@ std::optional<int> WholeNumber(const QString &text, int low, int high)
 
 QString HandInFileName(const THandIn &handIn)
 {
-    const QString student = SafeFileNamePart(handIn.Student);
+    QString student = SafeFileNamePart(handIn.Student);
+    if (student.isEmpty())
+        student = u"hand-in"_s;
     const QString name = handIn.ClassCode.isEmpty() ? student : handIn.ClassCode + u'-' + student;
     return name + u'.' + QLatin1String(kHandInSuffix);
 }

@@ -49,10 +49,12 @@ struct THandInRead
 };
 
 // "<code>-<student>.acidora-answer", the student made safe for every file
-// system ("<student>.acidora-answer" without a class code).
+// system ("<student>.acidora-answer" without a class code; "hand-in" for a
+// name of which nothing is left).
 QString HandInFileName(const THandIn &handIn);
 
-// The file's text; times are written to the second, in UTC.
+// The file's text; times (Saved and every answer's, all valid) are written to
+// the second, in UTC.
 QByteArray WriteHandIn(const THandIn &handIn);
 // Reads a hand-in, checking every value; the first fault in the file decides,
 // then one that is truncated, then the first missing key, then the check.

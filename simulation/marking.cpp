@@ -20,6 +20,14 @@ QString ShortestText(double value, QChar decimal)
     return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(u'.', decimal);
 }
 
+// A spreadsheet takes a field that begins with one of these for a formula:
+// a name, or a hand-in's file name that a student chose, is kept as text.
+QString AsText(const QString &field)
+{
+    static const QString kFormula = u"=+-@\t\r"_s;
+    return !field.isEmpty() && kFormula.contains(field.front()) ? u'\'' + field : field;
+}
+
 QString YesNo(bool yes)
 {
     return yes ? Tr::tr("yes") : Tr::tr("no");
@@ -132,10 +140,10 @@ QString MarkingCsv(const TMarking &marking, QChar decimal)
                           field);
     for (const TMarkRow &row : marking.Rows) {
         const bool handedIn = !row.HandInFile.isEmpty();
-        text += CsvRow({row.Student, row.SetupFile, ShortestText(row.Unknown, decimal), optional(row.FirstAnswer, -1),
-                        optional(row.LastAnswer, -1), optional(row.Deviation, 2),
+        text += CsvRow({AsText(row.Student), AsText(row.SetupFile), ShortestText(row.Unknown, decimal),
+                        optional(row.FirstAnswer, -1), optional(row.LastAnswer, -1), optional(row.Deviation, 2),
                         handedIn ? QString::number(row.Tries) : QString(), handedIn ? YesNo(row.Right) : QString(),
-                        handedIn ? YesNo(row.Shown) : QString(), row.HandInFile},
+                        handedIn ? YesNo(row.Shown) : QString(), AsText(QFileInfo(row.HandInFile).fileName())},
                        field);
     }
     return text;

@@ -63,7 +63,9 @@ struct TMarking
 TMarking Mark(const TAnswerKey &key, const QList<THandInFile> &handIns);
 
 // The table for a gradebook: a header, a row a student; numbers with the
-// region's decimal separator and no grouping, ";" between fields where it is ",".
+// region's decimal separator and no grouping, ";" between fields where it is
+// ","; the hand-in by its file name; a text that a spreadsheet would take for
+// a formula ("=", "+", "-", "@" first) after an apostrophe.
 QString MarkingCsv(const TMarking &marking, QChar decimal);
 
 } // namespace simulation

@@ -655,6 +655,12 @@ void TestClassSet::handInFiles()
     QFETCH(QString, message);
     const THandIn handIn = HandIn(u"Anna"_s, u"lesson-Anna.acidora"_s, {0.5}, TVerdict::NotYet, true);
     QCOMPARE(HandInFileName(handIn), u"K7RD-Anna.acidora-answer"_s);
+    THandIn unnamed = handIn;
+    unnamed.Student = u"Ana María: CON"_s;
+    QCOMPARE(HandInFileName(unnamed), u"K7RD-Ana-María_-CON.acidora-answer"_s);
+    unnamed.Student = u". . ."_s;
+    unnamed.ClassCode.clear();
+    QCOMPARE(HandInFileName(unnamed), u"hand-in.acidora-answer"_s);
     QTemporaryDir dir;
     for (const bool key : {false, true}) {
         const QString name = dir.filePath(key ? u"answer-key.csv"_s : HandInFileName(handIn));
@@ -842,6 +848,16 @@ void TestClassSet::marking()
     QCOMPARE(marking.NotCounted[1].HandInFile, u"Q4XZ-Emil.acidora-answer"_s);
     QCOMPARE(marking.NotCounted[1].Reason, u"It is of class Q4XZ, the key of class K7RD."_s);
     QCOMPARE(MarkingCsv(marking, decimal), csv);
+    // Names a spreadsheet would take for formulas stay text; a negative deviation stays a number.
+    TAnswerKey key = Key();
+    key.Rows[0].Student = u"=1+1"_s;
+    key.Rows[1].Student = u"-Ben"_s;
+    key.Rows[1].Unknown = 0.2;
+    const QString field(decimal == u',' ? u';' : u',');
+    const QStringList rows = MarkingCsv(Mark(key, FiveHandIns()), decimal).split(u"\r\n"_s);
+    QVERIFY2(rows[1].startsWith(u"'=1+1"_s + field), qPrintable(rows[1]));
+    QVERIFY2(rows[2].startsWith(u"'-Ben"_s + field), qPrintable(rows[2]));
+    QVERIFY2(rows[2].contains(field + u"-48"_s + decimal + u"5"_s + field), qPrintable(rows[2]));
 }
 
 void TestClassSet::laterHandInCounts()
@@ -888,6 +904,8 @@ void TestClassSet::handInsOfAFolder()
     QVERIFY(other.open(QIODevice::WriteOnly));
     const QString missing = dir.filePath(u"gone.acidora-answer"_s);
     const QList<THandInFile> read = ReadHandIns({folder, missing});
+    // The CSV names a hand-in by its file name, not its folder.
+    QVERIFY(MarkingCsv(Mark(Key(), read), u'.').contains(u",K7RD-Anna.acidora-answer\r\n"_s));
     QStringList names;
     for (const THandInFile &each : read)
         names << QFileInfo(each.FileName).fileName();

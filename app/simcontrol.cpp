@@ -40,20 +40,13 @@ void TfTitration::SimulationStart()
     const bool acidInFlask = sTitration == texts::kAB;
     const simulation::TMixture mixture{rVol1, rConc1, rVol2, rConc2};
     const double factor = simulation::ValenceFactor(sAcid, sBase);
-    simulation::TSettled settled;
-    if (mOptionsSimulationUConc->isChecked())
-        settled = simulation::SettleFromConcentration(mixture, acidInFlask, factor);
-    else if (mOptionsSimulationUVol->isChecked())
-        settled = simulation::SettleFromVolume(mixture, acidInFlask, factor);
-    else
-        settled = simulation::DrawHiddenConcentration(mixture, acidInFlask, factor, rFlaskVol, rng);
-    // A concentration that follows from the inputs must be one that could be typed.
-    if (!mOptionsSimulationUConc->isChecked() &&
-        !ReportInputCheck(chemistry::CheckDerivedConcentration(
-            sTitration, settled.Concentration,
-            mOptionsSimulationUVol->isChecked() ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2)))
+    const simulation::TSettledRun run =
+        simulation::SettleRun(mixture, sTitration, factor, rFlaskVol, mOptionsSimulationUConc->isChecked(),
+                              mOptionsSimulationUVol->isChecked(), rng);
+    if (!ReportInputCheck(run.Check))
         return;
     const bool toFullFlask = mOptionsSimulationExercise->isChecked() && WarnOfAFullFlaskEnd(CurrentSetup());
+    const simulation::TSettled &settled = run.Settled;
     (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
     rVolAxis = settled.VolAxis;
 

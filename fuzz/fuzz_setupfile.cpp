@@ -4,6 +4,7 @@
 // one), and a set-up read is written and read back unchanged.
 #include "common/texts.h"
 #include "ref_setupfile.h"
+#include "simulation/keyedcheck.h"
 #include "simulation/setupfile.h"
 
 #include <cstdint>
@@ -44,10 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::u16string> lines;
     for (const QByteArray &line : text.split('\n'))
         lines.push_back(Plain(QString::fromUtf8(line)));
-    const refsetup::TResult expected =
-        refsetup::Parse(lines, Plain(kAcids), Plain(kBases), [](const std::u16string &encoded) {
+    const refsetup::TResult expected = refsetup::Parse(
+        lines, Plain(kAcids), Plain(kBases),
+        [](const std::u16string &encoded) {
             const std::optional<QString> plain = simulation::DecodeHidden(QString::fromStdU16String(encoded));
             return plain ? std::optional<std::u16string>(Plain(*plain)) : std::nullopt;
+        },
+        [](const std::u16string &text) {
+            return Plain(simulation::KeyedCheck(QString::fromStdU16String(text).toUtf8()));
         });
     const simulation::TSetupRead read = simulation::ParseSetup(text, kName, kAcids, kBases);
 
@@ -91,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (Plain(chemistry::IndicatorKey(s.Indicator)) != expected.indicator ||
         Plain(QString::number(s.Speed)) != expected.speed || (s.PHMeter ? u"on" : u"off") != expected.phMeter)
         Mismatch(text, "indicator, speed or pH meter");
+    if ((s.ShowAnswer ? u"yes" : u"no") != expected.showAnswer ||
+        (s.Reveal == simulation::TReveal::Never ? u"never" : u"after-last-try") != expected.reveal ||
+        (s.Locked ? u"yes" : u"no") != expected.locked || Plain(s.ClassCode) != expected.classCode ||
+        Plain(s.Student) != expected.student)
+        Mismatch(text, "the locks, the class or the student");
     const simulation::TSetupRead again = simulation::ParseSetup(simulation::WriteSetup(s), kName, kAcids, kBases);
     if (!again.Setup || !(*again.Setup == s))
         Mismatch(text, "written and read back", again.Message);

@@ -24,12 +24,21 @@
 //     titrant volume of 0 is out of range at its line.
 //   - An input is empty or a number from 0 (the titrant's volume) or above 0
 //     (the others) to 1e15; the tolerance from 0.1 to 50; tries 1 to 99.
+//   - "show-answer", "reveal", "locked", "class", "student" and "check" came
+//     later still: "yes", "after-last-try", "no" and nothing when missing. A
+//     class code is 4 to 8 of "23456789ABCDEFGHJKMNPQRSTUVWXYZ" in any case;
+//     a student nothing or a name (ref_classnames.h). A file with a class code
+//     or a "check" line is Changed (line 0, key "check") unless it has a check
+//     equal to the keyed check of its other "key = value" lines, each written
+//     "key = value\n" as stripped (the key lower-cased), in their order; that
+//     comes after "not a set-up" and before the missing keys.
 //   - Words match in any case of their ASCII letters; numbers are typed
 //     numbers (ref_numconv.h) with ".". An input value "encoded:..." is
 //     decoded by the program's own DecodeHidden (its round trip is checked
 //     apart), then stripped.
 // Written for clarity, not speed.
 
+#include "ref_classnames.h"
 #include "ref_numconv.h"
 
 #include <array>
@@ -50,7 +59,8 @@ enum class TFault {
     Twice,
     MissingKey,
     LoneCr,
-    Misspelt
+    Misspelt,
+    Changed
 };
 
 struct TResult
@@ -67,6 +77,7 @@ struct TResult
     double tolerance = 0;
     int tries = 0;
     std::u16string indicator = u"none", speed = u"1", phMeter = u"on";
+    std::u16string showAnswer = u"yes", reveal = u"after-last-try", locked = u"no", classCode, student;
 };
 
 inline const std::vector<std::u16string> kIndicatorKeys = {
@@ -80,7 +91,10 @@ inline const std::vector<std::u16string> kKeys = {u"mode",           u"direction
                                                   u"source",         u"seed",
                                                   u"exercise",       u"tolerance",
                                                   u"tries",          u"indicator",
-                                                  u"speed",          u"ph-meter"};
+                                                  u"speed",          u"ph-meter",
+                                                  u"show-answer",    u"reveal",
+                                                  u"locked",         u"class",
+                                                  u"student",        u"check"};
 
 inline bool IsSpace(char16_t c)
 {
@@ -178,12 +192,15 @@ inline bool InputAllowed(const std::u16string &text, bool zero)
     return x && *x >= 0 && *x <= 1e15 && (zero || *x != 0);
 }
 
-// `decode` gives the decoded text of "encoded:...", or nothing.
-template <class Decode>
+// `decode` gives the decoded text of "encoded:...", or nothing; `seal` the
+// keyed check of a text.
+template <class Decode, class Seal>
 inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector<std::u16string> &acids,
-                     const std::vector<std::u16string> &bases, Decode decode)
+                     const std::vector<std::u16string> &bases, Decode decode, Seal seal)
 {
     TResult r;
+    std::u16string sealed;
+    std::optional<std::u16string> check;
     std::vector<std::u16string> seen;
     std::vector<std::pair<std::u16string, int>> unknown;
     int titrantVolumeLine = 0;
@@ -217,6 +234,10 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
             return fault(format ? TFault::NotKeyValue : TFault::NotASetup, n, u"");
         const std::u16string key = Lower(Strip(t.substr(0, eq)));
         const std::u16string v = Strip(t.substr(eq + 1));
+        if (key == u"check" && !check)
+            check = v;
+        else
+            sealed += key + u" = " + v + u"\n";
         if (!format) {
             if (key != u"acidora-setup")
                 return fault(TFault::NotASetup, n, key);
@@ -287,7 +308,22 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
             ok = oneOf(v, {u"1", u"2", u"5", u"10"}, r.speed);
         else if (key == u"ph-meter")
             ok = oneOf(v, {u"on", u"off"}, r.phMeter);
-        else if (key == u"acidora-setup") {
+        else if (key == u"show-answer")
+            ok = oneOf(v, {u"yes", u"no"}, r.showAnswer);
+        else if (key == u"reveal")
+            ok = oneOf(v, {u"after-last-try", u"never"}, r.reveal);
+        else if (key == u"locked")
+            ok = oneOf(v, {u"yes", u"no"}, r.locked);
+        else if (key == u"class") {
+            ok = v.empty() || refnames::ClassCode(v);
+            r.classCode = ok ? refnames::Upper(v) : u"";
+        } else if (key == u"student") {
+            ok = v.empty() || refnames::Name(v);
+            if (ok)
+                r.student = v;
+        } else if (key == u"check") {
+            // compared at the end
+        } else if (key == u"acidora-setup") {
             // only once, and that was first
         } else {
             std::size_t at = 0;
@@ -309,11 +345,14 @@ inline TResult Parse(const std::vector<std::u16string> &lines, const std::vector
     }
     if (!format)
         return fault(TFault::NotASetup, 0, u"");
+    if ((check || !r.classCode.empty()) && (!check || *check != seal(sealed)))
+        return fault(TFault::Changed, 0, u"check");
     for (const std::u16string &k : kKeys) {
         bool was = false;
         for (const std::u16string &s : seen)
             was = was || s == k;
-        const bool later = k == u"indicator" || k == u"speed" || k == u"ph-meter";
+        const bool later = k == u"indicator" || k == u"speed" || k == u"ph-meter" || k == u"show-answer" ||
+                           k == u"reveal" || k == u"locked" || k == u"class" || k == u"student" || k == u"check";
         if (!was && !later) {
             std::size_t fewest = k.size() / 2 + 1;
             for (const auto &[name, line] : unknown) {

@@ -2,6 +2,7 @@
 
 #include "chemistry/neutralise.h"
 #include "common/rounding.h"
+#include "common/texts.h"
 
 #include <cstdlib>
 #include <limits>
@@ -76,6 +77,24 @@ TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, doub
             break;
     }
     return settled;
+}
+
+TSettledRun SettleRun(const TMixture &mixture, const QString &titration, double factor, double flaskVol, bool uConc,
+                      bool uVol, std::mt19937 &rng)
+{
+    const bool acidInFlask = titration == texts::kAB;
+    TSettledRun run;
+    if (uConc)
+        run.Settled = SettleFromConcentration(mixture, acidInFlask, factor);
+    else if (uVol)
+        run.Settled = SettleFromVolume(mixture, acidInFlask, factor);
+    else
+        run.Settled = DrawHiddenConcentration(mixture, acidInFlask, factor, flaskVol, rng);
+    // A concentration that follows from the inputs must be one that could be typed.
+    if (!uConc)
+        run.Check = chemistry::CheckDerivedConcentration(
+            titration, run.Settled.Concentration, uVol ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2);
+    return run;
 }
 
 } // namespace simulation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chemistry/neutralise.h"
+#include "chemistry/readdata.h"
 
 #include <QString>
 
@@ -65,5 +66,18 @@ std::int32_t DrawBound(double flaskVol, double flaskSolution);
 // limits; the last attempt takes the flask solution's volume.
 TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, double factor, double flaskVol,
                                  std::mt19937 &rng);
+
+// How a run settles its hidden quantity from what was read: typed as the
+// flask's concentration (`uConc`), typed as the equivalence volume (`uVol`),
+// or drawn with `rng`; and the check of a concentration that follows from the
+// inputs (its focus goes to the field it follows from; none for a typed one).
+// The window's run and a class set's answer key both settle through here.
+struct TSettledRun
+{
+    TSettled Settled;
+    chemistry::TInputCheck Check;
+};
+TSettledRun SettleRun(const TMixture &mixture, const QString &titration, double factor, double flaskVol, bool uConc,
+                      bool uVol, std::mt19937 &rng);
 
 } // namespace simulation

@@ -6,7 +6,9 @@
 #include "common/errors.h"
 #include "common/texts.h"
 #include "common/tr.h"
+#include "simulation/classnames.h"
 #include "simulation/flask.h"
+#include "simulation/keyedcheck.h"
 #include "simulation/speed.h"
 
 #include <QHash>
@@ -96,6 +98,8 @@ const TChoices<bool> kYesNo = {{"yes", true}, {"no", false}};
 const TChoices<bool> kOnOff = {{"on", true}, {"off", false}};
 const TChoices<int> kSpeedWords = {{"1", 1}, {"2", 2}, {"5", 5}, {"10", 10}};
 static_assert(simulation::kSpeeds == std::array<int, 4>{1, 2, 5, 10}, "the speed key's words are the speeds");
+const TChoices<TReveal> kReveals = {{"after-last-try", TReveal::AfterLastTry}, {"never", TReveal::Never}};
+const char *const kCheck = "check";
 const char *const kEncoded = "encoded:";
 const char *const kPerStart = "per-start";
 
@@ -277,6 +281,37 @@ const TKey kKeys[] = {
      [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kSpeedWords, s.Speed); }, "1"},
     {"ph-meter", [](const TSetup &s) { return ChoiceWord(s.PHMeter, kOnOff); },
      [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kOnOff, s.PHMeter); }, "on"},
+    {"show-answer", [](const TSetup &s) { return ChoiceWord(s.ShowAnswer, kYesNo); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kYesNo, s.ShowAnswer); }, "yes"},
+    {"reveal", [](const TSetup &s) { return ChoiceWord(s.Reveal, kReveals); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kReveals, s.Reveal); }, "after-last-try"},
+    {"locked", [](const TSetup &s) { return ChoiceWord(s.Locked, kYesNo); },
+     [](const QString &v, TSetup &s, const TLists &) { return ReadChoice(v, kYesNo, s.Locked); }, "no"},
+    // A class set's file.
+    {"class", [](const TSetup &s) { return s.ClassCode; },
+     [](const QString &v, TSetup &s, const TLists &) {
+         s.ClassCode = ClassCodeOf(v);
+         if (v.isEmpty() || !s.ClassCode.isEmpty())
+             return TRefusal{};
+         return TRefusal{TSetupFault::OutOfRange, Tr::tr("%1 to %2 of the letters and digits %3, or nothing")
+                                                      .arg(kClassCodeLength)
+                                                      .arg(kMaxClassCodeLength)
+                                                      .arg(QLatin1String(kClassCodeLetters))};
+     },
+     ""},
+    {"student", [](const TSetup &s) { return s.Student; },
+     [](const QString &v, TSetup &s, const TLists &) {
+         if (const QString problem = NameProblem(v); !v.isEmpty() && !problem.isEmpty())
+             return TRefusal{TSetupFault::OutOfRange, Tr::tr("a name of at most %1 characters without \"/\", \"\\\", "
+                                                             "\":\" or a control character, or nothing")
+                                                          .arg(kMaxNameLength)};
+         s.Student = v;
+         return TRefusal{};
+     },
+     ""},
+    // Read apart, over the lines before it: see ParseSetup.
+    {kCheck, [](const TSetup &) { return QString(); },
+     [](const QString &, TSetup &, const TLists &) { return TRefusal{}; }, ""},
 };
 
 QString LineText(int line)
@@ -408,7 +443,11 @@ QByteArray WriteSetup(const TSetup &setup)
 {
     QString text = FormatLine() + u'\n';
     for (const TKey &key : kKeys)
-        text += QLatin1String(key.Name) + u" = "_s + key.Write(setup) + u'\n';
+        // A key whose default is nothing is written only when it holds something.
+        if (const QString value = key.Write(setup); !value.isEmpty() || !key.Default || *key.Default)
+            text += CheckedLine(QLatin1String(key.Name), value);
+    if (!setup.ClassCode.isEmpty())
+        text += CheckedLine(QLatin1String(kCheck), KeyedCheck(text.toUtf8()));
     return text.toUtf8();
 }
 
@@ -422,6 +461,10 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
     // Unknown keys and their lines, for a missing key's message.
     QList<std::pair<QString, int>> unknown;
     bool formatSeen = false;
+    // The lines the check covers, and the check.
+    QString checked;
+    QString check;
+    int checkLine = 0;
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
@@ -434,6 +477,12 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
         const qsizetype equals = line.indexOf(u'=');
         const QString key = equals > 0 ? AsciiLower(line.left(equals).trimmed()) : QString();
         const QString value = equals > 0 ? line.mid(equals + 1).trimmed() : QString();
+        if (key == QLatin1String(kCheck) && !checkLine) {
+            check = value;
+            checkLine = number;
+        } else if (!key.isEmpty()) {
+            checked += CheckedLine(key, value);
+        }
         if (!formatSeen) {
             if (key != QLatin1String(kFormatKey))
                 return Fault(TSetupFault::NotASetup, number, key,
@@ -478,6 +527,9 @@ TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QSt
     if (!formatSeen)
         return Fault(TSetupFault::NotASetup, 0, {},
                      Tr::tr("%1: not an Acidora set-up; a set-up begins with \"%2\"").arg(fileName, FormatLine()));
+    if ((checkLine || !setup.ClassCode.isEmpty()) && (!checkLine || check != KeyedCheck(checked.toUtf8())))
+        return Fault(TSetupFault::Changed, 0, QLatin1String(kCheck),
+                     Tr::tr("%1: This set-up was changed after it was saved.").arg(fileName));
     for (const TKey &row : kKeys) {
         const QString name = QLatin1String(row.Name);
         if (seen.contains(name))

@@ -24,6 +24,10 @@ inline constexpr const char *kFormatKey = "acidora-setup";
 
 enum class TSetupSource { Concentration, Volume, Random };
 
+// When an exercise shows the hidden value without being asked: after the last
+// try, or never (the student hands in what they have).
+enum class TReveal { AfterLastTry, Never };
+
 // The four input fields, in the window's tab order: the flask solution's
 // volume and concentration, the titrant's volume and concentration.
 enum TSetupInput { kFlaskVolume, kFlaskConcentration, kTitrantVolume, kTitrantConcentration };
@@ -49,6 +53,15 @@ struct TSetup
     int Speed = 1; // one of kSpeeds (speed.h)
     // Off: an exercise is done by the indicator's colour, with no pH shown.
     bool PHMeter = true;
+    // The teacher's locks: no "Show the answer", when the value is revealed,
+    // and the lesson's options not to be changed while it is open.
+    bool ShowAnswer = true;
+    TReveal Reveal = TReveal::AfterLastTry;
+    bool Locked = false;
+    // A file of a class set: its class code and the student's name or number
+    // (both empty otherwise). Such a file carries a check over its lines.
+    QString ClassCode;
+    QString Student;
 
     bool operator==(const TSetup &) const = default;
 };
@@ -69,7 +82,8 @@ enum class TSetupFault {
     MissingKey,
     LoneCr,
     // An unknown key that resembles a known one: a misspelling, not a newer key.
-    Misspelt
+    Misspelt,
+    Changed // a file with a check that no longer matches its lines
 };
 
 struct TSetupRead
@@ -99,7 +113,8 @@ struct TInputRefusal
 // order of TSetupInput.
 std::optional<TInputRefusal> CheckInputs(const TSetup &setup);
 
-// The set-up as its file: the format first, then every key. The input that
+// The set-up as its file: the format first, then every key (the class code and
+// the student only when there is one, and then a check last). The input that
 // the simulation source takes from the user (the hidden concentration or
 // equivalence volume) is written encoded, so that a glance does not give it away.
 QByteArray WriteSetup(const TSetup &setup);
@@ -113,7 +128,8 @@ QByteArray WriteSetup(const TSetup &setup);
 // known key's length in edits (a character inserted, removed or changed, or
 // two neighbours swapped); then it is refused as misspelt. A missing key's
 // message names the unknown key most like it within half its length, where
-// there is one.
+// there is one. A file with a class code or a check is refused as Changed
+// unless the check matches its lines.
 TSetupRead ParseSetup(const QByteArray &text, const QString &fileName, const QStringList &acids,
                       const QStringList &bases);
 

@@ -1602,6 +1602,258 @@
         <source>%1: the key &quot;%2&quot; is missing; is &quot;%3&quot; on line %4 meant to be it?</source>
         <translation>%1: Der Schlüssel „%2“ fehlt; soll „%3“ in Zeile %4 dieser Schlüssel sein?</translation>
     </message>
+    <message>
+        <source>%1 to %2 of the letters and digits %3, or nothing</source>
+        <translation>%1 bis %2 der Buchstaben und Ziffern %3 oder nichts</translation>
+    </message>
+    <message>
+        <source>a name of at most %1 characters without &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or a control character, or nothing</source>
+        <translation>ein Name aus höchstens %1 Zeichen ohne „/“, „\“, „:“ und Steuerzeichen oder nichts</translation>
+    </message>
+    <message>
+        <source>%1: This set-up was changed after it was saved.</source>
+        <translation>%1: Diese Vorgabe wurde nach dem Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: format %4 is newer than this Acidora reads (format %5)</source>
+        <translation>%1, Zeile %2, Schlüssel „%3“: Format %4 ist neuer, als dieses Acidora lesen kann (Format %5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends in the middle of a line; it was cut short</source>
+        <translation>%1, Zeile %2: Die Datei endet mitten in einer Zeile; sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3; it begins with &quot;%4 = %5&quot;</source>
+        <translation>%1, Zeile %2: %3; sie beginnt mit „%4 = %5“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a line after the check, which is the last</source>
+        <translation>%1, Zeile %2: eine Zeile nach der Prüfsumme, die die letzte ist</translation>
+    </message>
+    <message>
+        <source>%1: %2; it begins with &quot;%3 = %4&quot;</source>
+        <translation>%1: %2; sie beginnt mit „%3 = %4“</translation>
+    </message>
+    <message>
+        <source>%1: the file ends before its check; it was cut short</source>
+        <translation>%1: Die Datei endet vor ihrer Prüfsumme; sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>der Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a name may not hold &quot;/&quot;, &quot;\&quot; or &quot;:&quot;</source>
+        <translation>ein Name darf kein „/“, „\“ oder „:“ enthalten</translation>
+    </message>
+    <message>
+        <source>a name may not hold a control character</source>
+        <translation>ein Name darf kein Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>A class has from %1 to %2 students, not %3.</source>
+        <translation>Eine Klasse hat %1 bis %2 Schülerinnen und Schüler, nicht %3.</translation>
+    </message>
+    <message>
+        <source>a class has at most %1 students</source>
+        <translation>eine Klasse hat höchstens %1 Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: a class set needs a titration simulation with a random unknown.</source>
+        <translation>%1: Ein Klassensatz braucht eine Titrationssimulation mit zufälliger Unbekannter.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler/in</translation>
+    </message>
+    <message>
+        <source>Class code</source>
+        <translation>Klassencode</translation>
+    </message>
+    <message>
+        <source>Unknown concentration [mol/L]</source>
+        <translation>Unbekannte Konzentration [mol/L]</translation>
+    </message>
+    <message>
+        <source>Equivalence volume [ml]</source>
+        <translation>Volumen am Äquivalenzpunkt [ml]</translation>
+    </message>
+    <message>
+        <source>Tolerance [%]</source>
+        <translation>Toleranz [%]</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not an Acidora answer key; it begins with &quot;%3&quot;</source>
+        <translation>%1, Zeile %2: kein Acidora-Lösungsschlüssel; er beginnt mit „%3“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quote that is not closed</source>
+        <translation>%1, Zeile %2: ein Anführungszeichen, das nicht geschlossen wird</translation>
+    </message>
+    <message>
+        <source>%1, line %2, field %3: &quot;%4&quot; is not allowed; it must be %5</source>
+        <translation>%1, Zeile %2, Feld %3: „%4“ ist nicht erlaubt; es muss %5 sein</translation>
+    </message>
+    <message>
+        <source>%1, line %2: answer-key format %3 is newer than this Acidora reads (format %4)</source>
+        <translation>%1, Zeile %2: Lösungsschlüssel-Format %3 ist neuer, als dieses Acidora lesen kann (Format %4)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields, not %4</source>
+        <translation>%1, Zeile %2: %3 Felder, nicht %4</translation>
+    </message>
+    <message>
+        <source>a set-up&apos;s file name without its folder</source>
+        <translation>der Dateiname einer Vorgabe ohne ihren Ordner</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file &quot;%3&quot; is given twice (first on line %4)</source>
+        <translation>%1, Zeile %2: Die Datei „%3“ steht zweimal da (zuerst in Zeile %4)</translation>
+    </message>
+    <message>
+        <source>a name of at most %1 characters without &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or a control character</source>
+        <translation>ein Name aus höchstens %1 Zeichen ohne „/“, „\“, „:“ und Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a class code</source>
+        <translation>ein Klassencode</translation>
+    </message>
+    <message>
+        <source>a number above %1</source>
+        <translation>eine Zahl über %1</translation>
+    </message>
+    <message>
+        <source>a number of at least %1</source>
+        <translation>eine Zahl von mindestens %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a class has at most %3 students</source>
+        <translation>%1, Zeile %2: Eine Klasse hat höchstens %3 Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>%1: This answer key was changed after it was saved.</source>
+        <translation>%1: Dieser Lösungsschlüssel wurde nach dem Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key has no student</source>
+        <translation>%1: Der Lösungsschlüssel nennt keine Schülerin und keinen Schüler</translation>
+    </message>
+    <message>
+        <source>not an Acidora hand-in</source>
+        <translation>keine Acidora-Abgabe</translation>
+    </message>
+    <message>
+        <source>a number written with &quot;.&quot;, a blank and the time (such as %1)</source>
+        <translation>eine Zahl mit „.“, ein Leerzeichen und die Uhrzeit (etwa %1)</translation>
+    </message>
+    <message>
+        <source>a file name without its folder, or nothing</source>
+        <translation>ein Dateiname ohne Ordner oder nichts</translation>
+    </message>
+    <message>
+        <source>a time such as %1</source>
+        <translation>eine Uhrzeit wie %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>die Version des Programms</translation>
+    </message>
+    <message>
+        <source>%1: This hand-in was changed after it was saved.</source>
+        <translation>%1: Diese Abgabe wurde nach dem Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>It belongs to no class set (the key is of class %1).</source>
+        <translation>Sie gehört zu keinem Klassensatz (der Schlüssel ist der Klasse %1).</translation>
+    </message>
+    <message>
+        <source>It is of class %1, the key of class %2.</source>
+        <translation>Sie ist von Klasse %1, der Schlüssel von Klasse %2.</translation>
+    </message>
+    <message>
+        <source>Neither its student (%1) nor its set-up (%2) is in the answer key.</source>
+        <translation>Weder ihr Name (%1) noch ihre Vorgabe (%2) steht im Lösungsschlüssel.</translation>
+    </message>
+    <message>
+        <source>An earlier hand-in of %1; the later one, %2, counts.</source>
+        <translation>Eine frühere Abgabe von %1; die spätere, %2, zählt.</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Unknown [mol/L]</source>
+        <translation>Unbekannte [mol/L]</translation>
+    </message>
+    <message>
+        <source>First answer [mol/L]</source>
+        <translation>Erste Antwort [mol/L]</translation>
+    </message>
+    <message>
+        <source>Last answer [mol/L]</source>
+        <translation>Letzte Antwort [mol/L]</translation>
+    </message>
+    <message>
+        <source>Deviation [%]</source>
+        <translation>Abweichung [%]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Antwort gezeigt</translation>
+    </message>
+    <message>
+        <source>Hand-in</source>
+        <translation>Abgabe</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file, which is never replaced. None of the class set&apos;s files was written.</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist keine gewöhnliche Datei und wird nie ersetzt. Keine Datei des Klassensatzes wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. None of the class set&apos;s files was written.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Keine Datei des Klassensatzes wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

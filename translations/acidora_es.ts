@@ -1602,6 +1602,258 @@
         <source>%1: the key &quot;%2&quot; is missing; is &quot;%3&quot; on line %4 meant to be it?</source>
         <translation>%1: falta la clave «%2»; ¿es «%3», en la línea %4, esa clave?</translation>
     </message>
+    <message>
+        <source>%1 to %2 of the letters and digits %3, or nothing</source>
+        <translation>de %1 a %2 de las letras y cifras %3, o nada</translation>
+    </message>
+    <message>
+        <source>a name of at most %1 characters without &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or a control character, or nothing</source>
+        <translation>un nombre de %1 caracteres como máximo sin «/», «\», «:» ni caracteres de control, o nada</translation>
+    </message>
+    <message>
+        <source>%1: This set-up was changed after it was saved.</source>
+        <translation>%1: esta configuración se modificó después de guardarla.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: format %4 is newer than this Acidora reads (format %5)</source>
+        <translation>%1, línea %2, clave «%3»: el formato %4 es más reciente que el que lee este Acidora (formato %5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends in the middle of a line; it was cut short</source>
+        <translation>%1, línea %2: el archivo termina en medio de una línea; se ha cortado</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3; it begins with &quot;%4 = %5&quot;</source>
+        <translation>%1, línea %2: %3; empieza con «%4 = %5»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a line after the check, which is the last</source>
+        <translation>%1, línea %2: una línea tras la suma de control, que es la última</translation>
+    </message>
+    <message>
+        <source>%1: %2; it begins with &quot;%3 = %4&quot;</source>
+        <translation>%1: %2; empieza con «%3 = %4»</translation>
+    </message>
+    <message>
+        <source>%1: the file ends before its check; it was cut short</source>
+        <translation>%1: el archivo termina antes de su suma de control; se ha cortado</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>el nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a name may not hold &quot;/&quot;, &quot;\&quot; or &quot;:&quot;</source>
+        <translation>un nombre no puede contener «/», «\» ni «:»</translation>
+    </message>
+    <message>
+        <source>a name may not hold a control character</source>
+        <translation>un nombre no puede contener caracteres de control</translation>
+    </message>
+    <message>
+        <source>A class has from %1 to %2 students, not %3.</source>
+        <translation>Una clase tiene de %1 a %2 alumnos, no %3.</translation>
+    </message>
+    <message>
+        <source>a class has at most %1 students</source>
+        <translation>una clase tiene como máximo %1 alumnos</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la línea está vacía</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: a class set needs a titration simulation with a random unknown.</source>
+        <translation>%1: una serie para la clase necesita una simulación de valoración con incógnita al azar.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno/a</translation>
+    </message>
+    <message>
+        <source>Class code</source>
+        <translation>Código de clase</translation>
+    </message>
+    <message>
+        <source>Unknown concentration [mol/L]</source>
+        <translation>Concentración desconocida [mol/L]</translation>
+    </message>
+    <message>
+        <source>Equivalence volume [ml]</source>
+        <translation>Volumen de equivalencia [ml]</translation>
+    </message>
+    <message>
+        <source>Tolerance [%]</source>
+        <translation>Tolerancia [%]</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not an Acidora answer key; it begins with &quot;%3&quot;</source>
+        <translation>%1, línea %2: no es una clave de respuestas de Acidora; empieza con «%3»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quote that is not closed</source>
+        <translation>%1, línea %2: unas comillas que no se cierran</translation>
+    </message>
+    <message>
+        <source>%1, line %2, field %3: &quot;%4&quot; is not allowed; it must be %5</source>
+        <translation>%1, línea %2, campo %3: «%4» no está permitido; debe ser %5</translation>
+    </message>
+    <message>
+        <source>%1, line %2: answer-key format %3 is newer than this Acidora reads (format %4)</source>
+        <translation>%1, línea %2: el formato de clave de respuestas %3 es más reciente que el que lee este Acidora (formato %4)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields, not %4</source>
+        <translation>%1, línea %2: %3 campos, no %4</translation>
+    </message>
+    <message>
+        <source>a set-up&apos;s file name without its folder</source>
+        <translation>el nombre de archivo de una configuración, sin su carpeta</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file &quot;%3&quot; is given twice (first on line %4)</source>
+        <translation>%1, línea %2: el archivo «%3» aparece dos veces (primero en la línea %4)</translation>
+    </message>
+    <message>
+        <source>a name of at most %1 characters without &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or a control character</source>
+        <translation>un nombre de %1 caracteres como máximo sin «/», «\», «:» ni caracteres de control</translation>
+    </message>
+    <message>
+        <source>a class code</source>
+        <translation>un código de clase</translation>
+    </message>
+    <message>
+        <source>a number above %1</source>
+        <translation>un número mayor que %1</translation>
+    </message>
+    <message>
+        <source>a number of at least %1</source>
+        <translation>un número de al menos %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a class has at most %3 students</source>
+        <translation>%1, línea %2: una clase tiene como máximo %3 alumnos</translation>
+    </message>
+    <message>
+        <source>%1: This answer key was changed after it was saved.</source>
+        <translation>%1: esta clave de respuestas se modificó después de guardarla.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key has no student</source>
+        <translation>%1: la clave de respuestas no tiene ningún alumno</translation>
+    </message>
+    <message>
+        <source>not an Acidora hand-in</source>
+        <translation>no es una entrega de Acidora</translation>
+    </message>
+    <message>
+        <source>a number written with &quot;.&quot;, a blank and the time (such as %1)</source>
+        <translation>un número escrito con «.», un espacio y la hora (por ejemplo %1)</translation>
+    </message>
+    <message>
+        <source>a file name without its folder, or nothing</source>
+        <translation>un nombre de archivo sin su carpeta, o nada</translation>
+    </message>
+    <message>
+        <source>a time such as %1</source>
+        <translation>una hora como %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>la versión del programa</translation>
+    </message>
+    <message>
+        <source>%1: This hand-in was changed after it was saved.</source>
+        <translation>%1: esta entrega se modificó después de guardarla.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>It belongs to no class set (the key is of class %1).</source>
+        <translation>No pertenece a ninguna serie de clase (la clave es de la clase %1).</translation>
+    </message>
+    <message>
+        <source>It is of class %1, the key of class %2.</source>
+        <translation>Es de la clase %1; la clave, de la clase %2.</translation>
+    </message>
+    <message>
+        <source>Neither its student (%1) nor its set-up (%2) is in the answer key.</source>
+        <translation>Ni su alumno (%1) ni su configuración (%2) están en la clave de respuestas.</translation>
+    </message>
+    <message>
+        <source>An earlier hand-in of %1; the later one, %2, counts.</source>
+        <translation>Una entrega anterior de %1; cuenta la posterior, %2.</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Unknown [mol/L]</source>
+        <translation>Incógnita [mol/L]</translation>
+    </message>
+    <message>
+        <source>First answer [mol/L]</source>
+        <translation>Primera respuesta [mol/L]</translation>
+    </message>
+    <message>
+        <source>Last answer [mol/L]</source>
+        <translation>Última respuesta [mol/L]</translation>
+    </message>
+    <message>
+        <source>Deviation [%]</source>
+        <translation>Desviación [%]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>Hand-in</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file, which is never replaced. None of the class set&apos;s files was written.</source>
+        <translation>No se puede escribir %1: no es un archivo normal, y nunca se reemplaza. No se ha escrito ningún archivo de la serie.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. None of the class set&apos;s files was written.</source>
+        <translation>No se puede escribir %1: %2. No se ha escrito ningún archivo de la serie.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

@@ -1602,6 +1602,258 @@
         <source>%1: the key &quot;%2&quot; is missing; is &quot;%3&quot; on line %4 meant to be it?</source>
         <translation>%1&#xa0;: la clé «&#xa0;%2&#xa0;» manque&#x202f;; «&#xa0;%3&#xa0;», à la ligne %4, la désigne-t-elle&#x202f;?</translation>
     </message>
+    <message>
+        <source>%1 to %2 of the letters and digits %3, or nothing</source>
+        <translation>de %1 à %2 des lettres et chiffres %3, ou rien</translation>
+    </message>
+    <message>
+        <source>a name of at most %1 characters without &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or a control character, or nothing</source>
+        <translation>un nom d&apos;au plus %1 caractères sans «&#xa0;/&#xa0;», «&#xa0;\&#xa0;», «&#xa0;:&#xa0;» ni caractère de contrôle, ou rien</translation>
+    </message>
+    <message>
+        <source>%1: This set-up was changed after it was saved.</source>
+        <translation>%1&#xa0;: cette configuration a été modifiée après son enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, key &quot;%3&quot;: format %4 is newer than this Acidora reads (format %5)</source>
+        <translation>%1, ligne %2, clé «&#xa0;%3&#xa0;»&#xa0;: le format %4 est plus récent que celui que lit cet Acidora (format %5)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends in the middle of a line; it was cut short</source>
+        <translation>%1, ligne %2&#xa0;: le fichier s&apos;arrête au milieu d&apos;une ligne&#x202f;; il a été tronqué</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3; it begins with &quot;%4 = %5&quot;</source>
+        <translation>%1, ligne %2&#xa0;: %3&#x202f;; il commence par «&#xa0;%4 = %5&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a line after the check, which is the last</source>
+        <translation>%1, ligne %2&#xa0;: une ligne après la somme de contrôle, qui est la dernière</translation>
+    </message>
+    <message>
+        <source>%1: %2; it begins with &quot;%3 = %4&quot;</source>
+        <translation>%1&#xa0;: %2&#x202f;; il commence par «&#xa0;%3 = %4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: the file ends before its check; it was cut short</source>
+        <translation>%1&#xa0;: le fichier s&apos;arrête avant sa somme de contrôle&#x202f;; il a été tronqué</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>le nom dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>a name may not hold &quot;/&quot;, &quot;\&quot; or &quot;:&quot;</source>
+        <translation>un nom ne peut contenir ni «&#xa0;/&#xa0;», ni «&#xa0;\&#xa0;», ni «&#xa0;:&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a name may not hold a control character</source>
+        <translation>un nom ne peut contenir de caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>A class has from %1 to %2 students, not %3.</source>
+        <translation>Une classe compte de %1 à %2 élèves, pas %3.</translation>
+    </message>
+    <message>
+        <source>a class has at most %1 students</source>
+        <translation>une classe compte au plus %1 élèves</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la ligne est vide</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: a class set needs a titration simulation with a random unknown.</source>
+        <translation>%1&#xa0;: une série pour la classe demande une simulation de titrage à inconnue tirée au hasard.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Class code</source>
+        <translation>Code de classe</translation>
+    </message>
+    <message>
+        <source>Unknown concentration [mol/L]</source>
+        <translation>Concentration inconnue [mol/L]</translation>
+    </message>
+    <message>
+        <source>Equivalence volume [ml]</source>
+        <translation>Volume à l&apos;équivalence [ml]</translation>
+    </message>
+    <message>
+        <source>Tolerance [%]</source>
+        <translation>Tolérance [%]</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not an Acidora answer key; it begins with &quot;%3&quot;</source>
+        <translation>%1, ligne %2&#xa0;: pas un corrigé d&apos;Acidora&#x202f;; il commence par «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quote that is not closed</source>
+        <translation>%1, ligne %2&#xa0;: un guillemet qui n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>%1, line %2, field %3: &quot;%4&quot; is not allowed; it must be %5</source>
+        <translation>%1, ligne %2, champ %3&#xa0;: «&#xa0;%4&#xa0;» n&apos;est pas permis&#x202f;; il faut %5</translation>
+    </message>
+    <message>
+        <source>%1, line %2: answer-key format %3 is newer than this Acidora reads (format %4)</source>
+        <translation>%1, ligne %2&#xa0;: le format de corrigé %3 est plus récent que celui que lit cet Acidora (format %4)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields, not %4</source>
+        <translation>%1, ligne %2&#xa0;: %3 champs, pas %4</translation>
+    </message>
+    <message>
+        <source>a set-up&apos;s file name without its folder</source>
+        <translation>le nom de fichier d&apos;une configuration, sans son dossier</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file &quot;%3&quot; is given twice (first on line %4)</source>
+        <translation>%1, ligne %2&#xa0;: le fichier «&#xa0;%3&#xa0;» est donné deux fois (d&apos;abord à la ligne %4)</translation>
+    </message>
+    <message>
+        <source>a name of at most %1 characters without &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or a control character</source>
+        <translation>un nom d&apos;au plus %1 caractères sans «&#xa0;/&#xa0;», «&#xa0;\&#xa0;», «&#xa0;:&#xa0;» ni caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a class code</source>
+        <translation>un code de classe</translation>
+    </message>
+    <message>
+        <source>a number above %1</source>
+        <translation>un nombre supérieur à %1</translation>
+    </message>
+    <message>
+        <source>a number of at least %1</source>
+        <translation>un nombre au moins égal à %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a class has at most %3 students</source>
+        <translation>%1, ligne %2&#xa0;: une classe compte au plus %3 élèves</translation>
+    </message>
+    <message>
+        <source>%1: This answer key was changed after it was saved.</source>
+        <translation>%1&#xa0;: ce corrigé a été modifié après son enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key has no student</source>
+        <translation>%1&#xa0;: le corrigé ne compte aucun élève</translation>
+    </message>
+    <message>
+        <source>not an Acidora hand-in</source>
+        <translation>pas un rendu d&apos;Acidora</translation>
+    </message>
+    <message>
+        <source>a number written with &quot;.&quot;, a blank and the time (such as %1)</source>
+        <translation>un nombre écrit avec «&#xa0;.&#xa0;», une espace et l&apos;heure (par exemple %1)</translation>
+    </message>
+    <message>
+        <source>a file name without its folder, or nothing</source>
+        <translation>un nom de fichier sans son dossier, ou rien</translation>
+    </message>
+    <message>
+        <source>a time such as %1</source>
+        <translation>une heure comme %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>la version du programme</translation>
+    </message>
+    <message>
+        <source>%1: This hand-in was changed after it was saved.</source>
+        <translation>%1&#xa0;: ce rendu a été modifié après son enregistrement.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>It belongs to no class set (the key is of class %1).</source>
+        <translation>Il n&apos;appartient à aucune série de classe (le corrigé est celui de la classe %1).</translation>
+    </message>
+    <message>
+        <source>It is of class %1, the key of class %2.</source>
+        <translation>Il est de la classe %1, le corrigé de la classe %2.</translation>
+    </message>
+    <message>
+        <source>Neither its student (%1) nor its set-up (%2) is in the answer key.</source>
+        <translation>Ni son élève (%1) ni sa configuration (%2) ne figurent dans le corrigé.</translation>
+    </message>
+    <message>
+        <source>An earlier hand-in of %1; the later one, %2, counts.</source>
+        <translation>Un rendu antérieur de %1&#x202f;; c&apos;est le plus récent, %2, qui compte.</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Unknown [mol/L]</source>
+        <translation>Inconnue [mol/L]</translation>
+    </message>
+    <message>
+        <source>First answer [mol/L]</source>
+        <translation>Première réponse [mol/L]</translation>
+    </message>
+    <message>
+        <source>Last answer [mol/L]</source>
+        <translation>Dernière réponse [mol/L]</translation>
+    </message>
+    <message>
+        <source>Deviation [%]</source>
+        <translation>Écart [%]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Réponse affichée</translation>
+    </message>
+    <message>
+        <source>Hand-in</source>
+        <translation>Rendu</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file, which is never replaced. None of the class set&apos;s files was written.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: ce n&apos;est pas un fichier ordinaire, et il n&apos;est jamais remplacé. Aucun fichier de la série n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. None of the class set&apos;s files was written.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2. Aucun fichier de la série n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

@@ -42,6 +42,21 @@ enum class TOddKind {
 };
 Q_DECLARE_METATYPE(TOddKind)
 
+// The rows of a reader's size and file-type test, for columns size (the good
+// file padded to it; -1: an odd file), odd (a TOddKind, or -1) and message
+// (what follows the file's name; empty: it opens): the 64 KiB cap exactly and
+// one byte past it, and the files that are no regular file.
+inline void AddSizeAndTypeRows()
+{
+    using namespace Qt::StringLiterals;
+    constexpr qint64 kCap = 64 * 1024;
+    QTest::newRow("64 KiB exactly") << kCap << -1 << QString();
+    QTest::newRow("one byte more") << kCap + 1 << -1 << u" is too large: 65537 bytes, at most 65536"_s;
+    QTest::newRow("a folder") << qint64(-1) << int(TOddKind::Folder) << u" is not a regular file"_s;
+    QTest::newRow("a FIFO") << qint64(-1) << int(TOddKind::Fifo) << u" is not a regular file"_s;
+    QTest::newRow("/dev/zero") << qint64(-1) << int(TOddKind::DeviceLink) << u" is not a regular file"_s;
+}
+
 // Creates the odd file and removes it again. So that a reader that blocks on
 // the FIFO fails its test instead of hanging it, a watchdog opens the FIFO for
 // writing after a few seconds, which lets the reader go on with an empty file.

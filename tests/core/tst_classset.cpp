@@ -641,11 +641,7 @@ void TestClassSet::handInFiles_data()
     QTest::addColumn<qint64>("size"); // the good file padded to this size; -1: an odd file
     QTest::addColumn<int>("odd");
     QTest::addColumn<QString>("message"); // empty: it opens
-    QTest::newRow("64 KiB exactly") << qint64(64 * 1024) << -1 << QString();
-    QTest::newRow("one byte more") << qint64(64 * 1024 + 1) << -1 << u" is too large: 65537 bytes, at most 65536"_s;
-    QTest::newRow("a folder") << qint64(-1) << int(TOddKind::Folder) << u" is not a regular file"_s;
-    QTest::newRow("a FIFO") << qint64(-1) << int(TOddKind::Fifo) << u" is not a regular file"_s;
-    QTest::newRow("/dev/zero") << qint64(-1) << int(TOddKind::DeviceLink) << u" is not a regular file"_s;
+    AddSizeAndTypeRows();
 }
 
 void TestClassSet::handInFiles()

@@ -2,6 +2,9 @@
 
 #include "chemistry/neutralise.h"
 #include "common/rounding.h"
+#include "common/texts.h"
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <limits>
@@ -76,6 +79,33 @@ TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, doub
             break;
     }
     return settled;
+}
+
+TRunSetUp SettleRun(const QString &titration, const QString &acid, const QString &base, const TMixture &mixture,
+                    TSetupSource source, bool exercise, double flaskVol, std::mt19937 &rng)
+{
+    const bool acidInFlask = titration == texts::kAB;
+    const double factor = ValenceFactor(acid, base);
+    TRunSetUp run;
+    switch (source) {
+    case TSetupSource::Concentration:
+        run.Settled = SettleFromConcentration(mixture, acidInFlask, factor);
+        break;
+    case TSetupSource::Volume:
+        run.Settled = SettleFromVolume(mixture, acidInFlask, factor);
+        break;
+    case TSetupSource::Random:
+        run.Settled = DrawHiddenConcentration(mixture, acidInFlask, factor, flaskVol, rng);
+        break;
+    }
+    if (source != TSetupSource::Concentration)
+        run.Check = chemistry::CheckDerivedConcentration(titration, run.Settled.Concentration,
+                                                         source == TSetupSource::Volume ? chemistry::TInputField::Vol2
+                                                                                        : chemistry::TInputField::Conc2);
+    run.Hides = exercise && source != TSetupSource::Concentration;
+    run.VolAxis =
+        run.Hides ? std::max(flaskVol - FlaskSolutionVolume(mixture, acidInFlask), 1.0) : run.Settled.VolAxis;
+    return run;
 }
 
 } // namespace simulation

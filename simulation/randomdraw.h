@@ -1,6 +1,8 @@
 #pragma once
 
 #include "chemistry/neutralise.h"
+#include "chemistry/readdata.h"
+#include "simulation/setupfile.h"
 
 #include <QString>
 
@@ -65,5 +67,25 @@ std::int32_t DrawBound(double flaskVol, double flaskSolution);
 // limits; the last attempt takes the flask solution's volume.
 TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, double factor, double flaskVol,
                                  std::mt19937 &rng);
+
+// A run as Start sets it up. A concentration that follows from the inputs
+// must be one that could be typed: Check says why not, with the field that
+// gets the focus, and the run does not start.
+struct TRunSetUp
+{
+    TSettled Settled;
+    chemistry::TInputCheck Check;
+    // An exercise hides the amounts: the hidden quantity is not typed.
+    bool Hides = false;
+    // The designed axis spans the flask's solution and the equivalence
+    // volume, which would tell the hidden volume: in an exercise it spans
+    // what the flask can take.
+    double VolAxis = 0;
+};
+
+// The source chooses how the hidden quantity is settled; only the random
+// draw takes from `rng`.
+TRunSetUp SettleRun(const QString &titration, const QString &acid, const QString &base, const TMixture &mixture,
+                    TSetupSource source, bool exercise, double flaskVol, std::mt19937 &rng);
 
 } // namespace simulation

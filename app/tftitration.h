@@ -45,7 +45,7 @@ struct TInputCheck;
 namespace simulation {
 struct TSetup;
 enum class TSetupSource;
-}
+} // namespace simulation
 
 // The main window. Its controls and its titration state are public, the way a
 // designed form exposes them, and so are its routines and event handlers:

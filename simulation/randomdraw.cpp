@@ -99,12 +99,11 @@ TRunSetUp SettleRun(const QString &titration, const QString &acid, const QString
         break;
     }
     if (source != TSetupSource::Concentration)
-        run.Check = chemistry::CheckDerivedConcentration(titration, run.Settled.Concentration,
-                                                         source == TSetupSource::Volume ? chemistry::TInputField::Vol2
-                                                                                        : chemistry::TInputField::Conc2);
+        run.Check = chemistry::CheckDerivedConcentration(
+            titration, run.Settled.Concentration,
+            source == TSetupSource::Volume ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2);
     run.Hides = exercise && source != TSetupSource::Concentration;
-    run.VolAxis =
-        run.Hides ? std::max(flaskVol - FlaskSolutionVolume(mixture, acidInFlask), 1.0) : run.Settled.VolAxis;
+    run.VolAxis = run.Hides ? std::max(flaskVol - FlaskSolutionVolume(mixture, acidInFlask), 1.0) : run.Settled.VolAxis;
     return run;
 }
 

@@ -311,8 +311,8 @@ void TestSimulation::settleRun_data()
     using S = TSetupSource;
     using F = chemistry::TInputField;
     // The designed axis: the solution and the equivalence volume.
-    QTest::newRow("typed concentration") << ab << u"NaOH"_s << S::Concentration << false << 250.0 << 25.0 << 0.0
-                                         << 0.1 << 0.08 << 0.08 << 45.0 << false << QString() << F::None;
+    QTest::newRow("typed concentration") << ab << u"NaOH"_s << S::Concentration << false << 250.0 << 25.0 << 0.0 << 0.1
+                                         << 0.08 << 0.08 << 45.0 << false << QString() << F::None;
     QTest::newRow("typed concentration, exercise chosen: nothing to hide")
         << ab << u"NaOH"_s << S::Concentration << true << 250.0 << 25.0 << 0.0 << 0.1 << 0.08 << 0.08 << 45.0 << false
         << QString() << F::None;
@@ -325,9 +325,9 @@ void TestSimulation::settleRun_data()
                                             << 0.0 << 0.08 << 225.0 << true << QString() << F::None;
     QTest::newRow("exercise, random") << ab << u"NaOH"_s << S::Random << true << 250.0 << 25.0 << 0.0 << 0.1 << 0.0
                                       << drawn << 225.0 << true << QString() << F::None;
-    QTest::newRow("exercise, base in a 100 ml flask") << ba << u"Ca(OH)2"_s << S::Volume << true << 100.0 << 20.0
-                                                      << 10.0 << 0.1 << 0.0 << 0.025 << 80.0 << true << QString()
-                                                      << F::None;
+    QTest::newRow("exercise, base in a 100 ml flask")
+        << ba << u"Ca(OH)2"_s << S::Volume << true << 100.0 << 20.0 << 10.0 << 0.1 << 0.0 << 0.025 << 80.0 << true
+        << QString() << F::None;
     QTest::newRow("exercise, 1 ml of room: the axis on its least")
         << ab << u"NaOH"_s << S::Volume << true << 100.0 << 99.0 << 20.0 << 0.1 << 0.0 << 20.0 / 99.0 * 0.1 << 1.0
         << true << QString() << F::None;
@@ -338,9 +338,9 @@ void TestSimulation::settleRun_data()
     QTest::newRow("typed volume 0: no concentration")
         << ab << u"NaOH"_s << S::Volume << false << 250.0 << 25.0 << 0.0 << 0.1 << 0.0 << 0.0 << 25.0 << false
         << u"Missing acid concentration"_s << F::Vol2;
-    QTest::newRow("typed volume: too large") << ba << u"NaOH"_s << S::Volume << true << 250.0 << 1.0 << 1e15 << 10.0
-                                             << 0.0 << 1e16 << 249.0 << true << u"Base concentration too large"_s
-                                             << F::Vol2;
+    QTest::newRow("typed volume: too large")
+        << ba << u"NaOH"_s << S::Volume << true << 250.0 << 1.0 << 1e15 << 10.0 << 0.0 << 1e16 << 249.0 << true
+        << u"Base concentration too large"_s << F::Vol2;
     QTest::newRow("random: too large") << ab << u"Ca(OH)2"_s << S::Random << false << 250.0 << 25.0 << 0.0 << 1e15
                                        << 0.0 << drawn << -1.0 << false << u"Acid concentration too large"_s
                                        << F::Conc2;
@@ -371,7 +371,8 @@ void TestSimulation::settleRun()
     const TRunSetUp run = SettleRun(titration, u"HCl"_s, base, m, source, exercise, flask, rng);
     // Only the random source takes from the generator, as the draw does.
     if (source == TSetupSource::Random)
-        QCOMPARE(run.Settled.Concentration, DrawHiddenConcentration(m, acidInFlask, factor, flask, draws).Concentration);
+        QCOMPARE(run.Settled.Concentration,
+                 DrawHiddenConcentration(m, acidInFlask, factor, flask, draws).Concentration);
     else
         QCOMPARE(run.Settled.Concentration, concentration);
     QVERIFY(rng == draws);

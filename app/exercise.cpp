@@ -1,6 +1,7 @@
 #include "app/exercise.h"
 
 #include "app/editfield.h"
+#include "app/optionitems.h"
 #include "app/platform.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
@@ -54,8 +55,6 @@ QString TExercise::HiddenShown() const
 void TExercise::Begin(bool toFullFlask)
 {
     TfTitration &w = m_window;
-    if (!w.mOptionsSimulationExercise->isChecked() || w.mOptionsSimulationUConc->isChecked())
-        return;
     m_phase = TPhase::Hiding;
     m_tries = 0;
     m_answer.clear();
@@ -348,9 +347,8 @@ void TfTitration::UpdateExerciseItems()
 {
     // The pH meter belongs to the exercise; by colour, the teacher's set-up decides the speed.
     mOptionsSimulationPHMeter->setEnabled(mOptionsSimulationExercise->isChecked());
-    for (QAction *each :
-         {mOptionsSimulationSpeed1, mOptionsSimulationSpeed2, mOptionsSimulationSpeed5, mOptionsSimulationSpeed10})
-        each->setEnabled(!ExerciseByColourChosen());
+    for (const simulation::TOptionItem<int> &each : simulation::kSpeedItems)
+        OptionItem(*this, each.Item)->setEnabled(!ExerciseByColourChosen());
 }
 
 bool TfTitration::ExerciseByColour() const

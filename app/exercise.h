@@ -46,7 +46,6 @@ public:
         Answering, // stopped at the equivalence point, the answer field open
         Revealed,
     };
-    TPhase Phase() const { return m_phase; }
     bool Hides() const { return m_phase == TPhase::Hiding || m_phase == TPhase::Answering; }
     bool AnswerOpen() const { return m_phase == TPhase::Answering; }
     int Tries() const { return m_tries; }
@@ -56,8 +55,8 @@ public:
     // student (the run may resume), or at a full flask.
     enum class TOpening { Equivalence, Paused, FlaskFull };
 
-    // Start has settled the hidden concentration; a run that cannot stop at
-    // the equivalence point asks for the answer at a full flask.
+    // Start has settled a hidden concentration that the exercise hides; a run
+    // that cannot stop at the equivalence point asks for the answer at a full flask.
     void Begin(bool toFullFlask);
     // The displays were reset: nothing of an exercise is shown any more.
     void Cleared();

@@ -1,6 +1,7 @@
 #include "app/editfield.h"
 #include "app/exercise.h"
 #include "app/image.h"
+#include "app/optionitems.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
@@ -157,42 +158,42 @@ void TfTitration::mCalculationExitClick()
 
 void TfTitration::mOptionsTitrationABClick()
 {
-    SetDirection(mOptionsTitrationAB, texts::kAB);
+    SetDirection(OptionValue(simulation::DirectionItems(), mOptionsTitrationAB));
 }
 
 void TfTitration::mOptionsTitrationBAClick()
 {
-    SetDirection(mOptionsTitrationBA, texts::kBA);
+    SetDirection(OptionValue(simulation::DirectionItems(), mOptionsTitrationBA));
 }
 
 void TfTitration::mOptionsSimulationUConcClick()
 {
-    SetSimulationSource(mOptionsSimulationUConc);
+    SetSimulationSource(OptionValue(simulation::kSourceItems, mOptionsSimulationUConc));
 }
 void TfTitration::mOptionsSimulationUVolClick()
 {
-    SetSimulationSource(mOptionsSimulationUVol);
+    SetSimulationSource(OptionValue(simulation::kSourceItems, mOptionsSimulationUVol));
 }
 void TfTitration::mOptionsSimulationRandomClick()
 {
-    SetSimulationSource(mOptionsSimulationRandom);
+    SetSimulationSource(OptionValue(simulation::kSourceItems, mOptionsSimulationRandom));
 }
 
 void TfTitration::mOptionsFlask100Click()
 {
-    SetFlaskSize(mOptionsFlask100, 100.0);
+    SetFlaskSize(OptionValue(simulation::kFlaskItems, mOptionsFlask100));
 }
 void TfTitration::mOptionsFlask250Click()
 {
-    SetFlaskSize(mOptionsFlask250, 250.0);
+    SetFlaskSize(OptionValue(simulation::kFlaskItems, mOptionsFlask250));
 }
 void TfTitration::mOptionsFlask500Click()
 {
-    SetFlaskSize(mOptionsFlask500, 500.0);
+    SetFlaskSize(OptionValue(simulation::kFlaskItems, mOptionsFlask500));
 }
 void TfTitration::mOptionsFlask750Click()
 {
-    SetFlaskSize(mOptionsFlask750, 750.0);
+    SetFlaskSize(OptionValue(simulation::kFlaskItems, mOptionsFlask750));
 }
 
 void TfTitration::cobAcidsChange()
@@ -235,17 +236,15 @@ void TfTitration::ChangeMode(const QString &calculation, const QString &titratio
     SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
 }
 
-void TfTitration::SetDirection(QAction *item, const QString &titration)
+void TfTitration::SetDirection(const QString &titration)
 {
-    for (QAction *each : {mOptionsTitrationAB, mOptionsTitrationBA})
-        each->setChecked(each == item);
+    MarkOption(*this, simulation::DirectionItems(), titration);
     ChangeMode(sCalculation, titration);
 }
 
-void TfTitration::SetSimulationSource(QAction *item)
+void TfTitration::SetSimulationSource(simulation::TSetupSource source)
 {
-    for (QAction *each : {mOptionsSimulationUConc, mOptionsSimulationUVol, mOptionsSimulationRandom})
-        each->setChecked(each == item);
+    MarkOption(*this, simulation::kSourceItems, source);
     if (sCalculation == texts::kStart)
         SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
 }
@@ -272,10 +271,9 @@ void TfTitration::RestartKeepingInputs()
     InputEditingDone();
 }
 
-void TfTitration::SetFlaskSize(QAction *item, double volume)
+void TfTitration::SetFlaskSize(double volume)
 {
-    for (QAction *each : {mOptionsFlask100, mOptionsFlask250, mOptionsFlask500, mOptionsFlask750})
-        each->setChecked(each == item);
+    MarkOption(*this, simulation::kFlaskItems, volume);
     rFlaskVol = volume;
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
 }

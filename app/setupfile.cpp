@@ -1,5 +1,6 @@
 #include "simulation/setupfile.h"
 #include "app/editfield.h"
+#include "app/optionitems.h"
 #include "app/platform.h"
 #include "app/resultsout.h"
 #include "app/shapes.h"
@@ -93,9 +94,13 @@ void TfTitration::mCalculationSaveClick()
             target.Type == 0 ? std::optional<std::uint32_t>(oSetupSeed.value_or(std::random_device{}())) : std::nullopt;
     if (!m_resultsOut->SaveAtomically(target.FileName, simulation::WriteSetup(setup)))
         return;
-    // As if the file had been opened: the next run here draws the unknown
-    // that the students' first run will draw.
-    oSetupSeed = setup.Seed;
+    // As if the file had been opened.
+    UseSetupSeed(setup.Seed);
+}
+
+void TfTitration::UseSetupSeed(const std::optional<std::uint32_t> &seed)
+{
+    oSetupSeed = seed;
     if (oSetupSeed)
         rng.seed(*oSetupSeed);
 }
@@ -137,9 +142,7 @@ TSetup TfTitration::CurrentSetup() const
     setup.Base = aBases.value(cobBases->currentIndex());
     setup.FlaskVolume = rFlaskVol;
     setup.MMol = mOptionsMMol->isChecked();
-    setup.Source = mOptionsSimulationUConc->isChecked()  ? TSetupSource::Concentration
-                   : mOptionsSimulationUVol->isChecked() ? TSetupSource::Volume
-                                                         : TSetupSource::Random;
+    setup.Source = SimulationSource();
     setup.Exercise = mOptionsSimulationExercise->isChecked();
     setup.Tolerance = rExerciseTolerance;
     setup.Tries = iExerciseTries;
@@ -161,18 +164,9 @@ TSetup TfTitration::CurrentSetup() const
 
 void TfTitration::ApplySetup(const TSetup &setup)
 {
-    for (QAction *each : {mOptionsTitrationAB, mOptionsTitrationBA})
-        each->setChecked((each == mOptionsTitrationAB) == (setup.Titration == texts::kAB));
-    const std::array<std::pair<QAction *, TSetupSource>, 3> sources{
-        {{mOptionsSimulationUConc, TSetupSource::Concentration},
-         {mOptionsSimulationUVol, TSetupSource::Volume},
-         {mOptionsSimulationRandom, TSetupSource::Random}}};
-    for (const auto &[each, source] : sources)
-        each->setChecked(source == setup.Source);
-    const std::array<std::pair<QAction *, double>, 4> flasks{
-        {{mOptionsFlask100, 100.0}, {mOptionsFlask250, 250.0}, {mOptionsFlask500, 500.0}, {mOptionsFlask750, 750.0}}};
-    for (const auto &[each, volume] : flasks)
-        each->setChecked(volume == setup.FlaskVolume);
+    MarkOption(*this, simulation::DirectionItems(), setup.Titration);
+    MarkOption(*this, simulation::kSourceItems, setup.Source);
+    MarkOption(*this, simulation::kFlaskItems, setup.FlaskVolume);
     rFlaskVol = setup.FlaskVolume;
     mOptionsMMol->setChecked(setup.MMol);
     mOptionsSimulationExercise->setChecked(setup.Exercise);
@@ -197,9 +191,13 @@ void TfTitration::ApplySetup(const TSetup &setup)
     // The flask shows the solution, as after typing it.
     InputEditingDone();
 
-    oSetupSeed = setup.Seed;
-    if (oSetupSeed)
-        rng.seed(*oSetupSeed);
-    else
+    UseSetupSeed(setup.Seed);
+    // Windows made in the same millisecond would draw alike.
+    if (!oSetupSeed)
         rng.seed(std::random_device{}());
+}
+
+TSetupSource TfTitration::SimulationSource() const
+{
+    return MarkedOption(*this, simulation::kSourceItems);
 }

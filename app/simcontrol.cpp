@@ -22,8 +22,6 @@
 #include <QRect>
 #include <QTimer>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,17 +36,14 @@ void TfTitration::SimulationStart()
         return;
 
     const bool acidInFlask = sTitration == texts::kAB;
-    const simulation::TMixture mixture{rVol1, rConc1, rVol2, rConc2};
-    const double factor = simulation::ValenceFactor(sAcid, sBase);
-    const simulation::TSettledRun run =
-        simulation::SettleRun(mixture, sTitration, factor, rFlaskVol, mOptionsSimulationUConc->isChecked(),
-                              mOptionsSimulationUVol->isChecked(), rng);
+    const simulation::TRunSetUp run =
+        simulation::SettleRun(sTitration, sAcid, sBase, {rVol1, rConc1, rVol2, rConc2}, SimulationSource(),
+                              mOptionsSimulationExercise->isChecked(), rFlaskVol, rng);
     if (!ReportInputCheck(run.Check))
         return;
     const bool toFullFlask = mOptionsSimulationExercise->isChecked() && WarnOfAFullFlaskEnd(CurrentSetup());
-    const simulation::TSettled &settled = run.Settled;
-    (acidInFlask ? rConc1 : rConc2) = settled.Concentration;
-    rVolAxis = settled.VolAxis;
+    (acidInFlask ? rConc1 : rConc2) = run.Settled.Concentration;
+    rVolAxis = run.VolAxis;
 
     // Nothing has been added from the burette yet; the drop has the titrant's colour.
     (acidInFlask ? rVol2 : rVol1) = 0;
@@ -61,12 +56,8 @@ void TfTitration::SimulationStart()
     iDropStep = 1;
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
-    m_exercise->Begin(toFullFlask);
-    // The designed axis spans the flask's solution and the equivalence volume,
-    // which would tell the hidden volume: in an exercise it spans what the
-    // flask can take.
-    if (m_exercise->Hides())
-        rVolAxis = std::max(rFlaskVol - (acidInFlask ? rVol1 : rVol2), 1.0);
+    if (run.Hides)
+        m_exercise->Begin(toFullFlask);
     SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();

@@ -44,7 +44,8 @@ struct TInputCheck;
 }
 namespace simulation {
 struct TSetup;
-}
+enum class TSetupSource;
+} // namespace simulation
 
 // The main window. Its controls and its titration state are public, the way a
 // designed form exposes them, and so are its routines and event handlers:
@@ -204,10 +205,15 @@ public:
     // An exercise whose run cannot stop at the equivalence point is said
     // beforehand, at Save set-up and at Start: it ends at a full flask.
     bool WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
+    // The source the menu marks.
+    simulation::TSetupSource SimulationSource() const;
 
 private:
     // The two items in the Calculation menu, between the modes and Exit.
     void BuildSetupItems();
+    // A set-up's seed is the window's from now on: the next run draws the
+    // unknown that the students' first run of that set-up draws.
+    void UseSetupSeed(const std::optional<std::uint32_t> &seed);
 
 public:
     // Construction, start-up, the action button and the error guard
@@ -284,12 +290,12 @@ public:
 private:
     // A mode or a direction chosen: the flask emptied, the display built anew.
     void ChangeMode(const QString &calculation, const QString &titration);
-    void SetDirection(QAction *item, const QString &titration);
-    void SetSimulationSource(QAction *item);
+    void SetDirection(const QString &titration);
+    void SetSimulationSource(simulation::TSetupSource source);
     // The simulation set anew after a choice past the designed items: what
     // is typed into the inputs stays.
     void RestartKeepingInputs();
-    void SetFlaskSize(QAction *item, double volume);
+    void SetFlaskSize(double volume);
     void InputEditingDone();
 
 public:

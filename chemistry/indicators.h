@@ -46,7 +46,8 @@ struct TIndicatorInfo
 const TIndicatorInfo &IndicatorInfo(TIndicator indicator);
 // Its name as the menu and the plot give it, translated.
 QString IndicatorName(TIndicator indicator);
-// The code a set-up file may keep, e.g. "phenolphthalein"; nullopt for an unknown one.
+// The code a set-up file may keep, e.g. "phenolphthalein", in lower case;
+// and back, nullopt for an unknown one.
 QString IndicatorKey(TIndicator indicator);
 std::optional<TIndicator> IndicatorFromKey(const QString &key);
 

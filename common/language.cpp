@@ -62,13 +62,4 @@ QString ActionCaption(const QString &state)
     return state;
 }
 
-QString ActionState(const QString &caption)
-{
-    for (const char *state : kCaptions) {
-        if (caption == Translated(state))
-            return QLatin1String(state);
-    }
-    return caption;
-}
-
 } // namespace texts

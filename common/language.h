@@ -32,9 +32,7 @@ QString UnknownLanguageMessage(const QString &value);
 QString ChooseLanguage(const QStringList &uiLanguages);
 
 // The action button's caption for a state ("pH", "Curve", "Start", "Pause",
-// "Resume") in the current language, and back: the state that a caption
-// shows. A text that is no state's caption stands for itself.
+// "Resume") in the current language. A text that is no state stands for itself.
 QString ActionCaption(const QString &state);
-QString ActionState(const QString &caption);
 
 } // namespace texts

@@ -130,8 +130,8 @@ TSetupUnknown DrawnUnknown(const TSetup &setup, std::uint32_t seed)
         return unknown;
     }
     std::mt19937 rng(seed);
-    const TSettledRun run = SettleRun(m, setup.Titration, chemistry::ValenceFactor(setup.Acid, setup.Base),
-                                      setup.FlaskVolume, uConc, uVol, rng);
+    const TRunSetUp run =
+        SettleRun(setup.Titration, setup.Acid, setup.Base, m, setup.Source, setup.Exercise, setup.FlaskVolume, rng);
     unknown.Settled = run.Settled;
     unknown.Error = run.Check.Error;
     return unknown;

@@ -4,6 +4,8 @@
 #include "common/rounding.h"
 #include "common/texts.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <limits>
 
@@ -79,21 +81,29 @@ TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, doub
     return settled;
 }
 
-TSettledRun SettleRun(const TMixture &mixture, const QString &titration, double factor, double flaskVol, bool uConc,
-                      bool uVol, std::mt19937 &rng)
+TRunSetUp SettleRun(const QString &titration, const QString &acid, const QString &base, const TMixture &mixture,
+                    TSetupSource source, bool exercise, double flaskVol, std::mt19937 &rng)
 {
     const bool acidInFlask = titration == texts::kAB;
-    TSettledRun run;
-    if (uConc)
+    const double factor = ValenceFactor(acid, base);
+    TRunSetUp run;
+    switch (source) {
+    case TSetupSource::Concentration:
         run.Settled = SettleFromConcentration(mixture, acidInFlask, factor);
-    else if (uVol)
+        break;
+    case TSetupSource::Volume:
         run.Settled = SettleFromVolume(mixture, acidInFlask, factor);
-    else
+        break;
+    case TSetupSource::Random:
         run.Settled = DrawHiddenConcentration(mixture, acidInFlask, factor, flaskVol, rng);
-    // A concentration that follows from the inputs must be one that could be typed.
-    if (!uConc)
+        break;
+    }
+    if (source != TSetupSource::Concentration)
         run.Check = chemistry::CheckDerivedConcentration(
-            titration, run.Settled.Concentration, uVol ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2);
+            titration, run.Settled.Concentration,
+            source == TSetupSource::Volume ? chemistry::TInputField::Vol2 : chemistry::TInputField::Conc2);
+    run.Hides = exercise && source != TSetupSource::Concentration;
+    run.VolAxis = run.Hides ? std::max(flaskVol - FlaskSolutionVolume(mixture, acidInFlask), 1.0) : run.Settled.VolAxis;
     return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include "chemistry/neutralise.h"
 #include "chemistry/readdata.h"
+#include "simulation/setupfile.h"
 
 #include <QString>
 
@@ -67,17 +68,24 @@ std::int32_t DrawBound(double flaskVol, double flaskSolution);
 TSettled DrawHiddenConcentration(const TMixture &mixture, bool acidInFlask, double factor, double flaskVol,
                                  std::mt19937 &rng);
 
-// How a run settles its hidden quantity from what was read: typed as the
-// flask's concentration (`uConc`), typed as the equivalence volume (`uVol`),
-// or drawn with `rng`; and the check of a concentration that follows from the
-// inputs (its focus goes to the field it follows from; none for a typed one).
-// The window's run and a class set's answer key both settle through here.
-struct TSettledRun
+// A run as Start sets it up. A concentration that follows from the inputs
+// must be one that could be typed: Check says why not, with the field that
+// gets the focus, and the run does not start.
+struct TRunSetUp
 {
     TSettled Settled;
     chemistry::TInputCheck Check;
+    // An exercise hides the amounts: the hidden quantity is not typed.
+    bool Hides = false;
+    // The designed axis spans the flask's solution and the equivalence
+    // volume, which would tell the hidden volume: in an exercise it spans
+    // what the flask can take.
+    double VolAxis = 0;
 };
-TSettledRun SettleRun(const TMixture &mixture, const QString &titration, double factor, double flaskVol, bool uConc,
-                      bool uVol, std::mt19937 &rng);
+
+// The source chooses how the hidden quantity is settled; only the random
+// draw takes from `rng`.
+TRunSetUp SettleRun(const QString &titration, const QString &acid, const QString &base, const TMixture &mixture,
+                    TSetupSource source, bool exercise, double flaskVol, std::mt19937 &rng);
 
 } // namespace simulation

@@ -184,15 +184,14 @@ TRefusal ReadInput(const QString &value, TSetupInput input, TSetup &setup)
 
 TRefusal ReadIndicator(const QString &value, chemistry::TIndicator &target)
 {
-    QStringList keys;
-    for (const chemistry::TIndicator each : chemistry::kIndicators) {
-        const QString key = chemistry::IndicatorKey(each);
-        if (SameWord(value, key)) {
-            target = each;
-            return {};
-        }
-        keys << key;
+    // The keys are written in lower case.
+    if (const std::optional<chemistry::TIndicator> indicator = chemistry::IndicatorFromKey(AsciiLower(value))) {
+        target = *indicator;
+        return {};
     }
+    QStringList keys;
+    for (const chemistry::TIndicator each : chemistry::kIndicators)
+        keys << chemistry::IndicatorKey(each);
     return {TSetupFault::UnknownItem, keys.join(u", "_s)};
 }
 

@@ -259,6 +259,8 @@ void TestIndicators::keys()
     QStringList seen;
     for (const TIndicator indicator : kIndicators) {
         QCOMPARE(IndicatorFromKey(IndicatorKey(indicator)), std::optional(indicator));
+        // The set-up reader lowers a file's letters to look a key up.
+        QCOMPARE(IndicatorKey(indicator), IndicatorKey(indicator).toLower());
         QVERIFY(!seen.contains(IndicatorName(indicator)));
         seen << IndicatorName(indicator);
     }

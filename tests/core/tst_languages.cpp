@@ -247,8 +247,8 @@ private Q_SLOTS:
     void unknownMessageListsTheChoices();
     void chooseLanguage_data();
     void chooseLanguage();
-    void captionsRoundTrip_data();
-    void captionsRoundTrip();
+    void actionCaptions_data();
+    void actionCaptions();
     void translationFiles_data();
     void translationFiles();
     void frenchSpacing_data();
@@ -343,7 +343,7 @@ void TestLanguages::chooseLanguage()
     QCOMPARE(ChooseLanguage(uiLanguages), language);
 }
 
-void TestLanguages::captionsRoundTrip_data()
+void TestLanguages::actionCaptions_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << u"en"_s;
@@ -351,7 +351,7 @@ void TestLanguages::captionsRoundTrip_data()
         QTest::newRow(qPrintable(language)) << language;
 }
 
-void TestLanguages::captionsRoundTrip()
+void TestLanguages::actionCaptions()
 {
     QFETCH(QString, language);
     QTranslator translator;
@@ -363,17 +363,15 @@ void TestLanguages::captionsRoundTrip()
     for (const QString &state : kStates) {
         const QString caption = ActionCaption(state);
         QVERIFY(!caption.isEmpty());
-        QCOMPARE(ActionState(caption), state);
         captions.append(caption);
     }
-    // The dispatch tells the states apart by their captions.
+    // The user tells the states apart by their captions.
     QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), kStates.size());
     if (language == kEnglish)
         QCOMPARE(captions, kStates);
     else
         QCOMPARE(ActionCaption(kCurve) == kCurve, false);
     // Anything else stands for itself.
-    QCOMPARE(ActionState(u"Something else"_s), u"Something else"_s);
     QCOMPARE(ActionCaption(u"Something else"_s), u"Something else"_s);
     QCoreApplication::removeTranslator(&translator);
 }

@@ -1,3 +1,4 @@
+#include "common/texts.h"
 #include "simulation/randomdraw.h"
 
 #include <QTest>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void lastAttemptTakesFlaskVolume();
     void contentAtTheBrim_data();
     void contentAtTheBrim();
+    void settleRun_data();
+    void settleRun();
 };
 
 void TestSimulation::valenceFactor_data()
@@ -282,6 +285,104 @@ void TestSimulation::contentAtTheBrim()
         QCOMPARE(result, flask);
     else
         QCOMPARE(result, solution + titrant);
+}
+
+void TestSimulation::settleRun_data()
+{
+    QTest::addColumn<QString>("titration");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<TSetupSource>("source");
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<double>("flask");
+    QTest::addColumn<double>("solution");    // ml in the flask
+    QTest::addColumn<double>("titrantVol");  // typed, or 0
+    QTest::addColumn<double>("titrantConc"); // mol/L
+    QTest::addColumn<double>("typedConc");   // the flask's, or 0
+    // The hidden concentration; NaN: the draw's from the same generator.
+    QTest::addColumn<double>("concentration");
+    QTest::addColumn<double>("axis");
+    QTest::addColumn<bool>("hides");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<chemistry::TInputField>("focus");
+
+    const QString ab = texts::kAB;
+    const QString ba = texts::kBA;
+    const double drawn = std::nan("");
+    using S = TSetupSource;
+    using F = chemistry::TInputField;
+    // The designed axis: the solution and the equivalence volume.
+    QTest::newRow("typed concentration") << ab << u"NaOH"_s << S::Concentration << false << 250.0 << 25.0 << 0.0 << 0.1
+                                         << 0.08 << 0.08 << 45.0 << false << QString() << F::None;
+    QTest::newRow("typed concentration, exercise chosen: nothing to hide")
+        << ab << u"NaOH"_s << S::Concentration << true << 250.0 << 25.0 << 0.0 << 0.1 << 0.08 << 0.08 << 45.0 << false
+        << QString() << F::None;
+    QTest::newRow("typed volume") << ab << u"NaOH"_s << S::Volume << false << 250.0 << 25.0 << 20.0 << 0.1 << 0.0
+                                  << 0.08 << 45.0 << false << QString() << F::None;
+    QTest::newRow("random") << ab << u"NaOH"_s << S::Random << false << 250.0 << 25.0 << 0.0 << 0.1 << 0.0 << drawn
+                            << -1.0 << false << QString() << F::None;
+    // In an exercise the axis spans what the flask can take.
+    QTest::newRow("exercise, typed volume") << ab << u"NaOH"_s << S::Volume << true << 250.0 << 25.0 << 20.0 << 0.1
+                                            << 0.0 << 0.08 << 225.0 << true << QString() << F::None;
+    QTest::newRow("exercise, random") << ab << u"NaOH"_s << S::Random << true << 250.0 << 25.0 << 0.0 << 0.1 << 0.0
+                                      << drawn << 225.0 << true << QString() << F::None;
+    QTest::newRow("exercise, base in a 100 ml flask")
+        << ba << u"Ca(OH)2"_s << S::Volume << true << 100.0 << 20.0 << 10.0 << 0.1 << 0.0 << 0.025 << 80.0 << true
+        << QString() << F::None;
+    QTest::newRow("exercise, 1 ml of room: the axis on its least")
+        << ab << u"NaOH"_s << S::Volume << true << 100.0 << 99.0 << 20.0 << 0.1 << 0.0 << 20.0 / 99.0 * 0.1 << 1.0
+        << true << QString() << F::None;
+    QTest::newRow("exercise, no room: still 1 ml")
+        << ab << u"NaOH"_s << S::Volume << true << 100.0 << 99.5 << 20.0 << 0.1 << 0.0 << 20.0 / 99.5 * 0.1 << 1.0
+        << true << QString() << F::None;
+    // A concentration that follows from the inputs must be one that could be typed.
+    QTest::newRow("typed volume 0: no concentration")
+        << ab << u"NaOH"_s << S::Volume << false << 250.0 << 25.0 << 0.0 << 0.1 << 0.0 << 0.0 << 25.0 << false
+        << u"Missing acid concentration"_s << F::Vol2;
+    QTest::newRow("typed volume: too large")
+        << ba << u"NaOH"_s << S::Volume << true << 250.0 << 1.0 << 1e15 << 10.0 << 0.0 << 1e16 << 249.0 << true
+        << u"Base concentration too large"_s << F::Vol2;
+    QTest::newRow("random: too large") << ab << u"Ca(OH)2"_s << S::Random << false << 250.0 << 25.0 << 0.0 << 1e15
+                                       << 0.0 << drawn << -1.0 << false << u"Acid concentration too large"_s
+                                       << F::Conc2;
+}
+
+void TestSimulation::settleRun()
+{
+    QFETCH(QString, titration);
+    QFETCH(QString, base);
+    QFETCH(TSetupSource, source);
+    QFETCH(bool, exercise);
+    QFETCH(double, flask);
+    QFETCH(double, solution);
+    QFETCH(double, titrantVol);
+    QFETCH(double, titrantConc);
+    QFETCH(double, typedConc);
+    QFETCH(double, concentration);
+    QFETCH(double, axis);
+    QFETCH(bool, hides);
+    QFETCH(QString, error);
+    QFETCH(chemistry::TInputField, focus);
+    const bool acidInFlask = titration == texts::kAB;
+    const TMixture m = acidInFlask ? TMixture{solution, typedConc, titrantVol, titrantConc}
+                                   : TMixture{titrantVol, titrantConc, solution, typedConc};
+    const double factor = ValenceFactor(u"HCl"_s, base);
+    std::mt19937 rng(7);
+    std::mt19937 draws(7);
+    const TRunSetUp run = SettleRun(titration, u"HCl"_s, base, m, source, exercise, flask, rng);
+    // Only the random source takes from the generator, as the draw does.
+    if (source == TSetupSource::Random)
+        QCOMPARE(run.Settled.Concentration,
+                 DrawHiddenConcentration(m, acidInFlask, factor, flask, draws).Concentration);
+    else
+        QCOMPARE(run.Settled.Concentration, concentration);
+    QVERIFY(rng == draws);
+    QCOMPARE(run.Check.Error, error);
+    QCOMPARE(run.Check.Focus, focus);
+    QCOMPARE(run.Hides, hides);
+    // -1: the designed axis of the drawn volume.
+    QCOMPARE(run.VolAxis, axis < 0 ? solution + run.Settled.TitrantVolume : axis);
+    if (!hides)
+        QCOMPARE(run.VolAxis, run.Settled.VolAxis);
 }
 
 QTEST_APPLESS_MAIN(TestSimulation)

@@ -334,7 +334,7 @@ class TRandomWindow : public TWindowTest
 public:
     QString where;
 
-    QString State() const { return texts::ActionState(w->btAction->text()); }
+    QString State() const { return w->ButtonAction(); }
     bool Running() const { return State() == texts::kPause || State() == texts::kResume; }
 
     // The inputs as the window shows them, read by the core's rules.
@@ -510,25 +510,15 @@ public:
             return std::nullopt;
         }
         const bool ab = w->sTitration == texts::kAB;
-        const simulation::TMixture mixture{read.volAcid, read.concAcid, read.volBase, read.concBase};
-        const double factor = simulation::ValenceFactor(read.acid, read.base);
-        TRun run{read, {}, 0.0, false, {}};
-        const bool typed = w->mOptionsSimulationUConc->isChecked();
-        if (typed)
-            run.settled = simulation::SettleFromConcentration(mixture, ab, factor);
-        else if (w->mOptionsSimulationUVol->isChecked())
-            run.settled = simulation::SettleFromVolume(mixture, ab, factor);
-        else
-            run.settled = simulation::DrawHiddenConcentration(mixture, ab, factor, w->rFlaskVol, rng);
+        const simulation::TRunSetUp setUp = simulation::SettleRun(
+            w->sTitration, read.acid, read.base, {read.volAcid, read.concAcid, read.volBase, read.concBase},
+            w->SimulationSource(), w->mOptionsSimulationExercise->isChecked(), w->rFlaskVol, rng);
+        TRun run{read, setUp.Settled, 0.0, false, {}};
         (ab ? run.read.concAcid : run.read.concBase) = run.settled.Concentration;
         // A concentration that follows from the inputs is held against the limits of a typed one.
-        if (!typed) {
-            const TInputCheck derived =
-                CheckDerivedConcentration(w->sTitration, run.settled.Concentration, TInputField::None);
-            if (!derived.Error.isEmpty()) {
-                SameBoxes(boxesBefore, derived.Error + u'!');
-                return std::nullopt;
-            }
+        if (!setUp.Check.Error.isEmpty()) {
+            SameBoxes(boxesBefore, setUp.Check.Error + u'!');
+            return std::nullopt;
         }
         // An exercise that cannot stop at the equivalence point says so first.
         const bool endsFull =
@@ -537,10 +527,8 @@ public:
         if (QTest::currentTestFailed())
             return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
-        // In an exercise the axis tells nothing of the hidden volume: it spans what the flask can take.
-        const double solution = ab ? read.volAcid : read.volBase;
-        SameNumber(u"rVolAxis"_s, w->rVolAxis,
-                   w->ExerciseHides() ? std::max(w->rFlaskVol - solution, 1.0) : run.settled.VolAxis);
+        SameNumber(u"the exercise hiding"_s, w->ExerciseHides(), setUp.Hides);
+        SameNumber(u"rVolAxis"_s, w->rVolAxis, setUp.VolAxis);
         return run;
     }
 

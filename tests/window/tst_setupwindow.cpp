@@ -9,6 +9,7 @@
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 #include "coresupport.h"
+#include "simulation/optionitems.h"
 #include "simulation/randomdraw.h"
 #include "simulation/setupfile.h"
 #include "testsupport.h"
@@ -102,6 +103,22 @@ struct TSetupWindow : TWindowTest
     }
 };
 
+// The items of the option that `item` is one of.
+QStringList OptionItems(const QString &item)
+{
+    auto names = [](const auto &items) {
+        QStringList list;
+        for (const auto &each : items)
+            list << QLatin1String(each.Item);
+        return list;
+    };
+    for (const QStringList &option : {names(simulation::DirectionItems()), names(simulation::kSourceItems),
+                                      names(simulation::kFlaskItems), names(simulation::kSpeedItems)})
+        if (option.contains(item))
+            return option;
+    return {};
+}
+
 } // namespace
 
 class TestSetupWindow : public QObject
@@ -111,6 +128,8 @@ private Q_SLOTS:
     void init() { chemistry::SetRegional({u'.', u','}); }
     void cleanup() { chemistry::SetRegional({u'.', u','}); }
     void menuItemsAndCtrlO();
+    void itemsStandForTheirValues_data();
+    void itemsStandForTheirValues();
     void savedThenOpened_data();
     void savedThenOpened();
     void colourSetupSavedThenOpened_data();
@@ -160,6 +179,58 @@ void TestSetupWindow::menuItemsAndCtrlO()
     QCOMPARE(t.platform.saveDialogs[0].caption, u"Save set-up"_s);
     QVERIFY(t.platform.saveDialogs[0].suggested.endsWith(u"/titration.acidora"_s));
     QVERIFY(t.platform.boxes.isEmpty());
+}
+
+void TestSetupWindow::itemsStandForTheirValues_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("line"); // what a set-up saved then says
+    QTest::newRow("acid by base") << u"mOptionsTitrationAB"_s << QByteArray("\ndirection = acid-by-base\n");
+    QTest::newRow("base by acid") << u"mOptionsTitrationBA"_s << QByteArray("\ndirection = base-by-acid\n");
+    QTest::newRow("typed concentration") << u"mOptionsSimulationUConc"_s << QByteArray("\nsource = concentration\n");
+    QTest::newRow("typed volume") << u"mOptionsSimulationUVol"_s << QByteArray("\nsource = volume\n");
+    QTest::newRow("random") << u"mOptionsSimulationRandom"_s << QByteArray("\nsource = random\n");
+    QTest::newRow("100 ml") << u"mOptionsFlask100"_s << QByteArray("\nflask = 100\n");
+    QTest::newRow("250 ml") << u"mOptionsFlask250"_s << QByteArray("\nflask = 250\n");
+    QTest::newRow("500 ml") << u"mOptionsFlask500"_s << QByteArray("\nflask = 500\n");
+    QTest::newRow("750 ml") << u"mOptionsFlask750"_s << QByteArray("\nflask = 750\n");
+    QTest::newRow("normal speed") << u"mOptionsSimulationSpeed1"_s << QByteArray("\nspeed = 1\n");
+    QTest::newRow("twice") << u"mOptionsSimulationSpeed2"_s << QByteArray("\nspeed = 2\n");
+    QTest::newRow("five times") << u"mOptionsSimulationSpeed5"_s << QByteArray("\nspeed = 5\n");
+    QTest::newRow("ten times") << u"mOptionsSimulationSpeed10"_s << QByteArray("\nspeed = 10\n");
+}
+
+void TestSetupWindow::itemsStandForTheirValues()
+{
+    QFETCH(QString, item);
+    QFETCH(QByteArray, line);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    const QStringList option = OptionItems(item);
+    QVERIFY(option.contains(item));
+    auto marked = [&t, &option] {
+        QStringList on;
+        for (const QString &each : option)
+            if (t.item(each)->isChecked())
+                on << each;
+        return on;
+    };
+    w.mCalculationSimul->trigger();
+    // Another item first, so that the chosen one changes something.
+    t.item(option.value(option.indexOf(item) == 0 ? 1 : 0))->trigger();
+    t.item(item)->trigger();
+    QCOMPARE(marked(), QStringList{item});
+    const QByteArray text = t.save(u"items.acidora"_s);
+    QVERIFY2(text.contains(line), text.constData());
+
+    // Opened while another item is marked: the item is marked again.
+    t.item(option.value(option.indexOf(item) == 0 ? 1 : 0))->trigger();
+    t.openSetup(w, t.dir.file(u"items.acidora"_s));
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(marked(), QStringList{item});
+    QVERIFY2(simulation::WriteSetup(w.CurrentSetup()).contains(line),
+             simulation::WriteSetup(w.CurrentSetup()).constData());
 }
 
 void TestSetupWindow::savedThenOpened_data()

@@ -47,7 +47,7 @@ TStudents ReadNamesFile(const QString &fileName);
 
 // The unknown that a set-up's seed draws at the first start of its run, as
 // the run settles it: the fields as opening the set-up fills them, read and
-// checked, then SettleRun as a run settles it. Error: the check's message when it refuses.
+// checked, then SettleRun. Error: the check's message when it refuses.
 struct TSetupUnknown
 {
     TSettled Settled;

@@ -55,7 +55,7 @@ void SetCaption(QLabel *label, const QString &caption)
 }
 void TfTitration::BuildLayout()
 {
-    setWindowTitle(tr("Acid-base titrations"));
+    ShowClassInTitle();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());

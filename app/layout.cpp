@@ -1,7 +1,9 @@
+#include "app/classtasks.h"
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "chemistry/weakpartners.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/language.h"
@@ -30,6 +32,18 @@ constexpr int kListItemHeight = 23;
 const QStringList kAcidFormulas = {u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s};
 const QStringList kBaseFormulas = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"CsOH"_s,   u"RbOH"_s,
                                    u"Ca(OH)2"_s, u"Mg(OH)2"_s, u"Ba(OH)2"_s, u"Sr(OH)2"_s};
+
+} // namespace
+
+QStringList SetupFormulas(bool acids)
+{
+    QStringList formulas = acids ? kAcidFormulas : kBaseFormulas;
+    for (const chemistry::TWeakPartner &partner : acids ? chemistry::WeakAcids() : chemistry::WeakBases())
+        formulas << QString::fromUtf16(partner.Formula);
+    return formulas;
+}
+
+namespace {
 
 QFont WindowFont()
 {

@@ -200,8 +200,6 @@ QString UsageText(QChar decimal)
         return u"  "_s + spelling.leftJustified(22) + meaning + u'\n';
     };
     return Tr::tr("Usage: acidora [option]... [[--] FILE.acidora]") + u'\n' +
-           Tr::tr("   or: acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER") + u'\n' +
-           Tr::tr("   or: acidora --mark answer-key.csv HAND-IN|FOLDER...") + u'\n' +
            Tr::tr("Titration of an acid by a base, and of a base by an acid, each strong or weak.") + u"\n\n"_s +
            option(u"--lang "_s + texts::kLanguages.join(u'|'),
                   Tr::tr("choose the language of the window (by default the desktop's)")) +
@@ -221,7 +219,10 @@ QString UsageText(QChar decimal)
            option(u"--mark KEY"_s, Tr::tr("mark the hand-ins named after it (files, or folders of them) against "
                                           "this answer key, without the window, and print the table as CSV")) +
            option(u"-h, --help"_s, Tr::tr("print this help and exit")) +
-           option(u"--version"_s, Tr::tr("print the version and exit"));
+           option(u"--version"_s, Tr::tr("print the version and exit")) + u'\n' +
+           Tr::tr("A class set and its marking, without the window:") + u'\n' +
+           Tr::tr("acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER") + u'\n' +
+           Tr::tr("acidora --mark answer-key.csv HAND-IN|FOLDER...") + u'\n';
 }
 
 } // namespace options

@@ -18,9 +18,7 @@ namespace {
 
 TTaskOutcome Refused(const QString &message)
 {
-    QString line = message;
-    line.replace(u'\n', u' ');
-    return {kTaskRefused, {}, u"acidora: "_s + line + u'\n'};
+    return {kTaskRefused, {}, options::OneLine(u"acidora: "_s + message) + u'\n'};
 }
 
 TTaskOutcome WriteClassSet(const options::TCommandLine &line, QChar decimal)
@@ -72,9 +70,9 @@ TTaskOutcome MarkHandIns(const options::TCommandLine &line, QChar decimal)
     TTaskOutcome outcome;
     outcome.Out = simulation::MarkingCsv(marking, decimal);
     for (const simulation::TNotCounted &each : marking.NotCounted) {
-        QString reason = options::Tr::tr("acidora: %1 does not count: %2").arg(each.HandInFile, each.Reason);
-        reason.replace(u'\n', u' ');
-        outcome.Err += reason + u'\n';
+        outcome.Err +=
+            options::OneLine(options::Tr::tr("acidora: %1 does not count: %2").arg(each.HandInFile, each.Reason)) +
+            u'\n';
     }
     return outcome;
 }

@@ -36,16 +36,6 @@ bool HasSetupSuffix(const QString &word)
     return tail == suffix;
 }
 
-// An argument may hold a line break or any other control character: written
-// as a space, so that each message stays one line.
-QString OneLine(QString message)
-{
-    for (QChar &c : message)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    return message;
-}
-
 // 1 to kMaxClass in decimal digits (leading zeros allowed); 0 for anything else.
 int ClassSize(const QString &text)
 {
@@ -122,6 +112,14 @@ void ReadTask(TCommandLine &line, const QStringList &words, const QStringList &r
 }
 
 } // namespace
+
+QString OneLine(QString message)
+{
+    for (QChar &c : message)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return message;
+}
 
 bool IsSetupFileName(const QString &word)
 {

@@ -56,6 +56,10 @@ TCommandLine ReadCommandLine(const QStringList &arguments, QChar decimal);
 // language, the scale, each unknown argument, then each set-up ignored.
 QStringList OptionMessages(const TCommandLine &line);
 
+// An argument or a file's name may hold a line break or any other control
+// character: written as a space, so that each message stays one line.
+QString OneLine(QString message);
+
 // Whether a word names a set-up file: no option, "<name>.acidora" in any case.
 bool IsSetupFileName(const QString &word);
 

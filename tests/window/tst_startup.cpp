@@ -533,6 +533,9 @@ void TestStartup::tasksRefused_data()
     QTest::newRow("a lesson that cannot be read")
         << QStringList{lesson, u"missing.acidora"_s, students, u"5"_s, out, u"out"_s}
         << u"acidora: Cannot read missing.acidora"_s;
+    QTest::newRow("a file's name with a line break, on one line")
+        << QStringList{lesson, u"missing\n.acidora"_s, students, u"5"_s, out, u"out"_s}
+        << u"acidora: Cannot read missing .acidora"_s;
     QTest::newRow("a lesson with no random unknown")
         << QStringList{lesson, u"curve.acidora"_s, students, u"5"_s, out, u"out"_s}
         << u"acidora: curve.acidora: a class set needs a titration simulation with a random unknown."_s;

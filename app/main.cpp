@@ -7,6 +7,7 @@
 #include "common/texts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 
 #include <cstdio>
@@ -40,6 +41,10 @@ int PrintInformation(int argc, char *argv[], const QStringList &arguments)
 int RunTaskWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 {
     const QCoreApplication application(argc, argv);
+    // The installed launcher starts the program in its data folder; the
+    // files named are where it was called.
+    if (const QString calledFrom = qEnvironmentVariable("ACIDORA_CALLED_FROM"); !calledFrom.isEmpty())
+        QDir::setCurrent(calledFrom);
     const QChar decimal = chemistry::Regional().decimal;
     const options::TCommandLine line = options::ReadCommandLine(arguments, decimal);
     const TTranslations translations(ChosenLanguage(line));

@@ -1,7 +1,9 @@
+#include "app/classtasks.h"
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "chemistry/weakpartners.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/language.h"
@@ -31,6 +33,18 @@ const QStringList kAcidFormulas = {u"HCl"_s, u"HBr"_s, u"HI"_s, u"H2SO4"_s, u"HN
 const QStringList kBaseFormulas = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"CsOH"_s,   u"RbOH"_s,
                                    u"Ca(OH)2"_s, u"Mg(OH)2"_s, u"Ba(OH)2"_s, u"Sr(OH)2"_s};
 
+} // namespace
+
+QStringList SetupFormulas(bool acids)
+{
+    QStringList formulas = acids ? kAcidFormulas : kBaseFormulas;
+    for (const chemistry::TWeakPartner &partner : acids ? chemistry::WeakAcids() : chemistry::WeakBases())
+        formulas << QString::fromUtf16(partner.Formula);
+    return formulas;
+}
+
+namespace {
+
 QFont WindowFont()
 {
     QFont font;
@@ -55,7 +69,7 @@ void SetCaption(QLabel *label, const QString &caption)
 }
 void TfTitration::BuildLayout()
 {
-    setWindowTitle(tr("Acid-base titrations"));
+    ShowClassInTitle();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());

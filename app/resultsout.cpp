@@ -216,6 +216,10 @@ curve::TReport TfTitration::ShownReport() const
     // Past the designed lines: the indicator that colours the flask.
     if (Indicator() != chemistry::TIndicator::None)
         report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
+    // A file of a class set: whose work this is.
+    if (oOpenedSetup && !oOpenedSetup->ClassCode.isEmpty())
+        report.Inputs.append(
+            {{tr("Class code:"), oOpenedSetup->ClassCode, {}}, {tr("Student:"), oOpenedSetup->Student, {}}});
     if (!laEndPoint->isHidden())
         report.ResultsHeading = laEndPoint->text();
     for (const TLabelledField &each : ResultFields())

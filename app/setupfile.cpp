@@ -89,9 +89,13 @@ void TfTitration::mCalculationSaveClick()
     const curve::TSaveTarget target = m_resultsOut->AskSaveName(tr("Save set-up"), types);
     if (target.FileName.isEmpty())
         return;
-    if (random)
-        setup.Seed =
-            target.Type == 0 ? std::optional<std::uint32_t>(oSetupSeed.value_or(std::random_device{}())) : std::nullopt;
+    // Every lesson saved gets an unknown of its own; only a set-up saved as it was opened keeps its seed.
+    if (random) {
+        const bool asOpened = oOpenedSetup && *oOpenedSetup == setup && setup.Seed;
+        setup.Seed = target.Type != 0 ? std::nullopt
+                     : asOpened       ? setup.Seed
+                                      : std::optional<std::uint32_t>(std::random_device{}());
+    }
     if (!m_resultsOut->SaveAtomically(target.FileName, simulation::WriteSetup(setup)))
         return;
     // As if the file had been opened.
@@ -150,6 +154,13 @@ TSetup TfTitration::CurrentSetup() const
     setup.Indicator = Indicator();
     setup.Speed = SimulationSpeed();
     setup.PHMeter = mOptionsSimulationPHMeter->isChecked();
+    if (oOpenedSetup) {
+        setup.ShowAnswer = oOpenedSetup->ShowAnswer;
+        setup.Reveal = oOpenedSetup->Reveal;
+        setup.Locked = oOpenedSetup->Locked;
+        setup.ClassCode = oOpenedSetup->ClassCode;
+        setup.Student = oOpenedSetup->Student;
+    }
     const auto fields = InputFields(*this);
     for (int i = 0; i < 4; ++i) {
         if (!simulation::TakesInput(setup, simulation::TSetupInput(i)))
@@ -195,6 +206,19 @@ void TfTitration::ApplySetup(const TSetup &setup)
     // Windows made in the same millisecond would draw alike.
     if (!oSetupSeed)
         rng.seed(std::random_device{}());
+    oOpenedSetup = setup;
+    oOpenedSetup = CurrentSetup();
+    ShowClassInTitle();
+}
+
+void TfTitration::ShowClassInTitle()
+{
+    const QString title = tr("Acid-base titrations");
+    if (!oOpenedSetup || oOpenedSetup->ClassCode.isEmpty())
+        setWindowTitle(title);
+    else
+        //: The window's title while a file of a class set is open: the title, the class code, the student.
+        setWindowTitle(tr("%1 \u2014 %2, %3").arg(title, oOpenedSetup->ClassCode, oOpenedSetup->Student));
 }
 
 TSetupSource TfTitration::SimulationSource() const

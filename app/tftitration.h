@@ -8,6 +8,7 @@
 #include "curve/plotmarks.h"
 #include "curve/report.h"
 #include "simulation/flask.h"
+#include "simulation/setupfile.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -42,10 +43,6 @@ class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
 }
-namespace simulation {
-struct TSetup;
-enum class TSetupSource;
-} // namespace simulation
 
 // The main window. Its controls and its titration state are public, the way a
 // designed form exposes them, and so are its routines and event handlers:
@@ -192,6 +189,12 @@ public:
     // The random draw's seed of the set-up opened or saved last: every run
     // after opening it draws the same unknown first. None: a new one each start.
     std::optional<std::uint32_t> oSetupSeed;
+    // The set-up opened last, as CurrentSetup gave it then: saved unchanged,
+    // it keeps its seed. It also holds what the window has no item for (the
+    // teacher's locks, a class set's code and student), saved with it again.
+    std::optional<simulation::TSetup> oOpenedSetup;
+    // The designed title, then the class code and the student while a file of a class set is open.
+    void ShowClassInTitle();
     void mCalculationOpenClick();
     void mCalculationSaveClick();
     // Reads, checks and fills in a set-up; a refused file is said in a box and

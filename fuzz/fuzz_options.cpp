@@ -1,7 +1,8 @@
 // Holds the command line's reader against the plain rules in ref_options.h:
 // the input's first byte chooses a "." or a "," region, the rest is the
 // arguments, separated by zero bytes. The same flags, language, scale,
-// set-ups and unknown words, and one line on standard error for each refusal.
+// set-ups and unknown words, and one line on standard error for each refusal;
+// the same task, its values and its first refusal.
 #include "common/commandline.h"
 #include "ref_options.h"
 
@@ -71,6 +72,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < expected.ignoredSetups.size(); ++i)
         if (Plain(line.IgnoredSetupFiles[qsizetype(i)]) != expected.ignoredSetups[i])
             Mismatch(arguments, "a set-up ignored");
+    const int task = line.Task == options::TTask::Window ? 0 : line.Task == options::TTask::ClassSet ? 1 : 2;
+    if (task != expected.task)
+        Mismatch(arguments, "the task");
+    if (Plain(line.Lesson) != expected.lesson || Plain(line.NamesFile) != expected.namesFile ||
+        Plain(line.OutFolder) != expected.out || Plain(line.AnswerKey) != expected.key ||
+        line.Students != expected.students)
+        Mismatch(arguments, "a task's value");
+    if (line.HandIns.size() != qsizetype(expected.handIns.size()))
+        Mismatch(arguments, "the number of hand-ins");
+    for (std::size_t i = 0; i < expected.handIns.size(); ++i)
+        if (Plain(line.HandIns[qsizetype(i)]) != expected.handIns[i])
+            Mismatch(arguments, "a hand-in");
+    // Each refusal by a part of its text that no other has.
+    static const std::pair<const char *, const char *> kRefusals[] = {
+        {"unknown", "acidora: unknown option \""},
+        {"conflict", "acidora: --mark cannot be given with"},
+        {"key", "acidora: --mark needs the answer key"},
+        {"hand-ins", "acidora: --mark needs the hand-ins"},
+        {"lesson", "acidora: --class-set needs the lesson"},
+        {"both", "acidora: --students and --names cannot"},
+        {"neither", "acidora: --class-set needs --students"},
+        {"students", "acidora: --students \""},
+        {"out", "acidora: --class-set needs --out"},
+        {"word", "\" is not taken with --class-set"}};
+    if (line.Refusal.isEmpty() != expected.refusal.empty())
+        Mismatch(arguments, "whether the task is refused");
+    for (const auto &[kind, text] : kRefusals)
+        if (expected.refusal == kind && !(expected.refusal == "word" ? line.Refusal.endsWith(QLatin1String(text))
+                                                                     : line.Refusal.startsWith(QLatin1String(text))))
+            Mismatch(arguments, "the refusal");
+    for (const QChar c : line.Refusal)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c.unicode() == 0x2028 ||
+            c.unicode() == 0x2029)
+            Mismatch(arguments, "a refusal that is more than one line");
     const qsizetype lines = (line.Language.Unknown ? 1 : 0) + (line.Scale.Message.isEmpty() ? 0 : 1) +
                             line.Unknown.size() + line.IgnoredSetupFiles.size();
     const QStringList messages = options::OptionMessages(line);

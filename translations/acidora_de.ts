@@ -637,6 +637,19 @@
         <source>The amounts stay hidden; you answer when the flask is full.</source>
         <translation>Die Stoffmengen bleiben verborgen; Sie antworten bei vollem Kolben.</translation>
     </message>
+    <message>
+        <source>Class code:</source>
+        <translation>Klassencode:</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Schüler/in:</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <extracomment>The window&apos;s title while a file of a class set is open: the title, the class code, the student.</extracomment>
+        <translation>%1 — %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1397,6 +1410,90 @@
     <message>
         <source>end the options: a set-up named after it may begin with &quot;-&quot;</source>
         <translation>die Optionen beenden: eine danach genannte Vorgabe darf mit „-“ beginnen</translation>
+    </message>
+    <message>
+        <source>acidora: --mark cannot be given with --class-set, --students, --names or --out</source>
+        <translation>acidora: --mark kann nicht zusammen mit --class-set, --students, --names oder --out angegeben werden</translation>
+    </message>
+    <message>
+        <source>acidora: --mark needs the answer key, a file</source>
+        <translation>acidora: --mark braucht den Lösungsschlüssel, eine Datei</translation>
+    </message>
+    <message>
+        <source>acidora: --mark needs the hand-ins after the answer key: files, or folders of them</source>
+        <translation>acidora: --mark braucht nach dem Lösungsschlüssel die Abgaben: Dateien oder Ordner mit ihnen</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs the lesson, a set-up file</source>
+        <translation>acidora: --class-set braucht die Unterrichtsvorgabe, eine Vorgabedatei</translation>
+    </message>
+    <message>
+        <source>acidora: --students and --names cannot be given together</source>
+        <translation>acidora: --students und --names können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs --students N or --names FILE</source>
+        <translation>acidora: --class-set braucht --students N oder --names FILE</translation>
+    </message>
+    <message>
+        <source>acidora: --students &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>acidora: --students „%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs --out FOLDER, the folder to write into</source>
+        <translation>acidora: --class-set braucht --out FOLDER, den Ordner, in den geschrieben wird</translation>
+    </message>
+    <message>
+        <source>acidora: &quot;%1&quot; is not taken with --class-set</source>
+        <translation>acidora: „%1“ wird mit --class-set nicht angenommen</translation>
+    </message>
+    <message>
+        <source>acidora: unknown option &quot;%1&quot;</source>
+        <translation>acidora: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>write a class set from this lesson set-up, without the window: a set-up for every student, each with an unknown of its own, and %1 beside them</source>
+        <translation>einen Klassensatz aus dieser Unterrichtsvorgabe schreiben, ohne Fenster: eine Vorgabe je Schüler/in, jede mit eigener Unbekannter, und %1 daneben</translation>
+    </message>
+    <message>
+        <source>make the class set for N students, from 1 to %1</source>
+        <translation>den Klassensatz für N Schülerinnen und Schüler anlegen, 1 bis %1</translation>
+    </message>
+    <message>
+        <source>make the class set for the students named in this file, one a line</source>
+        <translation>den Klassensatz für die in dieser Datei genannten Schülerinnen und Schüler anlegen, ein Name je Zeile</translation>
+    </message>
+    <message>
+        <source>write the class set into this folder; refuse if any of its files is there already</source>
+        <translation>den Klassensatz in diesen Ordner schreiben; ablehnen, wenn eine seiner Dateien schon dort liegt</translation>
+    </message>
+    <message>
+        <source>mark the hand-ins named after it (files, or folders of them) against this answer key, without the window, and print the table as CSV</source>
+        <translation>die danach genannten Abgaben (Dateien oder Ordner mit ihnen) nach diesem Lösungsschlüssel bewerten, ohne Fenster, und die Tabelle als CSV ausgeben</translation>
+    </message>
+    <message>
+        <source>A class set and its marking, without the window:</source>
+        <translation>Ein Klassensatz und seine Bewertung, ohne Fenster:</translation>
+    </message>
+    <message>
+        <source>acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER</source>
+        <translation>acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER</translation>
+    </message>
+    <message>
+        <source>acidora --mark answer-key.csv HAND-IN|FOLDER...</source>
+        <translation>acidora --mark answer-key.csv HAND-IN|FOLDER...</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; nothing was written.</source>
+        <translation>%1 ist kein Ordner; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is there already; from the command line a class set never replaces a file, so nothing was written.</source>
+        <translation>%1 ist schon vorhanden; von der Befehlszeile aus ersetzt ein Klassensatz nie eine Datei, also wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>acidora: %1 does not count: %2</source>
+        <translation>acidora: %1 zählt nicht: %2</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,19 @@
         <source>The amounts stay hidden; you answer when the flask is full.</source>
         <translation>Las cantidades quedan ocultas; responderá cuando el matraz esté lleno.</translation>
     </message>
+    <message>
+        <source>Class code:</source>
+        <translation>Código de clase:</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Alumno/a:</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <extracomment>The window&apos;s title while a file of a class set is open: the title, the class code, the student.</extracomment>
+        <translation>%1 — %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1397,6 +1410,90 @@
     <message>
         <source>end the options: a set-up named after it may begin with &quot;-&quot;</source>
         <translation>terminar las opciones: una configuración nombrada después puede empezar por «-»</translation>
+    </message>
+    <message>
+        <source>acidora: --mark cannot be given with --class-set, --students, --names or --out</source>
+        <translation>acidora: --mark no se puede indicar junto con --class-set, --students, --names ni --out</translation>
+    </message>
+    <message>
+        <source>acidora: --mark needs the answer key, a file</source>
+        <translation>acidora: --mark necesita la clave de respuestas, un archivo</translation>
+    </message>
+    <message>
+        <source>acidora: --mark needs the hand-ins after the answer key: files, or folders of them</source>
+        <translation>acidora: --mark necesita las entregas después de la clave de respuestas: archivos o carpetas que las contengan</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs the lesson, a set-up file</source>
+        <translation>acidora: --class-set necesita la clase, un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>acidora: --students and --names cannot be given together</source>
+        <translation>acidora: --students y --names no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs --students N or --names FILE</source>
+        <translation>acidora: --class-set necesita --students N o --names FILE</translation>
+    </message>
+    <message>
+        <source>acidora: --students &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>acidora: --students «%1» no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs --out FOLDER, the folder to write into</source>
+        <translation>acidora: --class-set necesita --out FOLDER, la carpeta donde escribir</translation>
+    </message>
+    <message>
+        <source>acidora: &quot;%1&quot; is not taken with --class-set</source>
+        <translation>acidora: «%1» no se acepta con --class-set</translation>
+    </message>
+    <message>
+        <source>acidora: unknown option &quot;%1&quot;</source>
+        <translation>acidora: opción «%1» desconocida</translation>
+    </message>
+    <message>
+        <source>write a class set from this lesson set-up, without the window: a set-up for every student, each with an unknown of its own, and %1 beside them</source>
+        <translation>escribir una serie para la clase a partir de esta configuración, sin ventana: una configuración por alumno, cada una con su propia incógnita, y %1 al lado</translation>
+    </message>
+    <message>
+        <source>make the class set for N students, from 1 to %1</source>
+        <translation>hacer la serie para N alumnos, de 1 a %1</translation>
+    </message>
+    <message>
+        <source>make the class set for the students named in this file, one a line</source>
+        <translation>hacer la serie para los alumnos nombrados en este archivo, uno por línea</translation>
+    </message>
+    <message>
+        <source>write the class set into this folder; refuse if any of its files is there already</source>
+        <translation>escribir la serie en esta carpeta; rechazarla si alguno de sus archivos ya está allí</translation>
+    </message>
+    <message>
+        <source>mark the hand-ins named after it (files, or folders of them) against this answer key, without the window, and print the table as CSV</source>
+        <translation>corregir las entregas indicadas después (archivos o carpetas que las contengan) con esta clave de respuestas, sin ventana, y mostrar la tabla en CSV</translation>
+    </message>
+    <message>
+        <source>A class set and its marking, without the window:</source>
+        <translation>Una serie para la clase y su corrección, sin ventana:</translation>
+    </message>
+    <message>
+        <source>acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER</source>
+        <translation>acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER</translation>
+    </message>
+    <message>
+        <source>acidora --mark answer-key.csv HAND-IN|FOLDER...</source>
+        <translation>acidora --mark answer-key.csv HAND-IN|FOLDER...</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; nothing was written.</source>
+        <translation>%1 no es una carpeta; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is there already; from the command line a class set never replaces a file, so nothing was written.</source>
+        <translation>%1 ya existe; desde la línea de órdenes una serie nunca sustituye un archivo, así que no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>acidora: %1 does not count: %2</source>
+        <translation>acidora: %1 no cuenta: %2</translation>
     </message>
 </context>
 <context>

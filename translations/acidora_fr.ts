@@ -637,6 +637,19 @@
         <source>The amounts stay hidden; you answer when the flask is full.</source>
         <translation>Les quantités restent cachées&#x202f;; répondez quand l&apos;erlenmeyer est plein.</translation>
     </message>
+    <message>
+        <source>Class code:</source>
+        <translation>Code de classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Élève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <extracomment>The window&apos;s title while a file of a class set is open: the title, the class code, the student.</extracomment>
+        <translation>%1 — %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1397,6 +1410,90 @@
     <message>
         <source>end the options: a set-up named after it may begin with &quot;-&quot;</source>
         <translation>terminer les options&#xa0;: une configuration nommée ensuite peut commencer par «&#xa0;-&#xa0;»</translation>
+    </message>
+    <message>
+        <source>acidora: --mark cannot be given with --class-set, --students, --names or --out</source>
+        <translation>acidora&#xa0;: --mark ne peut pas être donné avec --class-set, --students, --names ou --out</translation>
+    </message>
+    <message>
+        <source>acidora: --mark needs the answer key, a file</source>
+        <translation>acidora&#xa0;: --mark a besoin du corrigé, un fichier</translation>
+    </message>
+    <message>
+        <source>acidora: --mark needs the hand-ins after the answer key: files, or folders of them</source>
+        <translation>acidora&#xa0;: --mark a besoin des rendus après le corrigé&#xa0;: des fichiers, ou des dossiers qui les contiennent</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs the lesson, a set-up file</source>
+        <translation>acidora&#xa0;: --class-set a besoin de la séance, un fichier de configuration</translation>
+    </message>
+    <message>
+        <source>acidora: --students and --names cannot be given together</source>
+        <translation>acidora&#xa0;: --students et --names ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs --students N or --names FILE</source>
+        <translation>acidora&#xa0;: --class-set a besoin de --students N ou de --names FILE</translation>
+    </message>
+    <message>
+        <source>acidora: --students &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>acidora&#xa0;: --students «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>acidora: --class-set needs --out FOLDER, the folder to write into</source>
+        <translation>acidora&#xa0;: --class-set a besoin de --out FOLDER, le dossier où écrire</translation>
+    </message>
+    <message>
+        <source>acidora: &quot;%1&quot; is not taken with --class-set</source>
+        <translation>acidora&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas accepté avec --class-set</translation>
+    </message>
+    <message>
+        <source>acidora: unknown option &quot;%1&quot;</source>
+        <translation>acidora&#xa0;: option «&#xa0;%1&#xa0;» inconnue</translation>
+    </message>
+    <message>
+        <source>write a class set from this lesson set-up, without the window: a set-up for every student, each with an unknown of its own, and %1 beside them</source>
+        <translation>écrire une série pour la classe à partir de cette configuration de séance, sans fenêtre&#xa0;: une configuration par élève, chacune avec sa propre inconnue, et %1 à côté</translation>
+    </message>
+    <message>
+        <source>make the class set for N students, from 1 to %1</source>
+        <translation>faire la série pour N élèves, de 1 à %1</translation>
+    </message>
+    <message>
+        <source>make the class set for the students named in this file, one a line</source>
+        <translation>faire la série pour les élèves nommés dans ce fichier, un par ligne</translation>
+    </message>
+    <message>
+        <source>write the class set into this folder; refuse if any of its files is there already</source>
+        <translation>écrire la série dans ce dossier&#x202f;; refuser si l&apos;un de ses fichiers s&apos;y trouve déjà</translation>
+    </message>
+    <message>
+        <source>mark the hand-ins named after it (files, or folders of them) against this answer key, without the window, and print the table as CSV</source>
+        <translation>corriger les rendus nommés après lui (des fichiers, ou des dossiers qui les contiennent) d&apos;après ce corrigé, sans fenêtre, et afficher le tableau en CSV</translation>
+    </message>
+    <message>
+        <source>A class set and its marking, without the window:</source>
+        <translation>Une série pour la classe et sa correction, sans fenêtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER</source>
+        <translation>acidora --class-set FILE.acidora --students N|--names FILE --out FOLDER</translation>
+    </message>
+    <message>
+        <source>acidora --mark answer-key.csv HAND-IN|FOLDER...</source>
+        <translation>acidora --mark answer-key.csv HAND-IN|FOLDER...</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; nothing was written.</source>
+        <translation>%1 n&apos;est pas un dossier&#x202f;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is there already; from the command line a class set never replaces a file, so nothing was written.</source>
+        <translation>%1 existe déjà&#x202f;; depuis la ligne de commande, une série ne remplace jamais un fichier, donc rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>acidora: %1 does not count: %2</source>
+        <translation>acidora&#xa0;: %1 n&apos;est pas compté&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void saysWhatItIs();
     void setupFile_data();
     void setupFile();
+    void tasks_data();
+    void tasks();
 };
 
 void TestCommandLine::readCommandLine_data()
@@ -301,6 +303,113 @@ void TestCommandLine::setupFile()
     for (const QString &name : ignored)
         messages << u"acidora: \"%1\" ignored: one set-up at a time"_s.arg(name);
     QCOMPARE(OptionMessages(line), messages);
+}
+
+Q_DECLARE_METATYPE(options::TTask)
+
+void TestCommandLine::tasks_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<options::TTask>("task");
+    // "lesson|students|names|out" or "key|hand-in|hand-in..."
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("refusal");
+    const QString lesson = u"--class-set"_s;
+    const QString l = u"l.acidora"_s;
+    const QString students = u"--students"_s;
+    const QString out = u"--out"_s;
+    const QString mark = u"--mark"_s;
+    const TTask set = TTask::ClassSet;
+    auto notANumber = [](const QString &value) {
+        return u"acidora: --students \"%1\" is not a whole number from 1 to 200"_s.arg(value);
+    };
+    const QString noLesson = u"acidora: --class-set needs the lesson, a set-up file"_s;
+    const QString noClass = u"acidora: --class-set needs --students N or --names FILE"_s;
+    const QString noOut = u"acidora: --class-set needs --out FOLDER, the folder to write into"_s;
+    const QString noHandIns = u"acidora: --mark needs the hand-ins after the answer key: files, or folders of them"_s;
+
+    QTest::newRow("a set-up alone: the window") << QStringList{l} << TTask::Window << u"|0||"_s << QString();
+    QTest::newRow("a class of 30") << QStringList{lesson, l, students, u"30"_s, out, u"d"_s} << set
+                                   << u"l.acidora|30||d"_s << QString();
+    QTest::newRow("a class of 1, joined values")
+        << QStringList{u"--out=d"_s, u"--students=1"_s, u"--class-set=l.acidora"_s} << set << u"l.acidora|1||d"_s
+        << QString();
+    QTest::newRow("a class of 200, with leading zeros")
+        << QStringList{lesson, l, students, u"0200"_s, out, u"d"_s} << set << u"l.acidora|200||d"_s << QString();
+    QTest::newRow("a class of 0") << QStringList{lesson, l, students, u"0"_s, out, u"d"_s} << set << u"l.acidora|0||d"_s
+                                  << notANumber(u"0"_s);
+    QTest::newRow("a class of 201") << QStringList{lesson, l, students, u"201"_s, out, u"d"_s} << set
+                                    << u"l.acidora|0||d"_s << notANumber(u"201"_s);
+    QTest::newRow("a class of 1000, with leading zeros") << QStringList{lesson, l, students, u"0001000"_s, out, u"d"_s}
+                                                         << set << u"l.acidora|0||d"_s << notANumber(u"0001000"_s);
+    for (const QString &value : {u"-1"_s, u"+5"_s, u"3.0"_s, u"1e2"_s, u" 5"_s, u"\u0665"_s, u"00"_s})
+        QTest::addRow("a class of \"%s\"", qPrintable(value))
+            << QStringList{lesson, l, students, value, out, u"d"_s} << set << u"l.acidora|0||d"_s << notANumber(value);
+    QTest::newRow("--students at the end, the others' order checked first")
+        << QStringList{out, u"d"_s, lesson, l, students} << set << u"l.acidora|0||d"_s << notANumber(QString());
+    QTest::newRow("names") << QStringList{lesson, l, u"--names"_s, u"n.txt"_s, out, u"d"_s} << set
+                           << u"l.acidora|0|n.txt|d"_s << QString();
+    QTest::newRow("students and names") << QStringList{lesson,   l,      u"--names"_s, u"n.txt"_s,
+                                                       students, u"3"_s, out,          u"d"_s}
+                                        << set << u"l.acidora|3|n.txt|d"_s
+                                        << u"acidora: --students and --names cannot be given together"_s;
+    QTest::newRow("neither") << QStringList{lesson, l, out, u"d"_s} << set << u"l.acidora|0||d"_s << noClass;
+    QTest::newRow("--names without its file")
+        << QStringList{lesson, l, out, u"d"_s, u"--names"_s} << set << u"l.acidora|0||d"_s << noClass;
+    QTest::newRow("no folder") << QStringList{lesson, l, students, u"3"_s} << set << u"l.acidora|3||"_s << noOut;
+    QTest::newRow("an empty folder's name")
+        << QStringList{lesson, l, students, u"3"_s, u"--out="_s} << set << u"l.acidora|3||"_s << noOut;
+    QTest::newRow("--out alone: the lesson is said first") << QStringList{out, u"d"_s} << set << u"|0||d"_s << noLesson;
+    QTest::newRow("an option is never the lesson")
+        << QStringList{lesson, students, u"3"_s, out, u"d"_s} << set << u"|3||d"_s << noLesson;
+    QTest::newRow("a word more") << QStringList{lesson, l, students, u"3"_s, out, u"d"_s, u"m.acidora"_s} << set
+                                 << u"l.acidora|3||d"_s << u"acidora: \"m.acidora\" is not taken with --class-set"_s;
+    QTest::newRow("a word more, after \"--\"")
+        << QStringList{lesson, l, students, u"3"_s, out, u"d"_s, u"--"_s, u"-x"_s} << set << u"l.acidora|3||d"_s
+        << u"acidora: \"-x\" is not taken with --class-set"_s;
+    QTest::newRow("an unknown option, said before what is missing")
+        << QStringList{lesson, l, u"--student"_s, u"3"_s} << set << u"l.acidora|0||"_s
+        << u"acidora: unknown option \"--student\""_s;
+    QTest::newRow("a control character stays on one line") << QStringList{lesson, l, students, u"3\n4"_s, out, u"d"_s}
+                                                           << set << u"l.acidora|0||d"_s << notANumber(u"3 4"_s);
+
+    QTest::newRow("marking") << QStringList{mark, u"key.csv"_s, u"a.acidora-answer"_s, u"folder"_s} << TTask::Mark
+                             << u"key.csv|a.acidora-answer|folder"_s << QString();
+    QTest::newRow("marking, with a language and hand-ins after \"--\"")
+        << QStringList{u"x"_s, u"--mark=key.csv"_s, u"--lang"_s, u"de"_s, u"--"_s, u"-y"_s, u"--lang"_s} << TTask::Mark
+        << u"key.csv|x|-y|--lang"_s << QString();
+    QTest::newRow("marking nothing") << QStringList{mark, u"key.csv"_s} << TTask::Mark << u"key.csv"_s << noHandIns;
+    QTest::newRow("no key: the hand-in is its value")
+        << QStringList{mark, u"a.acidora-answer"_s} << TTask::Mark << u"a.acidora-answer"_s << noHandIns;
+    QTest::newRow("an option is never the key") << QStringList{mark, u"--lang=de"_s, u"a"_s} << TTask::Mark << u"|a"_s
+                                                << u"acidora: --mark needs the answer key, a file"_s;
+    QTest::newRow("marking and a class set")
+        << QStringList{mark, u"key.csv"_s, u"a"_s, out, u"d"_s} << TTask::Mark << u"key.csv|a"_s
+        << u"acidora: --mark cannot be given with --class-set, --students, --names or --out"_s;
+    QTest::newRow("marking with an unknown option") << QStringList{mark, u"key.csv"_s, u"a"_s, u"-v"_s} << TTask::Mark
+                                                    << u"key.csv|a"_s << u"acidora: unknown option \"-v\""_s;
+}
+
+// The tasks without a window: their values, and the first refusal in the
+// order of the checks; the window's set-up and scale are not read then.
+void TestCommandLine::tasks()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(options::TTask, task);
+    QFETCH(QString, values);
+    QFETCH(QString, refusal);
+    const TCommandLine line = ReadCommandLine(QStringList{u"acidora"_s, u"--scale"_s, u"9"_s} + arguments, u'.');
+    QCOMPARE(line.Task, task);
+    const QString read =
+        task == TTask::Mark
+            ? QStringList(QStringList{line.AnswerKey} + line.HandIns).join(u'|')
+            : QStringList{line.Lesson, QString::number(line.Students), line.NamesFile, line.OutFolder}.join(u'|');
+    QCOMPARE(read, values);
+    QCOMPARE(line.Refusal, refusal);
+    if (task != TTask::Window) {
+        QVERIFY(line.SetupFile.isEmpty() && line.IgnoredSetupFiles.isEmpty() && line.Unknown.isEmpty());
+        QVERIFY(line.Scale.Message.isEmpty() && !line.Scale.Scale);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

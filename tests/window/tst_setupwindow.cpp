@@ -9,6 +9,7 @@
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 #include "coresupport.h"
+#include "curve/report.h"
 #include "simulation/optionitems.h"
 #include "simulation/randomdraw.h"
 #include "simulation/setupfile.h"
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void openingEndsAPausedRun();
     void fixedSeedSameUnknownInTwoWindows();
     void perStartDifferentUnknowns();
+    void eachSaveDrawsItsOwnSeed();
+    void classSetFileKeepsItsKeysAndNamesItsStudent();
     void atStartUp_data();
     void atStartUp();
 };
@@ -787,6 +790,88 @@ void TestSetupWindow::perStartDifferentUnknowns()
         theirs << TSetupWindow::nextUnknown(*other);
     }
     QVERIFY(mine != theirs);
+}
+
+namespace {
+
+// The seed a saved set-up carries; none for a new unknown at every start.
+std::optional<std::uint32_t> SavedSeed(const QByteArray &text)
+{
+    const simulation::TSetupRead read =
+        simulation::ParseSetup(text, u"saved.acidora"_s, {u"HNO3"_s}, {u"KOH"_s, u"NaOH"_s});
+    return read.Setup ? read.Setup->Seed : std::nullopt;
+}
+
+} // namespace
+
+void TestSetupWindow::eachSaveDrawsItsOwnSeed()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.dir.write(u"lesson.acidora"_s, GoodFile("simulation", "12345"));
+    t.openSetup(w, t.dir.file(u"lesson.acidora"_s));
+    QVERIFY(t.platform.boxes.isEmpty());
+    // Opened and saved unchanged, even twice: the same unknown as the file.
+    QCOMPARE(SavedSeed(t.save(u"again.acidora"_s)), std::optional<std::uint32_t>(12345));
+    QCOMPARE(SavedSeed(t.save(u"once more.acidora"_s)), std::optional<std::uint32_t>(12345));
+    // Changed, each save is a lesson of its own.
+    w.edVol1->setText(u"30"_s);
+    const std::optional<std::uint32_t> first = SavedSeed(t.save(u"first.acidora"_s));
+    const std::optional<std::uint32_t> second = SavedSeed(t.save(u"second.acidora"_s));
+    QVERIFY(first && second);
+    QVERIFY(*first != 12345 && *second != *first);
+    // A file saved for a new unknown at every start has none.
+    QCOMPARE(SavedSeed(t.save(u"each.acidora"_s, 1)), std::nullopt);
+    // Changed back to the file's own, it is saved as it was opened.
+    t.openSetup(w, t.dir.file(u"lesson.acidora"_s));
+    w.edVol1->setText(u"30"_s);
+    w.edVol1->setText(u"25"_s);
+    QCOMPARE(SavedSeed(t.save(u"back.acidora"_s)), std::optional<std::uint32_t>(12345));
+    // A file with a new unknown at every start, saved with a fixed one, draws it.
+    t.dir.write(u"per-start.acidora"_s, GoodFile("simulation", "per-start"));
+    t.openSetup(w, t.dir.file(u"per-start.acidora"_s));
+    const std::optional<std::uint32_t> drawn = SavedSeed(t.save(u"fixed.acidora"_s));
+    QVERIFY(drawn && *drawn != *second);
+}
+
+// The keys the window has no item for pass through it: a file of a class
+// set opened and saved again is the same file, and the window's title and
+// Copy results say whose it is while it is open.
+void TestSetupWindow::classSetFileKeepsItsKeysAndNamesItsStudent()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    simulation::TSetupRead read =
+        simulation::ParseSetup(GoodFile("simulation", "777"), u"lesson.acidora"_s, w.aAcids, w.aBases);
+    QVERIFY(read.Setup);
+    TSetup student = *read.Setup;
+    student.ShowAnswer = false;
+    student.Reveal = simulation::TReveal::Never;
+    student.Locked = true;
+    student.ClassCode = u"K7RD"_s;
+    student.Student = u"Anna"_s;
+    const QByteArray file = simulation::WriteSetup(student);
+    t.dir.write(u"lesson-Anna.acidora"_s, file);
+    t.openSetup(w, t.dir.file(u"lesson-Anna.acidora"_s));
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(w.CurrentSetup(), student);
+    QCOMPARE(w.windowTitle(), u"Acid-base titrations \u2014 K7RD, Anna"_s);
+    QCOMPARE(t.save(u"saved.acidora"_s), file);
+    const QString copied = curve::ResultsText(w.ShownReport());
+    QVERIFY2(copied.contains(u"\nClass code\tK7RD\nStudent\tAnna\n"_s), qPrintable(copied));
+    // Another set-up replaces them.
+    t.openSetup(w, t.dir.file(u"saved.acidora"_s));
+    QCOMPARE(w.windowTitle(), u"Acid-base titrations \u2014 K7RD, Anna"_s);
+    t.dir.write(u"plain.acidora"_s, GoodFile());
+    t.openSetup(w, t.dir.file(u"plain.acidora"_s));
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(w.windowTitle(), u"Acid-base titrations"_s);
+    QVERIFY(!curve::ResultsText(w.ShownReport()).contains(u"K7RD"_s));
+    const TSetup plain = w.CurrentSetup();
+    QVERIFY(plain.ShowAnswer && plain.Reveal == simulation::TReveal::AfterLastTry && !plain.Locked);
+    QVERIFY(plain.ClassCode.isEmpty() && plain.Student.isEmpty());
 }
 
 void TestSetupWindow::atStartUp_data()

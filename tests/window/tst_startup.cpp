@@ -2,9 +2,14 @@
 // standard error before its box, the program ends with status 1, and nothing
 // blocks, hangs or aborts.
 
+#include "app/classtasks.h"
 #include "app/startup.h"
 #include "common/errors.h"
 #include "coresupport.h"
+#include "simulation/classset.h"
+#include "simulation/handin.h"
+#include "simulation/marking.h"
+#include "simulation/setupfile.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -97,6 +102,9 @@ private Q_SLOTS:
     void informationWithoutTheWindow();
     void optionLinesThenTheWindow_data();
     void optionLinesThenTheWindow();
+    void classSetAndMarkingWithoutTheWindow();
+    void tasksRefused_data();
+    void tasksRefused();
 };
 
 void TestStartup::AddFileRows(bool withGoodFiles)
@@ -398,6 +406,169 @@ void TestStartup::optionLinesThenTheWindow()
     const TOwnLines own = ReadOwnLines(program, lines.size());
     QVERIFY2(own.running, qPrintable(own.written));
     QCOMPARE(own.lines, lines);
+}
+
+namespace {
+
+const QByteArray kLesson = "acidora-setup = 1\nmode = simulation\ndirection = acid-by-base\nacid = HCl\nbase = NaOH\n"
+                           "flask-volume = 25\nflask-concentration =\ntitrant-volume =\ntitrant-concentration = 0.1\n"
+                           "flask = 250\namounts = mol\nsource = random\nseed = per-start\nexercise = yes\n"
+                           "tolerance = 2\ntries = 3\n";
+
+// What the program printed, and how it ended, with no display to open a window on.
+struct TRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+TRun RunWithoutDisplay(const TDataDir &dir, const QStringList &arguments)
+{
+    QProcess program;
+    StartProgram(program, dir, arguments,
+                 {{u"QT_QPA_PLATFORM"_s, u"xcb"_s}, {u"DISPLAY"_s, QString()}, {u"WAYLAND_DISPLAY"_s, QString()}});
+    TRun run;
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = program.exitCode();
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+QByteArray FileText(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A class set of five written by the real program, each file as the core
+// reads and draws it; hand-ins for it marked as the core marks them; the same
+// class set again is refused, its files as they were.
+void TestStartup::classSetAndMarkingWithoutTheWindow()
+{
+    const TDataDir dir;
+    dir.write(u"lesson.acidora"_s, kLesson);
+    QVERIFY(QDir(dir.path()).mkpath(u"out"_s) && QDir(dir.path()).mkpath(u"handins"_s));
+    const QStringList arguments = {u"--class-set"_s, u"lesson.acidora"_s, u"--students"_s,
+                                   u"5"_s,           u"--out"_s,          u"out"_s};
+    const TRun written = RunWithoutDisplay(dir, arguments);
+    QVERIFY2(written.status == 0, qPrintable(written.err));
+    QVERIFY2(OwnLines(written.err).isEmpty(), qPrintable(written.err));
+    QCOMPARE(written.out, u"out/lesson-1.acidora\nout/lesson-2.acidora\nout/lesson-3.acidora\nout/lesson-4.acidora\n"
+                          "out/lesson-5.acidora\nout/answer-key.csv\n"_s.replace(u"lesson-"_s, u"lesson-0"_s));
+    const simulation::TAnswerKeyRead key = simulation::ReadAnswerKeyFile(dir.file(u"out/answer-key.csv"_s));
+    QVERIFY2(key.Key, qPrintable(key.Fault.Message));
+    QCOMPARE(key.Key->Rows.size(), 5);
+    for (const simulation::TKeyRow &row : key.Key->Rows) {
+        const simulation::TSetupRead read =
+            simulation::ReadSetupFile(dir.file(u"out/"_s + row.File), SetupFormulas(true), SetupFormulas(false));
+        QVERIFY2(read.Setup && read.Setup->Seed, qPrintable(read.Message));
+        QCOMPARE(read.Setup->ClassCode, key.Key->ClassCode);
+        QCOMPARE(read.Setup->Student, row.Student);
+        const simulation::TSetupUnknown drawn = simulation::DrawnUnknown(*read.Setup, *read.Setup->Seed);
+        QCOMPARE(drawn.Settled.Concentration, row.Unknown);
+        QCOMPARE(drawn.Settled.TitrantVolume, row.EquivalenceVolume);
+    }
+
+    // Right, wrong, and one of another class.
+    const QDateTime at(QDate(2026, 5, 4), QTime(10, 30), Qt::UTC);
+    auto handIn = [&](int row, double factor, const QString &code) {
+        simulation::THandIn h;
+        h.ClassCode = code;
+        h.Student = key.Key->Rows[row].Student;
+        h.SetupFile = key.Key->Rows[row].File;
+        h.Answers = {{key.Key->Rows[row].Unknown * factor, at}};
+        h.Tries = 1;
+        h.Version = u"1.0.0"_s;
+        h.Saved = at;
+        dir.write(u"handins/"_s + simulation::HandInFileName(h), simulation::WriteHandIn(h));
+        return simulation::HandInFileName(h);
+    };
+    handIn(0, 1, key.Key->ClassCode);
+    handIn(1, 1.5, key.Key->ClassCode);
+    const QString foreign = handIn(2, 1, key.Key->ClassCode == u"ZZZZ"_s ? u"YYYY"_s : u"ZZZZ"_s);
+    const TRun marked = RunWithoutDisplay(dir, {u"--mark"_s, u"out/answer-key.csv"_s, u"handins"_s});
+    QVERIFY2(marked.status == 0, qPrintable(marked.err));
+    const simulation::TMarking marking = simulation::Mark(*key.Key, simulation::ReadHandIns({u"handins"_s}));
+    QCOMPARE(marked.out, simulation::MarkingCsv(marking, u'.'));
+    QCOMPARE(marking.Rows[0].Right, true);
+    QCOMPARE(marking.Rows[1].Right, false);
+    const QStringList notCounted = OwnLines(marked.err);
+    QCOMPARE(notCounted.size(), 1);
+    QVERIFY2(notCounted[0].startsWith(u"acidora: handins/"_s + foreign + u" does not count: "_s),
+             qPrintable(marked.err));
+
+    // Nothing is replaced from the command line.
+    const QByteArray keyText = FileText(dir.file(u"out/answer-key.csv"_s));
+    const TRun again = RunWithoutDisplay(dir, arguments);
+    QCOMPARE(again.status, 2);
+    QCOMPARE(OwnLines(again.err),
+             QStringList{u"acidora: out/lesson-01.acidora is there already; from the command line a class set never "
+                         "replaces a file, so nothing was written."_s});
+    QVERIFY(again.out.isEmpty());
+    QCOMPARE(FileText(dir.file(u"out/answer-key.csv"_s)), keyText);
+}
+
+void TestStartup::tasksRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line"); // the line's beginning
+    const QString lesson = u"--class-set"_s;
+    const QString l = u"lesson.acidora"_s;
+    const QString students = u"--students"_s;
+    const QString out = u"--out"_s;
+    QTest::newRow("a class of 0") << QStringList{lesson, l, students, u"0"_s, out, u"out"_s}
+                                  << u"acidora: --students \"0\" is not a whole number from 1 to 200"_s;
+    QTest::newRow("a class of 201") << QStringList{lesson, l, students, u"201"_s, out, u"out"_s}
+                                    << u"acidora: --students \"201\" is not a whole number from 1 to 200"_s;
+    QTest::newRow("no folder") << QStringList{lesson, l, students, u"5"_s}
+                               << u"acidora: --class-set needs --out FOLDER"_s;
+    QTest::newRow("a class set and a marking")
+        << QStringList{lesson, l, students, u"5"_s, out, u"out"_s, u"--mark"_s, u"key.csv"_s}
+        << u"acidora: --mark cannot be given with"_s;
+    QTest::newRow("a lesson that cannot be read")
+        << QStringList{lesson, u"missing.acidora"_s, students, u"5"_s, out, u"out"_s}
+        << u"acidora: Cannot read missing.acidora"_s;
+    QTest::newRow("a file's name with a line break, on one line")
+        << QStringList{lesson, u"missing\n.acidora"_s, students, u"5"_s, out, u"out"_s}
+        << u"acidora: Cannot read missing .acidora"_s;
+    QTest::newRow("a lesson with no random unknown")
+        << QStringList{lesson, u"curve.acidora"_s, students, u"5"_s, out, u"out"_s}
+        << u"acidora: curve.acidora: a class set needs a titration simulation with a random unknown."_s;
+    QTest::newRow("a name list with an empty line")
+        << QStringList{lesson, l, u"--names"_s, u"names.txt"_s, out, u"out"_s}
+        << u"acidora: names.txt, line 2: the line is empty"_s;
+    QTest::newRow("a folder that is not there") << QStringList{lesson, l, students, u"5"_s, out, u"nowhere"_s}
+                                                << u"acidora: nowhere is not a folder; nothing was written."_s;
+    QTest::newRow("a damaged key") << QStringList{u"--mark"_s, u"key.csv"_s, u"out"_s}
+                                   << u"acidora: key.csv: This answer key was changed after it was saved."_s;
+    QTest::newRow("a marking of nothing")
+        << QStringList{u"--mark"_s, u"key.csv"_s} << u"acidora: --mark needs the hand-ins"_s;
+}
+
+// One line on standard error, status 2, nothing printed and nothing written.
+void TestStartup::tasksRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    const TDataDir dir;
+    dir.write(u"lesson.acidora"_s, kLesson);
+    dir.write(u"curve.acidora"_s, QByteArray(kLesson).replace("mode = simulation", "mode = curve"));
+    dir.write(u"names.txt"_s, "Anna\n\nBen\n");
+    QVERIFY(QDir(dir.path()).mkpath(u"out"_s));
+    const simulation::TKeyRow row{u"lesson-01.acidora"_s, u"01"_s, u"K7RD"_s, 0.2, 50, 2, 3};
+    dir.write(u"key.csv"_s, simulation::AnswerKeyCsv({row}, u'.').replace(",01,", ",07,"));
+    const TRun run = RunWithoutDisplay(dir, arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    const QStringList lines = OwnLines(run.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(line), qPrintable(lines[0]));
+    QVERIFY(QDir(dir.file(u"out"_s)).isEmpty());
 }
 
 QTEST_MAIN(TestStartup)

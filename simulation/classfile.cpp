@@ -167,6 +167,12 @@ QString CsvRow(const QStringList &fields, QChar separator)
     return quoted.join(separator) + u"\r\n"_s;
 }
 
+QString CsvNumber(double value, QChar decimal)
+{
+    constexpr int kDigits = 15;
+    return QString::number(value, 'g', kDigits).replace(u'.', decimal);
+}
+
 std::optional<QStringList> CsvFields(const QString &row, QChar separator)
 {
     QStringList fields;

@@ -82,6 +82,10 @@ TClassFileFault FileFault(TClassFault fault, QString message, const QString &key
 // RFC 4180 as the program writes it: a field with the separator, a quote or a
 // line break in quotes, its quotes doubled; rows ended by CR LF.
 QString CsvRow(const QStringList &fields, QChar separator);
+// A number of a gradebook's CSV field with `decimal`: to 15 significant
+// digits, so that the last bits of arithmetic (0.8039999999999999) show as
+// the value meant (0.804).
+QString CsvNumber(double value, QChar decimal);
 // A row's fields, quotes undone; nothing when a quote is not closed.
 std::optional<QStringList> CsvFields(const QString &row, QChar separator);
 

@@ -31,17 +31,18 @@ namespace simulation {
 
 namespace {
 
+// The key is read back for marking: the shortest text that gives the same double.
+QString ShortestText(double value, QChar decimal)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(u'.', decimal);
+}
+
 const chemistry::RegionalFormat kFileNumbers{u'.', u',', false};
 constexpr int kKeyFields = 7;
 
 QString LineText(int line)
 {
     return chemistry::FormatInText(line);
-}
-
-QString ShortestText(double value, QChar decimal)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(u'.', decimal);
 }
 
 QChar FieldSeparator(QChar decimal)

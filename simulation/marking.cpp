@@ -15,11 +15,6 @@ namespace simulation {
 
 namespace {
 
-QString ShortestText(double value, QChar decimal)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(u'.', decimal);
-}
-
 // A spreadsheet takes a field that begins with one of these for a formula:
 // a name, or a hand-in's file name that a student chose, is kept as text.
 QString AsText(const QString &field)
@@ -132,7 +127,7 @@ QString MarkingCsv(const TMarking &marking, QChar decimal)
     auto optional = [decimal](const std::optional<double> &value, int decimals) {
         if (!value)
             return QString();
-        return decimals < 0 ? ShortestText(*value, decimal) : chemistry::FormatReal(*value, decimals, decimal);
+        return decimals < 0 ? CsvNumber(*value, decimal) : chemistry::FormatReal(*value, decimals, decimal);
     };
     QString text = CsvRow({Tr::tr("Student"), Tr::tr("Set-up"), Tr::tr("Unknown [mol/L]"),
                            Tr::tr("First answer [mol/L]"), Tr::tr("Last answer [mol/L]"), Tr::tr("Deviation [%]"),
@@ -140,7 +135,7 @@ QString MarkingCsv(const TMarking &marking, QChar decimal)
                           field);
     for (const TMarkRow &row : marking.Rows) {
         const bool handedIn = !row.HandInFile.isEmpty();
-        text += CsvRow({AsText(row.Student), AsText(row.SetupFile), ShortestText(row.Unknown, decimal),
+        text += CsvRow({AsText(row.Student), AsText(row.SetupFile), CsvNumber(row.Unknown, decimal),
                         optional(row.FirstAnswer, -1), optional(row.LastAnswer, -1), optional(row.Deviation, 2),
                         handedIn ? QString::number(row.Tries) : QString(), handedIn ? YesNo(row.Right) : QString(),
                         handedIn ? YesNo(row.Shown) : QString(), AsText(QFileInfo(row.HandInFile).fileName())},

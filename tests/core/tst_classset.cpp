@@ -861,6 +861,12 @@ void TestClassSet::marking()
     QVERIFY2(rows[1].startsWith(u"'=1+1"_s + field), qPrintable(rows[1]));
     QVERIFY2(rows[2].startsWith(u"'-Ben"_s + field), qPrintable(rows[2]));
     QVERIFY2(rows[2].contains(field + u"-48"_s + decimal + u"5"_s + field), qPrintable(rows[2]));
+    // A drawn unknown's last bits of arithmetic do not reach the gradebook.
+    key = Key();
+    key.Rows[3].Unknown = 0.804 - 1e-16;
+    QVERIFY(key.Rows[3].Unknown != 0.804);
+    const QStringList noisy = MarkingCsv(Mark(key, FiveHandIns()), decimal).split(u"\r\n"_s);
+    QVERIFY2(noisy[4].contains(field + u"0"_s + decimal + u"804"_s + field), qPrintable(noisy[4]));
 }
 
 void TestClassSet::laterHandInCounts()

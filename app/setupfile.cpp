@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -96,6 +97,7 @@ void TfTitration::mCalculationSaveClick()
         return;
     // As if the file had been opened.
     UseSetupSeed(setup.Seed);
+    m_lesson.SetupFile = QFileInfo(target.FileName).fileName();
 }
 
 void TfTitration::UseSetupSeed(const std::optional<std::uint32_t> &seed)
@@ -118,6 +120,7 @@ bool TfTitration::OpenSetup(const QString &fileName)
         return false;
     }
     ApplySetup(*read.Setup);
+    m_lesson.SetupFile = QFileInfo(fileName).fileName();
     return true;
 }
 
@@ -150,6 +153,11 @@ TSetup TfTitration::CurrentSetup() const
     setup.Indicator = Indicator();
     setup.Speed = SimulationSpeed();
     setup.PHMeter = mOptionsSimulationPHMeter->isChecked();
+    setup.ShowAnswer = m_lesson.ShowAnswer;
+    setup.Reveal = m_lesson.RevealAfterLastTry ? simulation::TReveal::AfterLastTry : simulation::TReveal::Never;
+    setup.Locked = m_lesson.Locked;
+    setup.ClassCode = m_lesson.ClassCode;
+    setup.Student = m_lesson.Student;
     const auto fields = InputFields(*this);
     for (int i = 0; i < 4; ++i) {
         if (!simulation::TakesInput(setup, simulation::TSetupInput(i)))
@@ -164,6 +172,8 @@ TSetup TfTitration::CurrentSetup() const
 
 void TfTitration::ApplySetup(const TSetup &setup)
 {
+    // Before the options: their items follow the lock.
+    TakeLesson(setup);
     MarkOption(*this, simulation::DirectionItems(), setup.Titration);
     MarkOption(*this, simulation::kSourceItems, setup.Source);
     MarkOption(*this, simulation::kFlaskItems, setup.FlaskVolume);

@@ -259,7 +259,7 @@ void TExercise::Check()
     const QString verdict =
         simulation::VerdictText(check, w.rExerciseTolerance, HiddenShown(), m_answer, chemistry::Regional().decimal);
     if (check.Verdict == simulation::TVerdict::OutOfTries && !w.Lesson().RevealAfterLastTry) {
-        EndUnrevealed(simulation::UnrevealedText(m_answer));
+        EndUnrevealed(simulation::UnrevealedText());
         return;
     }
     if (check.Verdict != simulation::TVerdict::NotYet) {

@@ -86,11 +86,10 @@ QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QS
         .arg(hidden, answer, deviation);
 }
 
-QString UnrevealedText(const QString &answer)
+QString UnrevealedText()
 {
-    //: %1 the student's last answer. The set-up keeps the hidden concentration hidden after the last try.
-    return Tr::tr("No tries left; your last answer: %1 M. The concentration stays hidden: hand in what you have.")
-        .arg(answer);
+    //: The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.
+    return Tr::tr("No tries left.\nThe concentration stays hidden: hand in what you have.");
 }
 
 QString ShownAnswerText(const QString &hidden, const QString &answer)

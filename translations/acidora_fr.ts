@@ -637,6 +637,30 @@
         <source>The amounts stay hidden; you answer when the flask is full.</source>
         <translation>Les quantités restent cachées&#x202f;; répondez quand l&apos;erlenmeyer est plein.</translation>
     </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Rendre…</translation>
+    </message>
+    <message>
+        <source>Set by the lesson: the teacher&apos;s set-up fixes this option.</source>
+        <translation>Fixé par la leçon : la configuration de l&apos;enseignant impose cette option.</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ton nom :</translation>
+    </message>
+    <message>
+        <source>Nothing is handed in: %1</source>
+        <translation>Rien n&apos;est rendu : %1</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Copie rendue Acidora</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1853,6 +1877,13 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No tries left.
+The concentration stays hidden: hand in what you have.</source>
+        <extracomment>The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.</extracomment>
+        <translation>Plus aucun essai.
+La concentration reste cachée : rends ce que tu as.</translation>
     </message>
 </context>
 <context>

@@ -210,10 +210,10 @@ void TestClassWindow::revealNever()
     QCOMPARE(t.w->ButtonAction(), texts::kStart);
     QCOMPARE(t.platform.boxes.size(), 1);
     if (never) {
-        QCOMPARE(t.platform.boxes[0].text, simulation::UnrevealedText(u"0.3"_s));
+        QCOMPARE(t.platform.boxes[0].text, simulation::UnrevealedText());
         QVERIFY2(!t.platform.boxes[0].text.contains(hidden), qPrintable(t.platform.boxes[0].text));
         QCOMPARE(t.w->edConc1->text(), texts::kUnknown);
-        QCOMPARE(t.w->edDetails->toPlainText(), simulation::UnrevealedText(u"0.3"_s));
+        QCOMPARE(t.w->edDetails->toPlainText(), simulation::UnrevealedText());
         // Nothing from which the value follows: no amount, no concentration of the ions.
         for (const TEdit *field :
              {t.w->edTitQtyAcid, t.w->edTitQtyBase, t.w->edTitQtyH, t.w->edTitQtyOH, t.w->edTitConcH, t.w->edTitConcOH})

@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Set by the lesson: the teacher&apos;s set-up fixes this option.</source>
-        <translation>Fixé par la leçon : la configuration de l&apos;enseignant impose cette option.</translation>
+        <translation>Fixé par la leçon&#xa0;: la configuration de l&apos;enseignant impose cette option.</translation>
     </message>
     <message>
         <source>Hand in</source>
@@ -651,11 +651,11 @@
     </message>
     <message>
         <source>Your name:</source>
-        <translation>Ton nom :</translation>
+        <translation>Ton nom&#xa0;:</translation>
     </message>
     <message>
         <source>Nothing is handed in: %1</source>
-        <translation>Rien n&apos;est rendu : %1</translation>
+        <translation>Rien n&apos;est rendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Acidora hand-in</source>
@@ -1883,7 +1883,7 @@
 The concentration stays hidden: hand in what you have.</source>
         <extracomment>The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.</extracomment>
         <translation>Plus aucun essai.
-La concentration reste cachée : rends ce que tu as.</translation>
+La concentration reste cachée&#xa0;: rends ce que tu as.</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,9 @@ void TestClassWindow::lockedItemsUntilAnotherSetup()
         QVERIFY2(!each->isEnabled() && each->isVisible(), qPrintable(each->objectName()));
         QVERIFY2(each->toolTip().contains(u"lesson"_s), qPrintable(each->objectName()));
     }
+    for (const QMenu *menu :
+         {t.w->mOptions, t.w->mOptionsSimulation, t.w->mOptionsSimulationSpeed, t.w->mOptionsIndicator})
+        QVERIFY2(menu->toolTipsVisible(), qPrintable(menu->title()));
     // Chosen anyway, by its key or by a script, a locked item changes nothing.
     t.w->mOptionsSimulationSpeed10->trigger();
     t.w->mOptionsSimulationExercise->trigger();
@@ -147,6 +150,7 @@ void TestClassWindow::lockedItemsUntilAnotherSetup()
         QVERIFY2(each->isEnabled() == enabled, qPrintable(each->objectName()));
         QVERIFY2(each->toolTip() == each->text().remove(u'&'), qPrintable(each->objectName()));
     }
+    QVERIFY(!t.w->mOptionsSimulation->toolTipsVisible());
     t.w->mOptionsSimulationSpeed10->trigger();
     QCOMPARE(t.w->SimulationSpeed(), 10);
 

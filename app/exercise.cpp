@@ -280,23 +280,19 @@ void TExercise::ShowAnswer()
     Reveal(simulation::ShownAnswerText(HiddenShown(), m_answer));
 }
 
-void TExercise::Reveal(const QString &verdict)
+void TExercise::CloseForVerdict(TPhase phase)
 {
-    TfTitration &w = m_window;
     // While the field is open, leaving it does not reset the display it is about to show.
-    w.edVol1->setFocus();
+    m_window.edVol1->setFocus();
     CloseAnswerField();
     // "Show the answer" while paused by colour ends the run as well.
-    w.shDrop->Hide();
-    m_phase = TPhase::Revealed;
-    MaskTypedVolume(w.sCalculation);
-    ShowPHMeter();
-    // The curve the pH meter would have drawn.
-    w.PlotHiddenPoints(m_hiddenPoints);
-    // The results of the stop, as the designed run shows them.
-    w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
-    w.edConc1->setText(HiddenShown());
-    w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_window.shDrop->Hide();
+    m_phase = phase;
+}
+
+void TExercise::ShowVerdict(const QString &verdict)
+{
+    TfTitration &w = m_window;
     w.SetButtonAction(texts::kStart);
     w.UpdateAccessibleNames();
     // The field's menu offers the hand-in.
@@ -307,22 +303,30 @@ void TExercise::Reveal(const QString &verdict)
     Platform().MessageBox(&w, texts::kAppName, verdict, TMsgIcon::Information);
 }
 
+void TExercise::Reveal(const QString &verdict)
+{
+    TfTitration &w = m_window;
+    CloseForVerdict(TPhase::Revealed);
+    MaskTypedVolume(w.sCalculation);
+    ShowPHMeter();
+    // The curve the pH meter would have drawn.
+    w.PlotHiddenPoints(m_hiddenPoints);
+    // The results of the stop, as the designed run shows them.
+    w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
+    w.edConc1->setText(HiddenShown());
+    w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ShowVerdict(verdict);
+}
+
 void TExercise::EndUnrevealed(const QString &verdict)
 {
     TfTitration &w = m_window;
-    w.edVol1->setFocus();
-    CloseAnswerField();
-    w.shDrop->Hide();
-    m_phase = TPhase::Ended;
+    // The results stay as hidden as while answering; the explanation box says why.
+    CloseForVerdict(TPhase::Ended);
     w.edConc1->setText(texts::kUnknown);
     w.edConc1->setAlignment(Qt::AlignCenter);
-    w.SetButtonAction(texts::kStart);
     w.edDetails->setPlainText(verdict);
-    w.UpdateAccessibleNames();
-    // The field's menu offers the hand-in.
-    w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
-    w.UpdateHandIn();
-    Platform().MessageBox(&w, texts::kAppName, verdict, TMsgIcon::Information);
+    ShowVerdict(verdict);
 }
 
 simulation::THandIn TExercise::HandIn() const

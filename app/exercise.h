@@ -103,6 +103,10 @@ private:
     void ShowPHMeter();
     // Writes the results as the designed stop does, then shows the verdict in a message box.
     void Reveal(const QString &verdict);
+    // The answer field closed for a verdict, the run's drop gone.
+    void CloseForVerdict(TPhase phase);
+    // The button back at Start, Hand in... offered, the verdict in its box.
+    void ShowVerdict(const QString &verdict);
     // The last try made where the set-up keeps the value hidden: the verdict alone.
     void EndUnrevealed(const QString &verdict);
     // Back to no exercise; Hand in... follows.

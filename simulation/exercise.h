@@ -37,8 +37,8 @@ TAnswerCheck CheckAnswer(double hidden, double answer, double tolerancePercent, 
 QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QString &hidden, const QString &answer,
                     QChar separator);
 // What it says after the last try when the set-up keeps the value hidden:
-// nothing from which it would follow (no deviation either). The answer stands
-// in its field: however long it is typed, this fits the explanation box.
+// nothing from which it would follow (no deviation either), nor the answer,
+// so that however long it was typed this fits the explanation box.
 QString UnrevealedText();
 // What it says when the student asks for the answer; `answer` empty before a try.
 QString ShownAnswerText(const QString &hidden, const QString &answer);

@@ -11,6 +11,7 @@
 #include "common/texts.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -55,10 +56,8 @@ QString TExercise::HiddenShown() const
 void TExercise::Begin(bool toFullFlask)
 {
     TfTitration &w = m_window;
+    Reset();
     m_phase = TPhase::Hiding;
-    m_tries = 0;
-    m_answer.clear();
-    m_shown = false;
     m_byColour = !w.mOptionsSimulationPHMeter->isChecked();
     m_toFullFlask = toFullFlask;
     m_hiddenPoints.clear();
@@ -93,10 +92,19 @@ void TExercise::Cleared()
     m_byColour = false;
     m_toFullFlask = false;
     m_hiddenPoints.clear();
+    Reset();
+}
+
+void TExercise::Reset()
+{
     m_phase = TPhase::None;
     m_tries = 0;
     m_answer.clear();
+    m_answers.clear();
+    m_verdict = simulation::TVerdict::NotYet;
     m_shown = false;
+    m_window.edConc1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_window.UpdateHandIn();
 }
 
 void TExercise::Leave()
@@ -238,6 +246,7 @@ void TExercise::Check()
     }
     m_answer = typed;
     ++m_tries;
+    m_answers.append({answer, simulation::HandInTime(QDateTime::currentDateTimeUtc())});
     // Paused in an exercise by colour: the first answer ends the run.
     if (w.ButtonAction() == texts::kResume) {
         w.shDrop->Hide();
@@ -249,6 +258,10 @@ void TExercise::Check()
     m_verdict = check.Verdict;
     const QString verdict =
         simulation::VerdictText(check, w.rExerciseTolerance, HiddenShown(), m_answer, chemistry::Regional().decimal);
+    if (check.Verdict == simulation::TVerdict::OutOfTries && !w.Lesson().RevealAfterLastTry) {
+        EndUnrevealed(simulation::UnrevealedText());
+        return;
+    }
     if (check.Verdict != simulation::TVerdict::NotYet) {
         Reveal(verdict);
         return;
@@ -261,21 +274,39 @@ void TExercise::Check()
 
 void TExercise::ShowAnswer()
 {
-    if (!AnswerOpen())
+    if (!AnswerOpen() || !m_window.Lesson().ShowAnswer)
         return;
     m_shown = true;
     Reveal(simulation::ShownAnswerText(HiddenShown(), m_answer));
 }
 
+void TExercise::CloseForVerdict(TPhase phase)
+{
+    // While the field is open, leaving it does not reset the display it is about to show.
+    m_window.edVol1->setFocus();
+    CloseAnswerField();
+    // "Show the answer" while paused by colour ends the run as well.
+    m_window.shDrop->Hide();
+    m_phase = phase;
+}
+
+void TExercise::ShowVerdict(const QString &verdict)
+{
+    TfTitration &w = m_window;
+    w.SetButtonAction(texts::kStart);
+    w.UpdateAccessibleNames();
+    // The field's menu offers the hand-in.
+    w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
+    w.UpdateHandIn();
+    // The box shows the stop's two lines of explanation: the verdict has a message of its own, which a screen
+    // reader speaks.
+    Platform().MessageBox(&w, texts::kAppName, verdict, TMsgIcon::Information);
+}
+
 void TExercise::Reveal(const QString &verdict)
 {
     TfTitration &w = m_window;
-    // While the field is open, leaving it does not reset the display it is about to show.
-    w.edVol1->setFocus();
-    CloseAnswerField();
-    // "Show the answer" while paused by colour ends the run as well.
-    w.shDrop->Hide();
-    m_phase = TPhase::Revealed;
+    CloseForVerdict(TPhase::Revealed);
     MaskTypedVolume(w.sCalculation);
     ShowPHMeter();
     // The curve the pH meter would have drawn.
@@ -284,23 +315,43 @@ void TExercise::Reveal(const QString &verdict)
     w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
     w.edConc1->setText(HiddenShown());
     w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    w.SetButtonAction(texts::kStart);
-    w.UpdateAccessibleNames();
-    // The box shows the stop's two lines of explanation: the verdict has a message of its own, which a screen
-    // reader speaks.
-    Platform().MessageBox(&w, texts::kAppName, verdict, TMsgIcon::Information);
+    ShowVerdict(verdict);
+}
+
+void TExercise::EndUnrevealed(const QString &verdict)
+{
+    TfTitration &w = m_window;
+    // The results stay as hidden as while answering; the explanation box says why.
+    CloseForVerdict(TPhase::Ended);
+    w.edConc1->setText(texts::kUnknown);
+    w.edConc1->setAlignment(Qt::AlignCenter);
+    w.edDetails->setPlainText(verdict);
+    ShowVerdict(verdict);
+}
+
+simulation::THandIn TExercise::HandIn() const
+{
+    simulation::THandIn handIn;
+    handIn.Answers = m_answers;
+    handIn.Tries = m_tries;
+    handIn.TriesAllowed = m_window.iExerciseTries;
+    handIn.Verdict = m_verdict;
+    handIn.Shown = m_shown;
+    return handIn;
 }
 
 void TExercise::ShowAnswerMenu(const QPoint &pos)
 {
-    if (!AnswerOpen())
+    if (!AnswerOpen() && !HasVerdict())
         return;
     TEdit *field = m_window.edConc1;
     QMenu *menu = field->createStandardContextMenu();
     menu->setObjectName(u"mAnswerMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    menu->addAction(ShowAnswerAction);
+    if (AnswerOpen() && m_window.Lesson().ShowAnswer)
+        menu->addAction(ShowAnswerAction);
+    menu->addAction(m_window.mCalculationHandIn);
     menu->popup(field->mapToGlobal(pos));
 }
 
@@ -349,6 +400,7 @@ void TfTitration::UpdateExerciseItems()
     mOptionsSimulationPHMeter->setEnabled(mOptionsSimulationExercise->isChecked());
     for (const simulation::TOptionItem<int> &each : simulation::kSpeedItems)
         OptionItem(*this, each.Item)->setEnabled(!ExerciseByColourChosen());
+    LockLessonItems();
 }
 
 bool TfTitration::ExerciseByColour() const

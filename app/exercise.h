@@ -12,7 +12,9 @@
 // last try or "Show the answer" reveals: the results are written again as
 // the designed stop writes them, the verdict in a message box (the
 // explanation box has room for the stop's explanation alone), and the button
-// reads "Start". Cleared (the displays reset) and Leave (a mode,
+// reads "Start"; a set-up that keeps the value hidden ends the last try with
+// the verdict alone (Ended). Every answer checked is kept with its time for
+// the hand-in. Cleared (the displays reset) and Leave (a mode,
 // direction or option chosen) end it. The tolerance and the number of tries
 // are read from the window when a check is made.
 //
@@ -23,6 +25,7 @@
 
 #include "curve/report.h"
 #include "simulation/exercise.h"
+#include "simulation/handin.h"
 
 #include <QList>
 #include <QObject>
@@ -45,10 +48,15 @@ public:
         Hiding,    // running, paused, or stopped at a full flask
         Answering, // stopped at the equivalence point, the answer field open
         Revealed,
+        Ended, // the last try made, the value kept hidden
     };
     bool Hides() const { return m_phase == TPhase::Hiding || m_phase == TPhase::Answering; }
     bool AnswerOpen() const { return m_phase == TPhase::Answering; }
     int Tries() const { return m_tries; }
+    // A verdict is there: right, no tries left, or the answer shown.
+    bool HasVerdict() const { return m_phase == TPhase::Revealed || m_phase == TPhase::Ended; }
+    // The answers, the tries and the verdict; the rest is the window's.
+    simulation::THandIn HandIn() const;
     // An exercise by colour whose pH is not to be seen yet.
     bool ByColour() const { return m_byColour && Hides(); }
     // Where the answer field opens: at the equivalence point, paused by the
@@ -95,6 +103,14 @@ private:
     void ShowPHMeter();
     // Writes the results as the designed stop does, then shows the verdict in a message box.
     void Reveal(const QString &verdict);
+    // The answer field closed for a verdict, the run's drop gone.
+    void CloseForVerdict(TPhase phase);
+    // The button back at Start, Hand in... offered, the verdict in its box.
+    void ShowVerdict(const QString &verdict);
+    // The last try made where the set-up keeps the value hidden: the verdict alone.
+    void EndUnrevealed(const QString &verdict);
+    // Back to no exercise; Hand in... follows.
+    void Reset();
     // A bad answer: its box, and the text kept for correcting.
     void RejectAnswer(const QString &message);
 
@@ -102,6 +118,7 @@ private:
     TPhase m_phase = TPhase::None;
     int m_tries = 0;
     QString m_answer;
+    QList<simulation::THandInAnswer> m_answers;
     simulation::TVerdict m_verdict = simulation::TVerdict::NotYet;
     bool m_shown = false;
     bool m_byColour = false;

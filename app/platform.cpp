@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -103,6 +104,15 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, folder, filters.join(QStringLiteral(";;")));
     }
 
+    std::optional<QString> TextInput(QWidget *parent, const QString &caption, const QString &label,
+                                     const QString &text) override
+    {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(parent, caption, label, QLineEdit::Normal, text, &ok);
+        if (parent && parent->isVisible())
+            parent->window()->activateWindow();
+        return ok ? std::optional<QString>(typed) : std::nullopt;
+    }
     void CopyText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 
     void CopyImage(const QImage &image) override { QGuiApplication::clipboard()->setImage(image); }
@@ -130,6 +140,11 @@ TPlatform::TSaveChoice TPlatform::SaveFileName(QWidget *, const QString &, const
 QString TPlatform::OpenFileName(QWidget *, const QString &, const QString &, const QList<TFileType> &)
 {
     return {};
+}
+
+std::optional<QString> TPlatform::TextInput(QWidget *, const QString &, const QString &, const QString &)
+{
+    return std::nullopt;
 }
 
 QString DocumentsFolder()

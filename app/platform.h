@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QImage;
 class QPrinter;
@@ -49,6 +50,9 @@ public:
     // the file types; empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QList<TFileType> &types);
+    // Asks for a line of text, the field starting with `text`; nothing when cancelled.
+    virtual std::optional<QString> TextInput(QWidget *parent, const QString &caption, const QString &label,
+                                             const QString &text);
     virtual void CopyText(const QString &text);
     virtual void CopyImage(const QImage &image);
     // The system's print dialog for the printer; true when the user chose to print.

@@ -217,9 +217,8 @@ curve::TReport TfTitration::ShownReport() const
     if (Indicator() != chemistry::TIndicator::None)
         report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
     // A file of a class set: whose work this is.
-    if (oOpenedSetup && !oOpenedSetup->ClassCode.isEmpty())
-        report.Inputs.append(
-            {{tr("Class code:"), oOpenedSetup->ClassCode, {}}, {tr("Student:"), oOpenedSetup->Student, {}}});
+    if (!m_lesson.ClassCode.isEmpty())
+        report.Inputs.append({{tr("Class code:"), m_lesson.ClassCode, {}}, {tr("Student:"), m_lesson.Student, {}}});
     if (!laEndPoint->isHidden())
         report.ResultsHeading = laEndPoint->text();
     for (const TLabelledField &each : ResultFields())

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -100,6 +101,7 @@ void TfTitration::mCalculationSaveClick()
         return;
     // As if the file had been opened.
     UseSetupSeed(setup.Seed);
+    m_lesson.SetupFile = QFileInfo(target.FileName).fileName();
 }
 
 void TfTitration::UseSetupSeed(const std::optional<std::uint32_t> &seed)
@@ -122,6 +124,7 @@ bool TfTitration::OpenSetup(const QString &fileName)
         return false;
     }
     ApplySetup(*read.Setup);
+    m_lesson.SetupFile = QFileInfo(fileName).fileName();
     return true;
 }
 
@@ -154,13 +157,11 @@ TSetup TfTitration::CurrentSetup() const
     setup.Indicator = Indicator();
     setup.Speed = SimulationSpeed();
     setup.PHMeter = mOptionsSimulationPHMeter->isChecked();
-    if (oOpenedSetup) {
-        setup.ShowAnswer = oOpenedSetup->ShowAnswer;
-        setup.Reveal = oOpenedSetup->Reveal;
-        setup.Locked = oOpenedSetup->Locked;
-        setup.ClassCode = oOpenedSetup->ClassCode;
-        setup.Student = oOpenedSetup->Student;
-    }
+    setup.ShowAnswer = m_lesson.ShowAnswer;
+    setup.Reveal = m_lesson.RevealAfterLastTry ? simulation::TReveal::AfterLastTry : simulation::TReveal::Never;
+    setup.Locked = m_lesson.Locked;
+    setup.ClassCode = m_lesson.ClassCode;
+    setup.Student = m_lesson.Student;
     const auto fields = InputFields(*this);
     for (int i = 0; i < 4; ++i) {
         if (!simulation::TakesInput(setup, simulation::TSetupInput(i)))
@@ -175,6 +176,8 @@ TSetup TfTitration::CurrentSetup() const
 
 void TfTitration::ApplySetup(const TSetup &setup)
 {
+    // Before the options: their items follow the lock.
+    TakeLesson(setup);
     MarkOption(*this, simulation::DirectionItems(), setup.Titration);
     MarkOption(*this, simulation::kSourceItems, setup.Source);
     MarkOption(*this, simulation::kFlaskItems, setup.FlaskVolume);
@@ -206,7 +209,6 @@ void TfTitration::ApplySetup(const TSetup &setup)
     // Windows made in the same millisecond would draw alike.
     if (!oSetupSeed)
         rng.seed(std::random_device{}());
-    oOpenedSetup = setup;
     oOpenedSetup = CurrentSetup();
     ShowClassInTitle();
 }
@@ -214,11 +216,11 @@ void TfTitration::ApplySetup(const TSetup &setup)
 void TfTitration::ShowClassInTitle()
 {
     const QString title = tr("Acid-base titrations");
-    if (!oOpenedSetup || oOpenedSetup->ClassCode.isEmpty())
+    if (m_lesson.ClassCode.isEmpty())
         setWindowTitle(title);
     else
         //: The window's title while a file of a class set is open: the title, the class code, the student.
-        setWindowTitle(tr("%1 \u2014 %2, %3").arg(title, oOpenedSetup->ClassCode, oOpenedSetup->Student));
+        setWindowTitle(tr("%1 \u2014 %2, %3").arg(title, m_lesson.ClassCode, m_lesson.Student));
 }
 
 TSetupSource TfTitration::SimulationSource() const

@@ -49,6 +49,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateSpeedMenu();
     m_exercise = new TExercise(*this);
     acShowAnswer = m_exercise->ShowAnswerAction;
+    BuildHandInItem();
     FormCreate();
 }
 

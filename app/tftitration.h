@@ -219,6 +219,37 @@ private:
     void UseSetupSeed(const std::optional<std::uint32_t> &seed);
 
 public:
+    // A class's lesson (classwindow.cpp): the teacher's locks and the class of
+    // the set-up opened last, held until another set-up is opened, and the
+    // student's hand-in after an exercise's verdict.
+    struct TLesson
+    {
+        bool ShowAnswer = true;
+        bool RevealAfterLastTry = true;
+        bool Locked = false;
+        QString ClassCode;
+        QString Student;
+        QString SetupFile; // the set-up's file name, without its folder; empty when none
+    };
+    const TLesson &Lesson() const { return m_lesson; }
+    QAction *mCalculationHandIn = nullptr;
+    void mCalculationHandInClick();
+    // Hand in... acts once the exercise has its verdict.
+    void UpdateHandIn();
+    // What a locked set-up fixes: the exercise, the pH meter, the sources, the speeds and the indicators.
+    QList<QAction *> LessonItems() const;
+
+private:
+    void BuildHandInItem();
+    void TakeLesson(const simulation::TSetup &setup);
+    // Disabled, with a tooltip saying why, while a locked set-up is open.
+    void LockLessonItems();
+    TLesson m_lesson;
+    bool m_itemsLocked = false;
+    // The name given at the last hand-in, asked for again prefilled.
+    QString m_handInName;
+
+public:
     // Construction, start-up, the action button and the error guard
     // (tftitration.cpp).
     void FormCreate();

@@ -86,6 +86,12 @@ QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QS
         .arg(hidden, answer, deviation);
 }
 
+QString UnrevealedText()
+{
+    //: The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.
+    return Tr::tr("No tries left.\nThe concentration stays hidden: hand in what you have.");
+}
+
 QString ShownAnswerText(const QString &hidden, const QString &answer)
 {
     if (answer.isEmpty())

@@ -36,6 +36,10 @@ TAnswerCheck CheckAnswer(double hidden, double answer, double tolerancePercent, 
 // `answer` as the window shows them; the deviation with the separator given.
 QString VerdictText(const TAnswerCheck &check, double tolerancePercent, const QString &hidden, const QString &answer,
                     QChar separator);
+// What it says after the last try when the set-up keeps the value hidden:
+// nothing from which it would follow (no deviation either), nor the answer,
+// so that however long it was typed this fits the explanation box.
+QString UnrevealedText();
 // What it says when the student asks for the answer; `answer` empty before a try.
 QString ShownAnswerText(const QString &hidden, const QString &answer);
 // The verdict in a word or two, for the copied results and the printed page;

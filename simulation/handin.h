@@ -48,6 +48,13 @@ struct THandInRead
     TClassFileFault Fault;
 };
 
+// A time as a hand-in keeps it: in UTC, to the second.
+inline QDateTime HandInTime(const QDateTime &time)
+{
+    const QDateTime utc = time.toUTC();
+    return utc.addMSecs(-utc.time().msec());
+}
+
 // "<code>-<student>.acidora-answer", the student made safe for every file
 // system ("<student>.acidora-answer" without a class code; "hand-in" for a
 // name of which nothing is left).

@@ -48,6 +48,13 @@ QString TRecordingPlatform::OpenFileName(QWidget *, const QString &caption, cons
     return openName;
 }
 
+std::optional<QString> TRecordingPlatform::TextInput(QWidget *, const QString &caption, const QString &label,
+                                                     const QString &text)
+{
+    textInputs.append({caption, label, text});
+    return textAnswer;
+}
+
 bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)
 {
     ++printDialogs;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QProcess;
 class TEdit;
@@ -40,6 +41,9 @@ public:
     // Records the dialog and answers with openName (empty cancels it).
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QList<TFileType> &types) override;
+    // Records the question and answers with textAnswer (nothing cancels it).
+    std::optional<QString> TextInput(QWidget *parent, const QString &caption, const QString &label,
+                                     const QString &text) override;
     void CopyText(const QString &text) override { copiedTexts.append(text); }
     void CopyImage(const QImage &image) override { copiedImages.append(image); }
     // Prints to the PDF file printTo; cancels when it is empty.
@@ -71,6 +75,14 @@ public:
     QList<TOpenDialog> openDialogs;
     // The file that the "user" chooses in an open dialog; empty cancels it.
     QString openName;
+    struct TTextInput
+    {
+        QString caption;
+        QString label;
+        QString text;
+    };
+    QList<TTextInput> textInputs;
+    std::optional<QString> textAnswer;
     QStringList copiedTexts;
     QList<QImage> copiedImages;
     int printDialogs = 0;

@@ -650,6 +650,30 @@
         <extracomment>The window&apos;s title while a file of a class set is open: the title, the class code, the student.</extracomment>
         <translation>%1 — %2, %3</translation>
     </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Abgeben…</translation>
+    </message>
+    <message>
+        <source>Set by the lesson: the teacher&apos;s set-up fixes this option.</source>
+        <translation>Von der Stunde festgelegt: Die Vorgabe der Lehrkraft bestimmt diese Einstellung.</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Nothing is handed in: %1</source>
+        <translation>Nichts wurde abgegeben: %1</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Acidora-Abgabe</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1950,6 +1974,13 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No tries left.
+The concentration stays hidden: hand in what you have.</source>
+        <extracomment>The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.</extracomment>
+        <translation>Keine Versuche mehr.
+Die Konzentration bleibt verborgen: Gib ab, was du hast.</translation>
     </message>
 </context>
 <context>

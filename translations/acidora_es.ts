@@ -650,6 +650,30 @@
         <extracomment>The window&apos;s title while a file of a class set is open: the title, the class code, the student.</extracomment>
         <translation>%1 — %2, %3</translation>
     </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Entregar…</translation>
+    </message>
+    <message>
+        <source>Set by the lesson: the teacher&apos;s set-up fixes this option.</source>
+        <translation>Fijado por la clase: la configuración del profesor determina esta opción.</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Nothing is handed in: %1</source>
+        <translation>No se entrega nada: %1</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Entrega de Acidora</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1950,6 +1974,13 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>No tries left.
+The concentration stays hidden: hand in what you have.</source>
+        <extracomment>The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.</extracomment>
+        <translation>No te quedan intentos.
+La concentración sigue oculta: entrega lo que tienes.</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,30 @@
         <extracomment>The window&apos;s title while a file of a class set is open: the title, the class code, the student.</extracomment>
         <translation>%1 — %2, %3</translation>
     </message>
+    <message>
+        <source>Hand in…</source>
+        <translation>Rendre…</translation>
+    </message>
+    <message>
+        <source>Set by the lesson: the teacher&apos;s set-up fixes this option.</source>
+        <translation>Fixé par la leçon&#xa0;: la configuration de l&apos;enseignant impose cette option.</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ton nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nothing is handed in: %1</source>
+        <translation>Rien n&apos;est rendu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Copie rendue Acidora</translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>
@@ -1950,6 +1974,13 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No tries left.
+The concentration stays hidden: hand in what you have.</source>
+        <extracomment>The set-up keeps the hidden concentration hidden after the last try; two lines of the explanation box.</extracomment>
+        <translation>Plus aucun essai.
+La concentration reste cachée&#xa0;: rends ce que tu as.</translation>
     </message>
 </context>
 <context>

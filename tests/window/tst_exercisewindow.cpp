@@ -494,7 +494,8 @@ void TestExerciseWindow::showTheAnswer()
     w.acShowAnswer->trigger();
     QVERIFY(!w.AnswerOpen());
     QCOMPARE(w.edConc1->text(), u"0.1"_s);
-    QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::DefaultContextMenu);
+    // The field's own menu now offers the hand-in.
+    QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(t.platform.boxes.size(), 1);
     QCOMPARE(t.platform.boxes[0].text, u"The concentration is 0.1 M; your last answer: 0.2 M."_s);
     QVERIFY(w.edDetails->toPlainText().startsWith(u"All H\u207A ions combine"_s));

@@ -8,7 +8,9 @@
 #include "app/translations.h"
 #include "chemistry/numconv.h"
 #include "common/geometry.h"
+#include "common/texts.h"
 #include "common/viewscale.h"
+#include "simulation/setupfile.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -247,6 +249,26 @@ const QList<TWriterRow> &Writers()
         {"exercise, right", Exercise(u"HClO"_s, true, {u"0.101"_s})},
         {"exercise, malformed answers", Exercise(u"HCl"_s, true, {u"abc"_s, u"0"_s, u" "_s})},
         {"exercise, answer shown", Exercise(u"HCl"_s, true, {u"0.2"_s, u"show"_s})},
+        // A set-up that keeps the value hidden after the last try.
+        {"exercise kept hidden, no tries left",
+         [](TLang &t, const TLook &look) {
+             simulation::TSetup lesson;
+             lesson.Calculation = texts::kStart;
+             lesson.Titration = texts::kAB;
+             lesson.Acid = u"HCl"_s;
+             lesson.Base = u"NaOH"_s;
+             lesson.Source = simulation::TSetupSource::Volume;
+             lesson.Inputs = {u"25"_s, {}, u"25"_s, u"0.1"_s};
+             lesson.Exercise = true;
+             lesson.Tries = 1;
+             lesson.Reveal = simulation::TReveal::Never;
+             t.dir.write(u"lesson.acidora"_s, simulation::WriteSetup(lesson));
+             QVERIFY(t.w->OpenSetup(t.dir.file(u"lesson.acidora"_s)));
+             t.press();
+             t.runToEnd();
+             t.answer(u"0.1234567890123"_s);
+             look({});
+         }},
         {"by colour, not yet and no tries left",
          Exercise(u"HCl"_s, false, {u"0.1234567890123"_s, u"0.2"_s, u"0.45"_s})},
         {"by colour, right", Exercise(u"HClO"_s, false, {u"0.1"_s})},

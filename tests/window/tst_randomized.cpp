@@ -35,7 +35,9 @@
 #include "curve/export.h"
 #include "curve/plot.h"
 #include "curve/report.h"
+#include "simulation/classnames.h"
 #include "simulation/exercise.h"
+#include "simulation/handin.h"
 #include "simulation/randomdraw.h"
 #include "simulation/runstop.h"
 #include "simulation/setupfile.h"
@@ -266,6 +268,7 @@ struct TCompared
     int meterFullFlasks = 0; // exercises with the pH meter that could not stop at the equivalence point
     int answers = 0;
     int reveals = 0;
+    int handIns = 0;
 };
 TCompared compared;
 
@@ -920,7 +923,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 24> &Actions();
+    static const std::array<TAction, 26> &Actions();
 
     // The actions.
     void MenuItem();
@@ -942,6 +945,11 @@ private:
     void KeepOrClear();
     void SaveSetup();
     void OpenSetup();
+    // A set-up drawn from the lists, the options and the plausible inputs.
+    simulation::TSetup RandomSetup();
+    // A lesson's set-up with the teacher's locks and a class, opened.
+    void OpenLesson();
+    void HandIn();
     void ChooseIndicator();
     void MarkEquivalence();
     // The flask in the chosen indicator's colour at the pH shown, and the
@@ -1122,9 +1130,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 24> &TSequence::Actions()
+const std::array<TSequence::TAction, 26> &TSequence::Actions()
 {
-    static const std::array<TAction, 24> actions = {{
+    static const std::array<TAction, 26> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1149,6 +1157,8 @@ const std::array<TSequence::TAction, 24> &TSequence::Actions()
         {"run an exercise", 2, &TSequence::RunExercise},
         {"run an exercise by colour", 2, &TSequence::RunColourExercise},
         {"answer the exercise", 4, &TSequence::Answer},
+        {"open a lesson with locks", 1, &TSequence::OpenLesson},
+        {"hand in", 2, &TSequence::HandIn},
     }};
     return actions;
 }
@@ -1324,7 +1334,8 @@ void TSequence::CurveMenu()
             QTest::keyClick(Focused(), Qt::Key_F10, Qt::ShiftModifier);
         if (answerMenu) {
             auto *menu = qobject_cast<QMenu *>(Popup());
-            QVERIFY2(menu && menu->objectName() == u"mAnswerMenu"_s && menu->actions().contains(w.acShowAnswer),
+            QVERIFY2(menu && menu->objectName() == u"mAnswerMenu"_s &&
+                         menu->actions().contains(w.acShowAnswer) == w.Lesson().ShowAnswer,
                      qPrintable(t.where + u": the answer field's menu did not open"_s));
             ChooseInMenu(menu, nullptr);
             return;
@@ -1383,7 +1394,8 @@ void TSequence::Speed()
     const bool wasActive = w.tiTitration->isActive();
     const curve::TTitrationValues points = w.aPlotted.Points;
     // By colour the set-up's speed holds.
-    const int expected = w.ExerciseByColourChosen() ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
+    const int expected =
+        w.ExerciseByColourChosen() || w.Lesson().Locked ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
     items[chosen]->trigger();
     const QString &where = t.where;
     QVERIFY2(w.SimulationSpeed() == expected, qPrintable(where + u": speed %1"_s.arg(w.SimulationSpeed())));
@@ -1520,30 +1532,7 @@ void TSequence::OpenSetup()
         expected = simulation::ReadSetupFile(name, w.aAcids, w.aBases).Setup;
         QVERIFY2(expected, qPrintable(t.where + u": a saved set-up does not read"_s));
     } else {
-        simulation::TSetup s;
-        s.Calculation = std::array{texts::kPH, texts::kCurve, texts::kStart}[static_cast<std::size_t>(Pick(3))];
-        s.Titration = Pick(2) ? texts::kAB : texts::kBA;
-        // Any item of the lists, past their separators.
-        auto item = [this](QStringList list) {
-            list.removeAll(QString());
-            return list[Pick(list.size())];
-        };
-        s.Acid = item(w.aAcids);
-        s.Base = item(w.aBases);
-        s.FlaskVolume = std::array{100.0, 250.0, 500.0, 750.0}[static_cast<std::size_t>(Pick(4))];
-        s.MMol = Pick(2) == 0;
-        s.Source = simulation::TSetupSource(Pick(3));
-        if (Pick(2))
-            s.Seed = static_cast<std::uint32_t>(random());
-        s.Exercise = Pick(2) == 0;
-        s.Tolerance = std::array{0.5, 2.0, 7.25, 50.0}[static_cast<std::size_t>(Pick(4))];
-        s.Tries = static_cast<int>(1 + Pick(99));
-        s.Indicator = chemistry::kIndicators[static_cast<std::size_t>(Pick(std::size(chemistry::kIndicators)))];
-        s.Speed = simulation::kSpeeds[static_cast<std::size_t>(Pick(simulation::kSpeeds.size()))];
-        s.PHMeter = Pick(3) != 0;
-        for (int i = 0; i < 4; ++i)
-            if (simulation::TakesInput(s, simulation::TSetupInput(i)))
-                s.Inputs[i] = Pick(5) ? kPlausible[i][Pick(kPlausible[i].size())] : QString();
+        const simulation::TSetup s = RandomSetup();
         QByteArray text = simulation::WriteSetup(s);
         if (kind == 3) {
             // Damaged as a hand or a disk might damage it.
@@ -1598,10 +1587,114 @@ void TSequence::OpenSetup()
     ++compared.setups;
 }
 
+simulation::TSetup TSequence::RandomSetup()
+{
+    simulation::TSetup s;
+    s.Calculation = std::array{texts::kPH, texts::kCurve, texts::kStart}[static_cast<std::size_t>(Pick(3))];
+    s.Titration = Pick(2) ? texts::kAB : texts::kBA;
+    // Any item of the lists, past their separators.
+    auto item = [this](QStringList list) {
+        list.removeAll(QString());
+        return list[Pick(list.size())];
+    };
+    s.Acid = item(w.aAcids);
+    s.Base = item(w.aBases);
+    s.FlaskVolume = std::array{100.0, 250.0, 500.0, 750.0}[static_cast<std::size_t>(Pick(4))];
+    s.MMol = Pick(2) == 0;
+    s.Source = simulation::TSetupSource(Pick(3));
+    if (Pick(2))
+        s.Seed = static_cast<std::uint32_t>(random());
+    s.Exercise = Pick(2) == 0;
+    s.Tolerance = std::array{0.5, 2.0, 7.25, 50.0}[static_cast<std::size_t>(Pick(4))];
+    s.Tries = static_cast<int>(1 + Pick(99));
+    s.Indicator = chemistry::kIndicators[static_cast<std::size_t>(Pick(std::size(chemistry::kIndicators)))];
+    s.Speed = simulation::kSpeeds[static_cast<std::size_t>(Pick(simulation::kSpeeds.size()))];
+    s.PHMeter = Pick(3) != 0;
+    for (int i = 0; i < 4; ++i)
+        if (simulation::TakesInput(s, simulation::TSetupInput(i)))
+            s.Inputs[i] = Pick(5) ? kPlausible[i][Pick(kPlausible[i].size())] : QString();
+    return s;
+}
+
+void TSequence::OpenLesson()
+{
+    simulation::TSetup s = RandomSetup();
+    s.Locked = Pick(2) == 0;
+    s.ShowAnswer = Pick(2) == 0;
+    s.Reveal = Pick(2) ? simulation::TReveal::AfterLastTry : simulation::TReveal::Never;
+    if (Pick(2)) {
+        s.ClassCode = u"K7RD"_s;
+        s.Student = std::array{u"Ann Lee"_s, u"Bo"_s, u"07"_s}[static_cast<std::size_t>(Pick(3))];
+    }
+    const QString name = t.dir.file(u"lesson-%1.acidora"_s.arg(++saved));
+    t.dir.write(QFileInfo(name).fileName(), simulation::WriteSetup(s));
+    const qsizetype boxes = t.platform.boxes.size();
+    const bool wasRunning = w.tiTitration->isActive();
+    QVERIFY2(w.OpenSetup(name), qPrintable(t.where + u": "_s + t.platform.boxes.value(boxes).text));
+    run.reset();
+    const QString &where = t.where;
+    // A saved solution too large for its flask is said as after typing it; time in a box may end a run.
+    for (qsizetype i = boxes; i < t.platform.boxes.size(); ++i)
+        QVERIFY2(t.platform.boxes[i].text == FlaskTooSmall() || (wasRunning && t.platform.boxes[i].text == FlaskFull()),
+                 qPrintable(where + u": "_s + t.platform.boxes[i].text));
+    QVERIFY2(w.CurrentSetup() == s, qPrintable(where + u": the lesson opened is not what the window shows"_s));
+    for (const QAction *each : w.LessonItems())
+        QVERIFY2(!s.Locked || !each->isEnabled(), qPrintable(where + u": unlocked "_s + each->objectName()));
+    QVERIFY2(w.acShowAnswer->isEnabled() == s.ShowAnswer, qPrintable(where + u": Show the answer"_s));
+    QVERIFY2(!w.mCalculationHandIn->isEnabled(), qPrintable(where + u": Hand in before a verdict"_s));
+    ++compared.setups;
+}
+
+void TSequence::HandIn()
+{
+    const qsizetype boxes = t.platform.boxes.size();
+    const qsizetype dialogs = t.platform.saveDialogs.size();
+    const bool enabled = w.mCalculationHandIn->isEnabled();
+    const QString name = std::array{u"Ann Lee"_s, u" Bo "_s, u"a/b"_s, u""_s}[static_cast<std::size_t>(Pick(4))];
+    t.platform.textAnswer = Pick(6) == 0 ? std::nullopt : std::optional<QString>(name);
+    savedTo.clear();
+    w.mCalculationHandIn->trigger();
+    const QString &where = t.where;
+    if (!enabled || !t.platform.textAnswer || !simulation::NameProblem(name.trimmed()).isEmpty()) {
+        // Nothing to hand in, cancelled, or a name refused with a box.
+        const bool refused = enabled && t.platform.textAnswer;
+        QVERIFY2(t.platform.saveDialogs.size() == dialogs, qPrintable(where + u": a save dialog"_s));
+        QVERIFY2(t.platform.boxes.size() == boxes + (refused ? 1 : 0), qPrintable(where + u": the boxes"_s));
+        return;
+    }
+    QVERIFY2(t.platform.saveDialogs.size() == dialogs + 1, qPrintable(where + u": no save dialog"_s));
+    if (savedTo.isEmpty())
+        return;
+    const simulation::THandInRead read = simulation::ReadHandInFile(savedTo);
+    QVERIFY2(read.HandIn, qPrintable(where + u": "_s + read.Fault.Message));
+    const simulation::THandIn &h = *read.HandIn;
+    QVERIFY2(QFileInfo(t.platform.saveDialogs.last().suggested).fileName() == simulation::HandInFileName(h),
+             qPrintable(where + u": the name suggested"_s));
+    QVERIFY2(h.Student == name.trimmed() && h.ClassCode == w.Lesson().ClassCode, qPrintable(where + u": the class"_s));
+    QVERIFY2(h.Tries == w.ExerciseTries() && h.Answers.size() == h.Tries && h.TriesAllowed == w.iExerciseTries,
+             qPrintable(where + u": the tries"_s));
+    // The verdict as the core gives it for the last answer.
+    const double hidden = w.sTitration == texts::kAB ? w.rConc1 : w.rConc2;
+    const simulation::TVerdict verdict =
+        h.Answers.isEmpty()
+            ? simulation::TVerdict::NotYet
+            : simulation::CheckAnswer(hidden, h.Answers.last().Value, w.rExerciseTolerance, h.Tries, h.TriesAllowed)
+                  .Verdict;
+    QVERIFY2(h.Verdict == verdict && (h.Shown || verdict != simulation::TVerdict::NotYet),
+             qPrintable(where + u": the verdict"_s));
+    for (const simulation::THandInAnswer &each : h.Answers)
+        QVERIFY2(each.Time <= h.Saved, qPrintable(where + u": an answer's time"_s));
+    ++compared.handIns;
+}
+
 void TSequence::ChooseIndicator()
 {
     const std::size_t index = static_cast<std::size_t>(Pick(std::ssize(kIndicators)));
     QAction *item = w.mOptionsIndicatorItems[index];
+    // A locked lesson's indicator holds.
+    const std::size_t chosen =
+        w.Lesson().Locked ? static_cast<std::size_t>(std::ranges::find(kIndicators, w.Indicator()) - kIndicators)
+                          : index;
     if (Pick(2)) {
         item->trigger();
     } else {
@@ -1614,9 +1707,9 @@ void TSequence::ChooseIndicator()
         ChooseInMenu(w.mOptionsIndicator, item);
         ClosePopups();
     }
-    QVERIFY2(w.Indicator() == kIndicators[index], qPrintable(t.where + u": another indicator chosen"_s));
+    QVERIFY2(w.Indicator() == kIndicators[chosen], qPrintable(t.where + u": another indicator chosen"_s));
     for (std::size_t i = 0; i < std::size(kIndicators); ++i)
-        QVERIFY2(w.mOptionsIndicatorItems[i]->isChecked() == (i == index),
+        QVERIFY2(w.mOptionsIndicatorItems[i]->isChecked() == (i == chosen),
                  qPrintable(t.where + u": the marks of the indicators"_s));
     CheckIndicatorShown();
 }
@@ -1750,8 +1843,15 @@ void TSequence::Answer()
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.edConc1->mapToGlobal(at));
         QApplication::sendEvent(w.edConc1, &event);
         auto *menu = qobject_cast<QMenu *>(Popup());
-        QVERIFY2(menu && menu->actions().contains(w.acShowAnswer),
-                 qPrintable(t.where + u": no \"Show the answer\" in the answer field's menu"_s));
+        QVERIFY2(
+            menu && menu->actions().contains(w.acShowAnswer) == w.Lesson().ShowAnswer,
+            qPrintable(t.where + u": \"Show the answer\" in the answer field's menu, or not, as the lesson says"_s));
+        if (!w.Lesson().ShowAnswer) {
+            ClosePopups();
+            t.SameList(t.Opened(boxes), {});
+            QVERIFY2(w.AnswerOpen(), qPrintable(t.where + u": the answer shown against the lesson"_s));
+            return;
+        }
         ChooseInMenu(menu, w.acShowAnswer);
         ClosePopups();
         verdict = simulation::ShownAnswerText(hiddenShown, run->lastAnswer);
@@ -1787,6 +1887,18 @@ void TSequence::Answer()
             verdict = simulation::VerdictText(check, w.rExerciseTolerance, hiddenShown, typed.trimmed(),
                                               chemistry::Regional().decimal);
             run->lastAnswer = typed.trimmed();
+            if (check.Verdict == simulation::TVerdict::OutOfTries && !w.Lesson().RevealAfterLastTry) {
+                // The tries used up, the value kept hidden.
+                t.SameList(t.Opened(boxes), {simulation::UnrevealedText()});
+                t.SameDetails(simulation::UnrevealedText());
+                t.Same(u"edConc1"_s, w.edConc1->text(), texts::kUnknown);
+                QVERIFY2(!w.AnswerOpen() && t.State() == texts::kStart && w.mCalculationHandIn->isEnabled(),
+                         qPrintable(t.where + u": kept hidden"_s));
+                run.reset();
+                if (Pick(2))
+                    HandIn();
+                return;
+            }
             if (check.Verdict == simulation::TVerdict::NotYet) {
                 t.SameList(t.Opened(boxes), {});
                 t.SameDetails(verdict);
@@ -1805,6 +1917,9 @@ void TSequence::Answer()
     t.CheckReveal(*run);
     run.reset();
     ++compared.reveals;
+    // A verdict is there: handed in at once, at times.
+    if (Pick(2))
+        HandIn();
 }
 
 void TSequence::CheckAfterAction()
@@ -1836,8 +1951,12 @@ void TSequence::CheckAfterAction()
     QVERIFY2(w.KeptCurves().Kept().size() <= curve::kMaxKeptCurves, qPrintable(where));
     for (const QAction *speed : {w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
                                  w.mOptionsSimulationSpeed10})
-        QVERIFY2(speed->isEnabled() == !w.ExerciseByColourChosen(), qPrintable(where + u": the speed items"_s));
-    QVERIFY2(w.mOptionsSimulationPHMeter->isEnabled() == w.mOptionsSimulationExercise->isChecked(),
+        QVERIFY2(speed->isEnabled() == (!w.ExerciseByColourChosen() && !w.Lesson().Locked),
+                 qPrintable(where + u": the speed items"_s));
+    for (const QAction *each : w.LessonItems())
+        QVERIFY2(!w.Lesson().Locked || !each->isEnabled(), qPrintable(where + u": unlocked "_s + each->objectName()));
+    QVERIFY2(w.mOptionsSimulationPHMeter->isEnabled() ==
+                 (w.mOptionsSimulationExercise->isChecked() && !w.Lesson().Locked),
              qPrintable(where + u": the pH meter item"_s));
     QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
     QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
@@ -1889,9 +2008,10 @@ private Q_SLOTS:
               compared.colourPauses, compared.colourFullFlasks, compared.meterFullFlasks);
         qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
               "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
-              "set-ups saved or opened",
+              "set-ups saved or opened, %d hand-ins",
               compared.pH, compared.curves, compared.runs, compared.exerciseStops, compared.answers, compared.reveals,
-              compared.copies, compared.saves, compared.prints, compared.keeps, compared.clears, compared.setups);
+              compared.copies, compared.saves, compared.prints, compared.keeps, compared.clears, compared.setups,
+              compared.handIns);
     }
     void randomActions_data();
     void randomActions();

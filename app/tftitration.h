@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,7 @@ class TEdit;
 class TExercise;
 class TImage;
 class TKeptCurves;
+class TMarkingWindow;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
@@ -43,6 +45,7 @@ namespace chemistry {
 struct TInputCheck;
 }
 namespace simulation {
+struct TClassSet;
 struct TSetup;
 enum class TSetupSource;
 } // namespace simulation
@@ -207,6 +210,17 @@ public:
     bool WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
     // The source the menu marks.
     simulation::TSetupSource SimulationSource() const;
+
+    // A class set and its marking (classsetitems.cpp): Calculation -> Save a
+    // class set... and Mark hand-ins...
+    QAction *mCalculationClassSet = nullptr;
+    QAction *mCalculationMark = nullptr;
+    void mCalculationClassSetClick();
+    void mCalculationMarkClick();
+    // The answer key as a page in the printed page's style.
+    curve::TReportPage AnswerKeyPage(const simulation::TClassSet &set, const QString &lesson) const;
+    // The marking window opened last, while it is open.
+    QPointer<TMarkingWindow> wMarking;
 
 private:
     // The two items in the Calculation menu, between the modes and Exit.

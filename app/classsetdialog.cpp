@@ -77,7 +77,7 @@ TClassSetDialog::TClassSetDialog(const simulation::TSetup &lesson, QWidget *pare
     auto *locksLayout = new QVBoxLayout(locks);
     chShowAnswer = new QCheckBox(tr("Offer \"&Show the answer\""), locks);
     chShowAnswer->setChecked(lesson.ShowAnswer);
-    chNeverReveal = new QCheckBox(tr("&Never reveal the unknown, not even after the last try"), locks);
+    chNeverReveal = new QCheckBox(tr("Ne&ver reveal the unknown, not even after the last try"), locks);
     chNeverReveal->setChecked(lesson.Reveal == simulation::TReveal::Never);
     chLocked = new QCheckBox(tr("&Lock the lesson's options while the set-up is open"), locks);
     chLocked->setChecked(lesson.Locked);

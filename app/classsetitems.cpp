@@ -23,8 +23,7 @@ void TfTitration::mCalculationClassSetClick()
     if (lesson.Calculation != texts::kStart || lesson.Source != simulation::TSetupSource::Random) {
         Platform().MessageBox(this, texts::kAppName,
                               tr("A class set gives every student an unknown of their own: it is made from a "
-                                 "titration simulation whose unknown is drawn at random (Options \u2192 Simulation "
-                                 "\u2192 Random unknown)."),
+                                 "titration simulation with a random concentration, drawn at random for each file."),
                               TMsgIcon::Information);
         return;
     }

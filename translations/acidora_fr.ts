@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Number of students:</source>
-        <translation>&amp;Nombre d&apos;élèves :</translation>
+        <translation>&amp;Nombre d&apos;élèves&#xa0;:</translation>
     </message>
     <message>
         <source>Number of students</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>N&amp;ames, one a line:</source>
-        <translation>N&amp;oms, un par ligne :</translation>
+        <translation>N&amp;oms, un par ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Names, one a line</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>File names &amp;begin with:</source>
-        <translation>Les noms de fichier &amp;commencent par :</translation>
+        <translation>Les noms de fichier &amp;commencent par&#xa0;:</translation>
     </message>
     <message>
         <source>File names begin with</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation>&amp;Dossier :</translation>
+        <translation>&amp;Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>The student&apos;s program</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Offer &quot;&amp;Show the answer&quot;</source>
-        <translation>Proposer « &amp;Afficher la réponse »</translation>
+        <translation>Proposer «&#xa0;&amp;Afficher la réponse&#xa0;»</translation>
     </message>
     <message>
         <source>Ne&amp;ver reveal the unknown, not even after the last try</source>
@@ -95,7 +95,7 @@
     <name>TMarkingWindow</name>
     <message>
         <source>Marking: class %1 (%2)</source>
-        <translation>Correction : classe %1 (%2)</translation>
+        <translation>Correction&#xa0;: classe %1 (%2)</translation>
     </message>
     <message>
         <source>Student</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Marks by the answer key:</source>
-        <translation>&amp;Notes selon le corrigé :</translation>
+        <translation>&amp;Notes selon le corrigé&#xa0;:</translation>
     </message>
     <message>
         <source>Marks by the answer key</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>&amp;Not counted:</source>
-        <translation>Non &amp;comptées :</translation>
+        <translation>Non &amp;comptées&#xa0;:</translation>
     </message>
     <message>
         <source>Hand-in</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>&amp;Not counted: %1</source>
-        <translation>Non &amp;comptées : %1</translation>
+        <translation>Non &amp;comptées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save the marks</source>
@@ -204,7 +204,7 @@
     <message>
         <source>Cannot save the file %1:
 %2</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1 :
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -847,29 +847,29 @@
     <message numerus="yes">
         <source>The folder %1 already holds %n of the class set&apos;s files: %2. Replace them?</source>
         <translation>
-            <numerusform>Le dossier %1 contient déjà %n fichier de la série : %2. Le remplacer ?</numerusform>
-            <numerusform>Le dossier %1 contient déjà %n fichiers de la série : %2. Les remplacer ?</numerusform>
+            <numerusform>Le dossier %1 contient déjà %n fichier de la série&#xa0;: %2. Le remplacer&#x202f;?</numerusform>
+            <numerusform>Le dossier %1 contient déjà %n fichiers de la série&#xa0;: %2. Les remplacer&#x202f;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer key: %1, class %2</source>
-        <translation>Corrigé : %1, classe %2</translation>
+        <translation>Corrigé&#xa0;: %1, classe %2</translation>
     </message>
     <message>
         <source>Class code:</source>
-        <translation>Code de classe :</translation>
+        <translation>Code de classe&#xa0;:</translation>
     </message>
     <message>
         <source>Tolerance:</source>
-        <translation>Tolérance :</translation>
+        <translation>Tolérance&#xa0;:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Essais :</translation>
+        <translation>Essais&#xa0;:</translation>
     </message>
     <message>
         <source>Students:</source>
-        <translation>Élèves :</translation>
+        <translation>Élèves&#xa0;:</translation>
     </message>
     <message>
         <source>Unknowns</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>%1 (%2): equivalence volume %3 ml</source>
-        <translation>%1 (%2) : volume à l&apos;équivalence %3 ml</translation>
+        <translation>%1 (%2)&#xa0;: volume à l&apos;équivalence %3&#xa0;ml</translation>
     </message>
     <message>
         <source>Mark hand-ins: the answer key</source>
-        <translation>Corriger les copies : le corrigé</translation>
+        <translation>Corriger les copies&#xa0;: le corrigé</translation>
     </message>
     <message>
         <source>Acidora answer key</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>Mark hand-ins: the hand-ins</source>
-        <translation>Corriger les copies : les copies</translation>
+        <translation>Corriger les copies&#xa0;: les copies</translation>
     </message>
     <message>
         <source>Acidora hand-in</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>A class set gives every student an unknown of their own: it is made from a titration simulation with a random concentration, drawn at random for each file.</source>
-        <translation>Une série donne à chaque élève sa propre inconnue : elle se fait à partir d&apos;une simulation de titrage à concentration aléatoire, tirée au hasard pour chaque fichier.</translation>
+        <translation>Une série donne à chaque élève sa propre inconnue&#xa0;: elle se fait à partir d&apos;une simulation de titrage à concentration aléatoire, tirée au hasard pour chaque fichier.</translation>
     </message>
 </context>
 <context>

@@ -92,8 +92,8 @@ TClassSetDialog::TClassSetDialog(const simulation::TSetup &lesson, QWidget *pare
     connect(buttons, &QDialogButtonBox::rejected, this, &TClassSetDialog::reject);
     layout->addWidget(buttons);
 
-    const QList<QWidget *> order{rbNumber, spStudents, rbNames, edNames, edLesson, edFolder, choose, chShowAnswer,
-                                 chNeverReveal, chLocked};
+    const QList<QWidget *> order{rbNumber, spStudents, rbNames,      edNames,       edLesson,
+                                 edFolder, choose,     chShowAnswer, chNeverReveal, chLocked};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     spStudents->setFocus();
@@ -108,9 +108,9 @@ void TClassSetDialog::ChooseFolder()
 
 void TClassSetDialog::accept()
 {
-    const simulation::TStudents students =
-        rbNumber->isChecked() ? simulation::NumberedStudents(spStudents->value())
-                              : simulation::ReadNames(edNames->toPlainText(), tr("The list of names"));
+    const simulation::TStudents students = rbNumber->isChecked()
+                                               ? simulation::NumberedStudents(spStudents->value())
+                                               : simulation::ReadNames(edNames->toPlainText(), tr("The list of names"));
     QWidget *wrong = rbNumber->isChecked() ? static_cast<QWidget *>(spStudents) : edNames;
     QString error = students.Error;
     const QString folder = QDir::fromNativeSeparators(edFolder->text().trimmed());

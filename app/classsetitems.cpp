@@ -84,9 +84,9 @@ curve::TReportPage TfTitration::AnswerKeyPage(const simulation::TClassSet &set, 
     for (const simulation::TKeyRow &row : set.Key) {
         report.Results.append(
             {row.Student + u':', simulation::UnknownShown(row.Unknown).replace(u'.', decimal), u"mol/L"_s});
-        report.Explanation.append(tr("%1 (%2): equivalence volume %3 ml")
-                                      .arg(row.Student, row.File,
-                                           chemistry::FormatReal(row.EquivalenceVolume, 2, decimal)));
+        report.Explanation.append(
+            tr("%1 (%2): equivalence volume %3 ml")
+                .arg(row.Student, row.File, chemistry::FormatReal(row.EquivalenceVolume, 2, decimal)));
     }
     //: The printed page's date, in QDate::toString's format.
     page.Date = u"Acidora, "_s + LanguageDate(QDate::currentDate(), tr("d MMMM yyyy"));

@@ -12,11 +12,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -55,8 +59,7 @@ TMarkingWindow::TMarkingWindow(const simulation::TAnswerKey &key, const QString 
 
     mdMarks = new QStandardItemModel(0, 9, this);
     mdMarks->setHorizontalHeaderLabels({tr("Student"), tr("Set-up"), tr("Unknown [mol/L]"), tr("First answer"),
-                                        tr("Last answer"), tr("Deviation [%]"), tr("Tries"), tr("Right"),
-                                        tr("Shown")});
+                                        tr("Last answer"), tr("Deviation [%]"), tr("Tries"), tr("Right"), tr("Shown")});
     auto *sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(mdMarks);
     sorted->setSortRole(Qt::UserRole);
@@ -82,6 +85,7 @@ TMarkingWindow::TMarkingWindow(const simulation::TAnswerKey &key, const QString 
     twNotCounted->setRootIsDecorated(false);
     twNotCounted->setWordWrap(true);
     twNotCounted->setAccessibleName(tr("Hand-ins not counted"));
+    twNotCounted->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_notCountedLabel->setBuddy(twNotCounted);
     layout->addWidget(m_notCountedLabel);
     layout->addWidget(twNotCounted, 1);
@@ -104,7 +108,9 @@ TMarkingWindow::TMarkingWindow(const simulation::TAnswerKey &key, const QString 
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
 
-    resize(900, 560);
+    // Every column in view where the screen allows it; never beyond the screen.
+    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    resize(std::min(1200, screen.width() - 40), std::min(600, screen.height() - 60));
     ShowMarking();
 }
 
@@ -137,15 +143,16 @@ void TMarkingWindow::ShowMarking()
     const QString no = tr("no");
     for (const simulation::TMarkRow &row : m_marking.Rows) {
         const bool handedIn = !row.HandInFile.isEmpty();
-        mdMarks->appendRow({Cell(row.Student), Cell(row.SetupFile),
-                            Number(row.Unknown, -1), Number(row.FirstAnswer, -1), Number(row.LastAnswer, -1),
-                            Number(row.Deviation, 2), Cell(handedIn ? QString::number(row.Tries) : QString(), row.Tries),
+        mdMarks->appendRow({Cell(row.Student), Cell(row.SetupFile), Number(row.Unknown, -1),
+                            Number(row.FirstAnswer, -1), Number(row.LastAnswer, -1), Number(row.Deviation, 2),
+                            Cell(handedIn ? QString::number(row.Tries) : QString(), row.Tries),
                             Cell(handedIn ? (row.Right ? yes : no) : QString(), handedIn ? int(row.Right) : -1),
                             Cell(handedIn ? (row.Shown ? yes : no) : QString(), handedIn ? int(row.Shown) : -1)});
     }
     twNotCounted->clear();
     for (const simulation::TNotCounted &each : m_marking.NotCounted) {
         auto *item = new QTreeWidgetItem(twNotCounted, {QFileInfo(each.HandInFile).fileName(), each.Reason});
+        item->setToolTip(0, QDir::toNativeSeparators(each.HandInFile));
         item->setToolTip(1, each.Reason);
     }
     m_notCountedLabel->setText(tr("&Not counted: %1").arg(m_marking.NotCounted.size()));

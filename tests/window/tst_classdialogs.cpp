@@ -143,9 +143,8 @@ void TestClassDialogs::refusalsWriteNothing_data()
         many << u"Student %1"_s.arg(i);
     QTest::newRow("no names") << u""_s << u"class"_s << false << u"The list of names, line 1"_s;
     QTest::newRow("201 names") << many.join(u'\n') << u"class"_s << false << u"The list of names, line 201"_s;
-    QTest::newRow("200 names and an empty line")
-        << many.mid(0, simulation::kMaxStudents).join(u'\n') + u"\n\nX"_s << u"class"_s << false
-        << u"The list of names, line 201"_s;
+    QTest::newRow("200 names and an empty line") << many.mid(0, simulation::kMaxStudents).join(u'\n') + u"\n\nX"_s
+                                                 << u"class"_s << false << u"The list of names, line 201"_s;
     QTest::newRow("a bad name") << u"Anna\nBen/Cleo\nDan"_s << u"class"_s << false << u"The list of names, line 2"_s;
     QTest::newRow("no folder") << u"Anna"_s << u"nowhere"_s << false << u"nowhere"_s;
     QTest::newRow("an existing file declined") << u"Anna"_s << u"class"_s << true << u"answer-key.csv"_s;

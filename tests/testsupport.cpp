@@ -73,6 +73,10 @@ int TRecordingPlatform::RunDialog(QDialog &dialog)
     dialogs.append(dialog.objectName());
     dialog.setModal(true);
     dialog.show();
+    // As a modal loop would: keys go to it.
+    dialog.activateWindow();
+    if (!QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, kPatienceMs))
+        qWarning("the dialog %s did not become active", qPrintable(dialog.objectName()));
     if (inDialog)
         inDialog(dialog);
     // Still open: as Escape does.

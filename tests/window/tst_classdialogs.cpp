@@ -6,18 +6,23 @@
 #include "app/editfield.h"
 #include "app/markingwindow.h"
 #include "app/tftitration.h"
+#include "app/translations.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 #include "simulation/classset.h"
 #include "simulation/handin.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -45,7 +50,8 @@ QByteArray Read(const QString &fileName)
 
 struct TClassWindow : TWindowTest
 {
-    // Opens the lesson, then Save a class set... with the dialog filled in by `fill`, saved.
+    // Opens the lesson, then Save a class set... with the dialog filled in by
+    // `fill`, then saved unless `fill` closed it.
     void saveClassSet(const std::function<void(TClassSetDialog &)> &fill)
     {
         dir.write(u"lesson.acidora"_s, kLesson);
@@ -55,7 +61,8 @@ struct TClassWindow : TWindowTest
             auto &dialog = dynamic_cast<TClassSetDialog &>(shown);
             dialog.edFolder->setText(QDir::toNativeSeparators(QDir::current().filePath(u"class"_s)));
             fill(dialog);
-            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+            if (dialog.isVisible())
+                dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
         };
         w->mCalculationClassSet->trigger();
     }
@@ -84,6 +91,37 @@ simulation::THandIn HandIn(const QString &code, const QString &student, const QS
     return h;
 }
 
+// What a user who cannot see the screen, or has only a keyboard, needs of a
+// window: every control it can tab to has a name, no two mnemonics are the
+// same, and it fits a 1366 x 768 screen with room for a title bar.
+void CheckByKeyboard(QWidget &window)
+{
+    QVERIFY2(window.sizeHint().width() <= 1366 && window.sizeHint().height() <= 768 - 60,
+             qPrintable(u"%1 x %2"_s.arg(window.sizeHint().width()).arg(window.sizeHint().height())));
+    QSet<QChar> mnemonics;
+    for (QWidget *child : window.findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(&window))
+            continue;
+        // A spin box's own line is named by the spin box.
+        if (child->focusPolicy() & Qt::TabFocus && !qobject_cast<QAbstractSpinBox *>(child->parentWidget())) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), child->metaObject()->className());
+        }
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(child))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(child))
+            text = button->text();
+        const qsizetype at = text.indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size()) {
+            const QChar key = text[at + 1].toCaseFolded();
+            QVERIFY2(!mnemonics.contains(key), qPrintable(text));
+            mnemonics.insert(key);
+        }
+    }
+}
+
 } // namespace
 
 class TestClassDialogs : public QObject
@@ -95,6 +133,8 @@ private Q_SLOTS:
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
     void onlyForARandomUnknown();
+    void byKeyboardAndScreenReader_data();
+    void byKeyboardAndScreenReader();
     void markingByTheKey_data();
     void markingByTheKey();
 };
@@ -184,6 +224,53 @@ void TestClassDialogs::onlyForARandomUnknown()
     QVERIFY(t.platform.dialogs.isEmpty());
     QCOMPARE(t.platform.boxes.size(), 1);
     QVERIFY(t.platform.boxes[0].text.contains(u"drawn at random"_s));
+}
+
+void TestClassDialogs::byKeyboardAndScreenReader_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("scale");
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language) << 1.0;
+    QTest::newRow("en, scale 3") << u"en"_s << 3.0;
+}
+
+void TestClassDialogs::byKeyboardAndScreenReader()
+{
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    const TTranslations translations(language);
+    TClassWindow t;
+    QVERIFY(t.open());
+    t.w->SetScale(scale);
+    // Escape cancels; a mnemonic reaches its check box; Enter saves.
+    for (const bool save : {false, true}) {
+        t.saveClassSet([save](TClassSetDialog &d) {
+            CheckByKeyboard(d);
+            QVERIFY(d.spStudents->hasFocus());
+            d.spStudents->selectAll();
+            QTest::keyClicks(d.spStudents, u"3"_s);
+            QTest::keyClick(&d, d.chNeverReveal->text().at(d.chNeverReveal->text().indexOf(u'&') + 1).toLatin1(),
+                            Qt::AltModifier);
+            // A mnemonic clicks as the mouse does, released a moment later.
+            QTRY_VERIFY(d.chNeverReveal->isChecked());
+            QTest::keyClick(QApplication::focusWidget(), save ? Qt::Key_Return : Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+        QCOMPARE(t.written().size(), save ? 4 : 0);
+    }
+    const simulation::TAnswerKeyRead key = simulation::ReadAnswerKeyFile(t.dir.file(u"class/answer-key.csv"_s));
+    QVERIFY(key.Key);
+    // Escape closes the marking window, which goes with it.
+    QPointer<TMarkingWindow> marking = new TMarkingWindow(*key.Key, t.dir.file(u"class/answer-key.csv"_s), t.w.get());
+    marking->show();
+    marking->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), marking.get());
+    CheckByKeyboard(*marking);
+    QVERIFY(marking->frameGeometry().width() <= 1366);
+    QTest::keyClick(marking->tvMarks, Qt::Key_Escape);
+    QTRY_VERIFY(marking.isNull());
 }
 
 void TestClassDialogs::markingByTheKey_data()

@@ -148,7 +148,9 @@ void TestClassDialogs::classSetDrawsWhatTheKeySays()
         QCOMPARE(d.spStudents->minimum(), 1);
         QCOMPARE(d.spStudents->maximum(), simulation::kMaxStudents);
         d.spStudents->setValue(5);
-        d.chNeverReveal->setChecked(false);
+        // The locks the lesson does not have, but Reveal, which would keep the value hidden.
+        d.chShowAnswer->setChecked(false);
+        d.chLocked->setChecked(true);
     });
     QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
     QCOMPARE(t.platform.dialogs, QStringList{u"dlgClassSet"_s});
@@ -160,6 +162,9 @@ void TestClassDialogs::classSetDrawsWhatTheKeySays()
     QSet<QString> unknowns;
     for (const simulation::TKeyRow &row : key.Key->Rows) {
         // Each file opened, run to the stop and answered wrong once: the value revealed is the key's.
+        const QByteArray file = Read(t.dir.file(u"class/"_s + row.File));
+        QVERIFY(file.contains("\nshow-answer = no\n") && file.contains("\nlocked = yes\n") &&
+                file.contains("\nreveal = after-last-try\n"));
         QVERIFY(t.w->OpenSetup(t.dir.file(u"class/"_s + row.File)));
         t.w->btAction->click();
         QVERIFY(t.runToEnd(5000) > 0);

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void onlyForARandomUnknown();
     void byKeyboardAndScreenReader_data();
     void byKeyboardAndScreenReader();
+    void markingRefusesABadKey();
     void markingByTheKey_data();
     void markingByTheKey();
 };
@@ -278,6 +279,21 @@ void TestClassDialogs::byKeyboardAndScreenReader()
     QTRY_VERIFY(marking.isNull());
 }
 
+void TestClassDialogs::markingRefusesABadKey()
+{
+    TWindowTest t;
+    QVERIFY(t.open());
+    t.dir.write(u"answer-key.csv"_s, "File,Student\r\n");
+    t.platform.openName = t.dir.file(u"answer-key.csv"_s);
+    t.platform.openNames = {t.dir.file(u"answer-key.csv"_s)};
+    t.w->mCalculationMark->trigger();
+    QCOMPARE(t.platform.boxes.size(), 1);
+    QVERIFY2(t.platform.boxes[0].text.startsWith(t.platform.openName), qPrintable(t.platform.boxes[0].text));
+    QVERIFY(!t.w->wMarking);
+    // Nothing asked after the key.
+    QCOMPARE(t.platform.openDialogs.size(), 1);
+}
+
 void TestClassDialogs::markingByTheKey_data()
 {
     QTest::addColumn<QChar>("decimal");
@@ -311,7 +327,7 @@ void TestClassDialogs::markingByTheKey()
     handIn(HandIn(u"QQ22"_s, u"Eve"_s, rows[4].File, {2}, false), u"foreign.acidora-answer"_s);
 
     t.platform.openName = t.dir.file(u"answer-key.csv"_s);
-    t.platform.openNames = {t.dir.file(u"in"_s)};
+    // The files' dialog cancelled, the folder added in the marking window.
     t.w->mCalculationMark->trigger();
     QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
     TMarkingWindow *marking = t.w->wMarking;
@@ -319,6 +335,9 @@ void TestClassDialogs::markingByTheKey()
     const QAbstractItemModel *table = marking->tvMarks->model();
     auto cell = [table](int row, int column) { return table->index(row, column).data().toString(); };
     QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(cell(0, 3), QString());
+    t.platform.folderName = t.dir.file(u"in"_s);
+    marking->findChild<QPushButton *>(u"btAddFolder"_s)->click();
     // Student, right by the key, shown: a wrong answer the student's own program took as right counts wrong.
     QStringList marks;
     for (int r = 0; r < 5; ++r)

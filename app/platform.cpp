@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,6 +64,14 @@ private:
     QStringList m_filters;
 };
 
+QString Filters(const QList<TPlatform::TFileType> &types)
+{
+    QStringList filters;
+    for (const TPlatform::TFileType &type : types)
+        filters << QStringLiteral("%1 (*.%2)").arg(type.Description, type.Suffix);
+    return filters.join(QStringLiteral(";;"));
+}
+
 class TRealPlatform final : public TPlatform
 {
 public:
@@ -98,10 +107,7 @@ public:
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QList<TFileType> &types) override
     {
-        QStringList filters;
-        for (const TFileType &type : types)
-            filters << QStringLiteral("%1 (*.%2)").arg(type.Description, type.Suffix);
-        return QFileDialog::getOpenFileName(parent, caption, folder, filters.join(QStringLiteral(";;")));
+        return QFileDialog::getOpenFileName(parent, caption, folder, Filters(types));
     }
 
     std::optional<QString> TextInput(QWidget *parent, const QString &caption, const QString &label,
@@ -113,6 +119,28 @@ public:
             parent->window()->activateWindow();
         return ok ? std::optional<QString>(typed) : std::nullopt;
     }
+
+    QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                              const QList<TFileType> &types) override
+    {
+        return QFileDialog::getOpenFileNames(parent, caption, folder, Filters(types));
+    }
+
+    QString FolderName(QWidget *parent, const QString &caption, const QString &folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder);
+    }
+
+    bool Question(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    int RunDialog(QDialog &dialog) override { return dialog.exec(); }
+
     void CopyText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 
     void CopyImage(const QImage &image) override { QGuiApplication::clipboard()->setImage(image); }
@@ -145,6 +173,26 @@ QString TPlatform::OpenFileName(QWidget *, const QString &, const QString &, con
 std::optional<QString> TPlatform::TextInput(QWidget *, const QString &, const QString &, const QString &)
 {
     return std::nullopt;
+}
+
+QStringList TPlatform::OpenFileNames(QWidget *, const QString &, const QString &, const QList<TFileType> &)
+{
+    return {};
+}
+
+QString TPlatform::FolderName(QWidget *, const QString &, const QString &)
+{
+    return {};
+}
+
+bool TPlatform::Question(QWidget *, const QString &, const QString &)
+{
+    return false;
+}
+
+int TPlatform::RunDialog(QDialog &)
+{
+    return QDialog::Rejected;
 }
 
 QString DocumentsFolder()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QImage;
 class QPrinter;
 class QWidget;
@@ -53,6 +54,15 @@ public:
     // Asks for a line of text, the field starting with `text`; nothing when cancelled.
     virtual std::optional<QString> TextInput(QWidget *parent, const QString &caption, const QString &label,
                                              const QString &text);
+    // Asks for existing files to read; empty when cancelled.
+    virtual QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                      const QList<TFileType> &types);
+    // Asks for a folder, starting in `folder`; empty when cancelled.
+    virtual QString FolderName(QWidget *parent, const QString &caption, const QString &folder);
+    // A box with Yes and No, No the default; true for Yes.
+    virtual bool Question(QWidget *parent, const QString &caption, const QString &text);
+    // Runs one of the program's own dialogs, modal; its QDialog::DialogCode.
+    virtual int RunDialog(QDialog &dialog);
     virtual void CopyText(const QString &text);
     virtual void CopyImage(const QImage &image);
     // The system's print dialog for the printer; true when the user chose to print.

@@ -327,14 +327,18 @@ void TResultsOut::PrintClick()
 
 bool TResultsOut::PrintPage(QPrinter &printer)
 {
+    return PrintPage(printer, m_window.ShownPage());
+}
+
+bool TResultsOut::PrintPage(QPrinter &printer, const curve::TReportPage &page)
+{
     // A PDF file is made in memory and written as the other files are: the
     // PDF writer reports no failed write of its own.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QByteArray pdf =
-            curve::ReportPdf(m_window.ShownPage(), printer.pageLayout(), printer.resolution(), printer.docName());
+        const QByteArray pdf = curve::ReportPdf(page, printer.pageLayout(), printer.resolution(), printer.docName());
         return SaveAtomically(printer.outputFileName(), pdf, TfTitration::tr("Cannot print to %1:\n%2"));
     }
-    if (curve::PrintReportPage(printer, m_window.ShownPage()))
+    if (curve::PrintReportPage(printer, page))
         return true;
     Platform().MessageBox(&m_window, texts::kAppName,
                           TfTitration::tr("Cannot print to %1.").arg(QDir::toNativeSeparators(printer.printerName())),

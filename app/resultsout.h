@@ -15,6 +15,7 @@
 
 #include "app/platform.h"
 #include "curve/export.h"
+#include "curve/report.h"
 
 #include <QObject>
 
@@ -38,6 +39,7 @@ public:
     // The page on a printer set up by the print dialog (or a test); a failure
     // is reported.
     bool PrintPage(QPrinter &printer);
+    bool PrintPage(QPrinter &printer, const curve::TReportPage &page);
     // Asks for a file name in the documents folder; the name and the type that
     // are written, the name empty when cancelled.
     curve::TSaveTarget AskSaveName(const QString &caption, const QList<TPlatform::TFileType> &types);

@@ -48,10 +48,14 @@ void TfTitration::BuildSetupItems()
     mCalculation->insertSeparator(mCalculationExit);
     mCalculationOpen = item("mCalculationOpen", tr("Open set-up\u2026"));
     mCalculationSave = item("mCalculationSave", tr("Save set-up\u2026"));
+    mCalculationClassSet = item("mCalculationClassSet", tr("Save a class set\u2026"));
+    mCalculationMark = item("mCalculationMark", tr("Mark hand-ins\u2026"));
     mCalculation->insertSeparator(mCalculationExit);
     mCalculationOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ConnectGuarded(mCalculationOpen, &QAction::triggered, &TfTitration::mCalculationOpenClick);
     ConnectGuarded(mCalculationSave, &QAction::triggered, &TfTitration::mCalculationSaveClick);
+    ConnectGuarded(mCalculationClassSet, &QAction::triggered, &TfTitration::mCalculationClassSetClick);
+    ConnectGuarded(mCalculationMark, &QAction::triggered, &TfTitration::mCalculationMarkClick);
 }
 
 void TfTitration::mCalculationOpenClick()

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,7 @@ class TEdit;
 class TExercise;
 class TImage;
 class TKeptCurves;
+class TMarkingWindow;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
@@ -43,6 +45,9 @@ class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
 }
+namespace simulation {
+struct TClassSet;
+} // namespace simulation
 
 // The main window. Its controls and its titration state are public, the way a
 // designed form exposes them, and so are its routines and event handlers:
@@ -210,6 +215,17 @@ public:
     bool WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
     // The source the menu marks.
     simulation::TSetupSource SimulationSource() const;
+
+    // A class set and its marking (classsetitems.cpp): Calculation -> Save a
+    // class set... and Mark hand-ins...
+    QAction *mCalculationClassSet = nullptr;
+    QAction *mCalculationMark = nullptr;
+    void mCalculationClassSetClick();
+    void mCalculationMarkClick();
+    // The answer key as a page in the printed page's style.
+    curve::TReportPage AnswerKeyPage(const simulation::TClassSet &set, const QString &lesson) const;
+    // The marking window opened last, while it is open.
+    QPointer<TMarkingWindow> wMarking;
 
 private:
     // The two items in the Calculation menu, between the modes and Exit.

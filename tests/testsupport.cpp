@@ -5,6 +5,7 @@
 #include "app/tftitration.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
@@ -53,6 +54,42 @@ std::optional<QString> TRecordingPlatform::TextInput(QWidget *, const QString &c
 {
     textInputs.append({caption, label, text});
     return textAnswer;
+}
+
+QStringList TRecordingPlatform::OpenFileNames(QWidget *, const QString &caption, const QString &folder,
+                                              const QList<TFileType> &types)
+{
+    openDialogs.append({caption, folder, types});
+    return openNames;
+}
+
+QString TRecordingPlatform::FolderName(QWidget *, const QString &caption, const QString &)
+{
+    folderDialogs.append(caption);
+    return folderName;
+}
+
+bool TRecordingPlatform::Question(QWidget *, const QString &caption, const QString &text)
+{
+    questions.append({caption, text, TMsgIcon::Warning});
+    return answerYes;
+}
+
+int TRecordingPlatform::RunDialog(QDialog &dialog)
+{
+    dialogs.append(dialog.objectName());
+    dialog.setModal(true);
+    dialog.show();
+    // As a modal loop would: keys go to it.
+    dialog.activateWindow();
+    if (!QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, kPatienceMs))
+        qWarning("the dialog %s did not become active", qPrintable(dialog.objectName()));
+    if (inDialog)
+        inDialog(dialog);
+    // Still open: as Escape does.
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
 }
 
 bool TRecordingPlatform::PrintDialog(QWidget *, QPrinter &printer)

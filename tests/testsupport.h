@@ -44,6 +44,15 @@ public:
     // Records the question and answers with textAnswer (nothing cancels it).
     std::optional<QString> TextInput(QWidget *parent, const QString &caption, const QString &label,
                                      const QString &text) override;
+    // Record the dialog and answer with openNames and folderName.
+    QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                              const QList<TFileType> &types) override;
+    QString FolderName(QWidget *parent, const QString &caption, const QString &folder) override;
+    // Recorded in questions; answered with answerYes.
+    bool Question(QWidget *parent, const QString &caption, const QString &text) override;
+    // Shows the dialog without a modal loop and hands it to inDialog, which
+    // fills it in and presses its buttons; one still open then is cancelled.
+    int RunDialog(QDialog &dialog) override;
     void CopyText(const QString &text) override { copiedTexts.append(text); }
     void CopyImage(const QImage &image) override { copiedImages.append(image); }
     // Prints to the PDF file printTo; cancels when it is empty.
@@ -83,6 +92,13 @@ public:
     };
     QList<TTextInput> textInputs;
     std::optional<QString> textAnswer;
+    QStringList openNames;
+    QStringList folderDialogs;
+    QString folderName;
+    QList<TBox> questions;
+    bool answerYes = false;
+    QStringList dialogs; // their object names
+    std::function<void(QDialog &)> inDialog;
     QStringList copiedTexts;
     QList<QImage> copiedImages;
     int printDialogs = 0;

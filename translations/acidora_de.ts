@@ -2,10 +2,210 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TClassSetDialog</name>
+    <message>
+        <source>Save a class set</source>
+        <translation>Klassensatz speichern</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>&amp;Number of students:</source>
+        <translation>&amp;Anzahl der Lernenden:</translation>
+    </message>
+    <message>
+        <source>Number of students</source>
+        <translation>Anzahl der Lernenden</translation>
+    </message>
+    <message>
+        <source>N&amp;ames, one a line:</source>
+        <translation>&amp;Namen, einer pro Zeile:</translation>
+    </message>
+    <message>
+        <source>Names, one a line</source>
+        <translation>Namen, einer pro Zeile</translation>
+    </message>
+    <message>
+        <source>File names &amp;begin with:</source>
+        <translation>&amp;Dateinamen beginnen mit:</translation>
+    </message>
+    <message>
+        <source>File names begin with</source>
+        <translation>Dateinamen beginnen mit</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>Aus&amp;wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s program</source>
+        <translation>Das Programm der Lernenden</translation>
+    </message>
+    <message>
+        <source>Offer &quot;&amp;Show the answer&quot;</source>
+        <translation>„Antwort &amp;zeigen“ anbieten</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver reveal the unknown, not even after the last try</source>
+        <translation>Die Unbekannte n&amp;ie zeigen, auch nicht nach dem letzten Versuch</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the lesson&apos;s options while the set-up is open</source>
+        <translation>Die Optionen der Stunde sperren, so&amp;lange die Vorgabe geöffnet ist</translation>
+    </message>
+    <message>
+        <source>The class set&apos;s folder</source>
+        <translation>Ordner des Klassensatzes</translation>
+    </message>
+    <message>
+        <source>The list of names</source>
+        <translation>Die Namensliste</translation>
+    </message>
+    <message>
+        <source>No folder is given for the class set.</source>
+        <translation>Für den Klassensatz ist kein Ordner angegeben.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+</context>
+<context>
     <name>TImage</name>
     <message>
         <source>Cannot load the picture %1</source>
         <translation>Das Bild %1 kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TMarkingWindow</name>
+    <message>
+        <source>Marking: class %1 (%2)</source>
+        <translation>Bewertung: Klasse %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Unknown [mol/L]</source>
+        <translation>Unbekannte [mol/L]</translation>
+    </message>
+    <message>
+        <source>First answer</source>
+        <translation>Erste Antwort</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letzte Antwort</translation>
+    </message>
+    <message>
+        <source>Deviation [%]</source>
+        <translation>Abweichung [%]</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Marks by the answer key:</source>
+        <translation>&amp;Bewertung nach dem Lösungsschlüssel:</translation>
+    </message>
+    <message>
+        <source>Marks by the answer key</source>
+        <translation>Bewertung nach dem Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Not counted:</source>
+        <translation>&amp;Nicht gewertet:</translation>
+    </message>
+    <message>
+        <source>Hand-in</source>
+        <translation>Abgabe</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Hand-ins not counted</source>
+        <translation>Nicht gewertete Abgaben</translation>
+    </message>
+    <message>
+        <source>Add &amp;hand-ins…</source>
+        <translation>&amp;Abgaben hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add a &amp;folder…</source>
+        <translation>&amp;Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>Als CSV &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Add hand-ins</source>
+        <translation>Abgaben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Acidora-Abgabe</translation>
+    </message>
+    <message>
+        <source>A folder of hand-ins</source>
+        <translation>Ein Ordner mit Abgaben</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>&amp;Not counted: %1</source>
+        <translation>&amp;Nicht gewertet: %1</translation>
+    </message>
+    <message>
+        <source>Save the marks</source>
+        <translation>Bewertung speichern</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +873,68 @@
     <message>
         <source>Acidora hand-in</source>
         <translation>Acidora-Abgabe</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder %1 already holds %n of the class set&apos;s files: %2. Replace them?</source>
+        <translation>
+            <numerusform>Der Ordner %1 enthält bereits %n Datei des Klassensatzes: %2. Ersetzen?</numerusform>
+            <numerusform>Der Ordner %1 enthält bereits %n Dateien des Klassensatzes: %2. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer key: %1, class %2</source>
+        <translation>Lösungsschlüssel: %1, Klasse %2</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>Toleranz:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Versuche:</translation>
+    </message>
+    <message>
+        <source>Students:</source>
+        <translation>Lernende:</translation>
+    </message>
+    <message>
+        <source>Unknowns</source>
+        <translation>Unbekannte</translation>
+    </message>
+    <message>
+        <source>%1 (%2): equivalence volume %3 ml</source>
+        <translation>%1 (%2): Äquivalenzvolumen %3 ml</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins: the answer key</source>
+        <translation>Abgaben bewerten: der Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Acidora answer key</source>
+        <translation>Acidora-Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins: the hand-ins</source>
+        <translation>Abgaben bewerten: die Abgaben</translation>
+    </message>
+    <message>
+        <source>Save a class set…</source>
+        <translation>Klassensatz speichern…</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins…</source>
+        <translation>Abgaben bewerten…</translation>
+    </message>
+    <message>
+        <source>A class set gives every student an unknown of their own: it is made from a titration simulation with a random concentration, drawn at random for each file.</source>
+        <translation>Ein Klassensatz gibt allen Lernenden eine eigene Unbekannte: Er entsteht aus einer Titrationssimulation mit zufälliger Konzentration, die für jede Datei neu gezogen wird.</translation>
     </message>
 </context>
 <context>

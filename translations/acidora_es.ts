@@ -2,10 +2,210 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TClassSetDialog</name>
+    <message>
+        <source>Save a class set</source>
+        <translation>Guardar un juego para la clase</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Number of students:</source>
+        <translation>&amp;Número de alumnos:</translation>
+    </message>
+    <message>
+        <source>Number of students</source>
+        <translation>Número de alumnos</translation>
+    </message>
+    <message>
+        <source>N&amp;ames, one a line:</source>
+        <translation>N&amp;ombres, uno por línea:</translation>
+    </message>
+    <message>
+        <source>Names, one a line</source>
+        <translation>Nombres, uno por línea</translation>
+    </message>
+    <message>
+        <source>File names &amp;begin with:</source>
+        <translation>Los nombres de archivo &amp;empiezan por:</translation>
+    </message>
+    <message>
+        <source>File names begin with</source>
+        <translation>Los nombres de archivo empiezan por</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>E&amp;legir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Carpeta:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s program</source>
+        <translation>El programa del alumno</translation>
+    </message>
+    <message>
+        <source>Offer &quot;&amp;Show the answer&quot;</source>
+        <translation>Ofrecer «&amp;Mostrar la respuesta»</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver reveal the unknown, not even after the last try</source>
+        <translation>No &amp;revelar nunca la incógnita, ni siquiera tras el último intento</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the lesson&apos;s options while the set-up is open</source>
+        <translation>&amp;Bloquear las opciones de la clase mientras la configuración esté abierta</translation>
+    </message>
+    <message>
+        <source>The class set&apos;s folder</source>
+        <translation>Carpeta del juego</translation>
+    </message>
+    <message>
+        <source>The list of names</source>
+        <translation>La lista de nombres</translation>
+    </message>
+    <message>
+        <source>No folder is given for the class set.</source>
+        <translation>No se ha indicado ninguna carpeta para el juego.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+</context>
+<context>
     <name>TImage</name>
     <message>
         <source>Cannot load the picture %1</source>
         <translation>No se puede cargar la imagen %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMarkingWindow</name>
+    <message>
+        <source>Marking: class %1 (%2)</source>
+        <translation>Corrección: clase %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Unknown [mol/L]</source>
+        <translation>Incógnita [mol/L]</translation>
+    </message>
+    <message>
+        <source>First answer</source>
+        <translation>Primera respuesta</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <source>Deviation [%]</source>
+        <translation>Desviación [%]</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Mostrada</translation>
+    </message>
+    <message>
+        <source>&amp;Marks by the answer key:</source>
+        <translation>&amp;Notas según la clave de respuestas:</translation>
+    </message>
+    <message>
+        <source>Marks by the answer key</source>
+        <translation>Notas según la clave de respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Not counted:</source>
+        <translation>No con&amp;tadas:</translation>
+    </message>
+    <message>
+        <source>Hand-in</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Hand-ins not counted</source>
+        <translation>Entregas no contadas</translation>
+    </message>
+    <message>
+        <source>Add &amp;hand-ins…</source>
+        <translation>Añadir &amp;entregas…</translation>
+    </message>
+    <message>
+        <source>Add a &amp;folder…</source>
+        <translation>Añadir una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Add hand-ins</source>
+        <translation>Añadir entregas</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Entrega de Acidora</translation>
+    </message>
+    <message>
+        <source>A folder of hand-ins</source>
+        <translation>Una carpeta de entregas</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>&amp;Not counted: %1</source>
+        <translation>No con&amp;tadas: %1</translation>
+    </message>
+    <message>
+        <source>Save the marks</source>
+        <translation>Guardar las notas</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tabla CSV</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>No se puede guardar el archivo %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +873,68 @@
     <message>
         <source>Acidora hand-in</source>
         <translation>Entrega de Acidora</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder %1 already holds %n of the class set&apos;s files: %2. Replace them?</source>
+        <translation>
+            <numerusform>La carpeta %1 ya contiene %n archivo del juego: %2. ¿Reemplazarlo?</numerusform>
+            <numerusform>La carpeta %1 ya contiene %n archivos del juego: %2. ¿Reemplazarlos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer key: %1, class %2</source>
+        <translation>Clave de respuestas: %1, clase %2</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>Tolerancia:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Intentos:</translation>
+    </message>
+    <message>
+        <source>Students:</source>
+        <translation>Alumnos:</translation>
+    </message>
+    <message>
+        <source>Unknowns</source>
+        <translation>Incógnitas</translation>
+    </message>
+    <message>
+        <source>%1 (%2): equivalence volume %3 ml</source>
+        <translation>%1 (%2): volumen de equivalencia %3 ml</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins: the answer key</source>
+        <translation>Corregir entregas: la clave de respuestas</translation>
+    </message>
+    <message>
+        <source>Acidora answer key</source>
+        <translation>Clave de respuestas de Acidora</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins: the hand-ins</source>
+        <translation>Corregir entregas: las entregas</translation>
+    </message>
+    <message>
+        <source>Save a class set…</source>
+        <translation>Guardar un juego para la clase…</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins…</source>
+        <translation>Corregir entregas…</translation>
+    </message>
+    <message>
+        <source>A class set gives every student an unknown of their own: it is made from a titration simulation with a random concentration, drawn at random for each file.</source>
+        <translation>Un juego para la clase da a cada alumno su propia incógnita: se hace a partir de una simulación de valoración con concentración aleatoria, sorteada para cada archivo.</translation>
     </message>
 </context>
 <context>

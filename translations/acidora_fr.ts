@@ -2,10 +2,210 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>TClassSetDialog</name>
+    <message>
+        <source>Save a class set</source>
+        <translation>Enregistrer une série pour la classe</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Number of students:</source>
+        <translation>&amp;Nombre d&apos;élèves&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of students</source>
+        <translation>Nombre d&apos;élèves</translation>
+    </message>
+    <message>
+        <source>N&amp;ames, one a line:</source>
+        <translation>N&amp;oms, un par ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Names, one a line</source>
+        <translation>Noms, un par ligne</translation>
+    </message>
+    <message>
+        <source>File names &amp;begin with:</source>
+        <translation>Les noms de fichier &amp;commencent par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File names begin with</source>
+        <translation>Les noms de fichier commencent par</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>C&amp;hoisir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s program</source>
+        <translation>Le programme de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Offer &quot;&amp;Show the answer&quot;</source>
+        <translation>Proposer «&#xa0;&amp;Afficher la réponse&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver reveal the unknown, not even after the last try</source>
+        <translation>Ne &amp;jamais révéler l&apos;inconnue, même après le dernier essai</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the lesson&apos;s options while the set-up is open</source>
+        <translation>&amp;Verrouiller les options de la séance tant que la configuration est ouverte</translation>
+    </message>
+    <message>
+        <source>The class set&apos;s folder</source>
+        <translation>Dossier de la série</translation>
+    </message>
+    <message>
+        <source>The list of names</source>
+        <translation>La liste des noms</translation>
+    </message>
+    <message>
+        <source>No folder is given for the class set.</source>
+        <translation>Aucun dossier n&apos;est indiqué pour la série.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>TImage</name>
     <message>
         <source>Cannot load the picture %1</source>
         <translation>Impossible de charger l&apos;image %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMarkingWindow</name>
+    <message>
+        <source>Marking: class %1 (%2)</source>
+        <translation>Correction&#xa0;: classe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Unknown [mol/L]</source>
+        <translation>Inconnue [mol/L]</translation>
+    </message>
+    <message>
+        <source>First answer</source>
+        <translation>Première réponse</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <source>Deviation [%]</source>
+        <translation>Écart [%]</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Affichée</translation>
+    </message>
+    <message>
+        <source>&amp;Marks by the answer key:</source>
+        <translation>&amp;Notes selon le corrigé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Marks by the answer key</source>
+        <translation>Notes selon le corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Not counted:</source>
+        <translation>Non &amp;comptées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hand-in</source>
+        <translation>Copie rendue</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Hand-ins not counted</source>
+        <translation>Copies rendues non comptées</translation>
+    </message>
+    <message>
+        <source>Add &amp;hand-ins…</source>
+        <translation>Ajouter des co&amp;pies…</translation>
+    </message>
+    <message>
+        <source>Add a &amp;folder…</source>
+        <translation>Ajouter un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Add hand-ins</source>
+        <translation>Ajouter des copies</translation>
+    </message>
+    <message>
+        <source>Acidora hand-in</source>
+        <translation>Copie Acidora</translation>
+    </message>
+    <message>
+        <source>A folder of hand-ins</source>
+        <translation>Un dossier de copies</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>&amp;Not counted: %1</source>
+        <translation>Non &amp;comptées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save the marks</source>
+        <translation>Enregistrer les notes</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tableau CSV</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;:
+%2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +873,68 @@
     <message>
         <source>Acidora hand-in</source>
         <translation>Copie rendue Acidora</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder %1 already holds %n of the class set&apos;s files: %2. Replace them?</source>
+        <translation>
+            <numerusform>Le dossier %1 contient déjà %n fichier de la série&#xa0;: %2. Le remplacer&#x202f;?</numerusform>
+            <numerusform>Le dossier %1 contient déjà %n fichiers de la série&#xa0;: %2. Les remplacer&#x202f;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer key: %1, class %2</source>
+        <translation>Corrigé&#xa0;: %1, classe %2</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>Tolérance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Essais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Students:</source>
+        <translation>Élèves&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknowns</source>
+        <translation>Inconnues</translation>
+    </message>
+    <message>
+        <source>%1 (%2): equivalence volume %3 ml</source>
+        <translation>%1 (%2)&#xa0;: volume à l&apos;équivalence %3&#xa0;ml</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins: the answer key</source>
+        <translation>Corriger les copies&#xa0;: le corrigé</translation>
+    </message>
+    <message>
+        <source>Acidora answer key</source>
+        <translation>Corrigé Acidora</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins: the hand-ins</source>
+        <translation>Corriger les copies&#xa0;: les copies</translation>
+    </message>
+    <message>
+        <source>Save a class set…</source>
+        <translation>Enregistrer une série pour la classe…</translation>
+    </message>
+    <message>
+        <source>Mark hand-ins…</source>
+        <translation>Corriger les copies…</translation>
+    </message>
+    <message>
+        <source>A class set gives every student an unknown of their own: it is made from a titration simulation with a random concentration, drawn at random for each file.</source>
+        <translation>Une série donne à chaque élève sa propre inconnue&#xa0;: elle se fait à partir d&apos;une simulation de titrage à concentration aléatoire, tirée au hasard pour chaque fichier.</translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,9 @@ bool IsOption(const QString &word)
 {
     if (word.size() < 2 || word[0] != u'-')
         return false;
+    // A negative number is a value; the number's reader takes ASCII digits only.
     const QChar second = word[1];
-    return !(second.isDigit() || second == u'.' || second == u',');
+    return !((second >= u'0' && second <= u'9') || second == u'.' || second == u',');
 }
 
 std::optional<QString> LastValue(const QStringList &arguments, const QString &name)

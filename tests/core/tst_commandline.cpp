@@ -388,6 +388,10 @@ void TestCommandLine::tasks_data()
         << u"acidora: --mark cannot be given with --class-set, --students, --names or --out"_s;
     QTest::newRow("marking with an unknown option") << QStringList{mark, u"key.csv"_s, u"a"_s, u"-v"_s} << TTask::Mark
                                                     << u"key.csv|a"_s << u"acidora: unknown option \"-v\""_s;
+    // A dash and a digit of another script: no number, so an option.
+    QTest::newRow("a dash and a digit not ASCII")
+        << QStringList{mark, u"key.csv"_s, u"a"_s, u"-\u0660"_s} << TTask::Mark << u"key.csv|a"_s
+        << u"acidora: unknown option \"-\u0660\""_s;
 }
 
 // The tasks without a window: their values, and the first refusal in the

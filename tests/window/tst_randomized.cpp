@@ -13,9 +13,11 @@
 //
 // Each action is a row of Actions(): a feature adds its own actions there.
 
+#include "app/classsetdialog.h"
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
+#include "app/markingwindow.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
@@ -36,8 +38,10 @@
 #include "curve/plot.h"
 #include "curve/report.h"
 #include "simulation/classnames.h"
+#include "simulation/classset.h"
 #include "simulation/exercise.h"
 #include "simulation/handin.h"
+#include "simulation/marking.h"
 #include "simulation/randomdraw.h"
 #include "simulation/runstop.h"
 #include "simulation/setupfile.h"
@@ -47,8 +51,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -58,9 +65,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <array>
 #include <cmath>
@@ -269,6 +281,9 @@ struct TCompared
     int answers = 0;
     int reveals = 0;
     int handIns = 0;
+    int classSets = 0;
+    int classSetsRefused = 0;
+    int markings = 0;
 };
 TCompared compared;
 
@@ -923,7 +938,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 26> &Actions();
+    static const std::array<TAction, 28> &Actions();
 
     // The actions.
     void MenuItem();
@@ -950,6 +965,9 @@ private:
     // A lesson's set-up with the teacher's locks and a class, opened.
     void OpenLesson();
     void HandIn();
+    // Save a class set... of a random lesson, then one of its files run and answered.
+    void SaveClassSet();
+    void MarkHandIns();
     void ChooseIndicator();
     void MarkEquivalence();
     // The flask in the chosen indicator's colour at the pH shown, and the
@@ -1113,6 +1131,9 @@ private:
     QString savedTo;
     // The set-up saved last in this sequence, to open again.
     QString savedSetup;
+    // The answer key written last, and the hand-ins saved, to mark.
+    QString answerKey;
+    QStringList handInFiles;
     QMetaObject::Connection afterTick;
 
     class TTickWatch : public QObject
@@ -1130,9 +1151,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 26> &TSequence::Actions()
+const std::array<TSequence::TAction, 28> &TSequence::Actions()
 {
-    static const std::array<TAction, 26> actions = {{
+    static const std::array<TAction, 28> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1159,6 +1180,8 @@ const std::array<TSequence::TAction, 26> &TSequence::Actions()
         {"answer the exercise", 4, &TSequence::Answer},
         {"open a lesson with locks", 1, &TSequence::OpenLesson},
         {"hand in", 2, &TSequence::HandIn},
+        {"save a class set", 1, &TSequence::SaveClassSet},
+        {"mark hand-ins", 1, &TSequence::MarkHandIns},
     }};
     return actions;
 }
@@ -1684,7 +1707,142 @@ void TSequence::HandIn()
              qPrintable(where + u": the verdict"_s));
     for (const simulation::THandInAnswer &each : h.Answers)
         QVERIFY2(each.Time <= h.Saved, qPrintable(where + u": an answer's time"_s));
+    handInFiles << savedTo;
     ++compared.handIns;
+}
+
+void TSequence::SaveClassSet()
+{
+    simulation::TSetup s = RandomSetup();
+    s.Calculation = texts::kStart;
+    s.Source = simulation::TSetupSource::Random;
+    s.Exercise = true;
+    s.Locked = false;
+    s.ShowAnswer = true;
+    s.Tries = static_cast<int>(1 + Pick(3));
+    const QString lesson = t.dir.file(u"classlesson-%1.acidora"_s.arg(++saved));
+    t.dir.write(QFileInfo(lesson).fileName(), simulation::WriteSetup(s));
+    QVERIFY2(w.OpenSetup(lesson), qPrintable(t.where + u": the lesson"_s));
+    run.reset();
+    const QString folder = t.dir.file(u"class-%1"_s.arg(saved));
+    QDir().mkpath(folder);
+    // A number of students, or names with blanks, repeats, letters past ASCII and ones refused.
+    static const std::array<QString, 8> pool{u"Ann Lee"_s, u" Bo "_s, u"Ann Lee"_s, u"Zoë Ñúñez"_s,
+                                             u"a/b"_s,     u"07"_s,   u"con"_s,     u"O'Brien-Łukasz"_s};
+    const bool byNames = Pick(2) == 0;
+    QStringList names;
+    for (qsizetype i = 0, n = 1 + Pick(8); byNames && i < n; ++i)
+        names << pool[static_cast<std::size_t>(Pick(pool.size()))];
+    const int number = static_cast<int>(1 + Pick(8));
+    const bool neverReveal = Pick(2) == 0;
+    const qsizetype boxes = t.platform.boxes.size();
+    t.platform.inDialog = [&](QDialog &shown) {
+        auto &dialog = dynamic_cast<TClassSetDialog &>(shown);
+        dialog.edFolder->setText(QDir::toNativeSeparators(folder));
+        if (byNames) {
+            dialog.rbNames->setChecked(true);
+            dialog.edNames->setPlainText(names.join(u'\n'));
+        } else {
+            dialog.spStudents->setValue(number);
+        }
+        dialog.chNeverReveal->setChecked(neverReveal);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+    };
+    w.mCalculationClassSet->trigger();
+    t.platform.inDialog = nullptr;
+    const QString &where = t.where;
+    const simulation::TStudents students =
+        byNames ? simulation::ReadNames(names.join(u'\n'), u"x"_s) : simulation::NumberedStudents(number);
+    QVERIFY2(names.contains(u"a/b"_s) == !students.Error.isEmpty(), qPrintable(t.where + u": "_s + students.Error));
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    const simulation::TAnswerKeyRead key = simulation::ReadAnswerKeyFile(QDir(folder).filePath(u"answer-key.csv"_s));
+    if (!students.Error.isEmpty() || !key.Key) {
+        // A name list refused, or a lesson whose inputs draw no unknown: nothing written, with a box.
+        QVERIFY2(written.isEmpty(), qPrintable(where + u": written "_s + written.join(u", "_s)));
+        QVERIFY2(t.platform.boxes.size() > boxes, qPrintable(where + u": no box"_s));
+        ++compared.classSetsRefused;
+        return;
+    }
+    QVERIFY2(t.platform.boxes.size() == boxes, qPrintable(where + u": "_s + t.platform.boxes.value(boxes).text));
+    QVERIFY2(key.Key->Rows.size() == students.Names.size() && written.size() == students.Names.size() + 1,
+             qPrintable(where + u": the files "_s + written.join(u", "_s)));
+    answerKey = QDir(folder).filePath(u"answer-key.csv"_s);
+    // A name given again is told apart.
+    for (qsizetype i = 0; i < students.Names.size(); ++i)
+        QVERIFY2(key.Key->Rows[i].Student == students.Names[i] &&
+                     QSet<QString>(students.Names.begin(), students.Names.end()).size() == students.Names.size(),
+                 qPrintable(where + u": the key's students"_s));
+
+    // One file opened, run to its stop and answered wrong to its last try.
+    const simulation::TKeyRow &row = key.Key->Rows[Pick(key.Key->Rows.size())];
+    const QString file = QDir(folder).filePath(row.File);
+    const std::optional<simulation::TSetup> opened = simulation::ReadSetupFile(file, w.aAcids, w.aBases).Setup;
+    QVERIFY2(opened && opened->Seed, qPrintable(where + u": "_s + row.File));
+    const simulation::TSetupUnknown drawn = simulation::DrawnUnknown(*opened, *opened->Seed);
+    QVERIFY2(drawn.Error.isEmpty() &&
+                 simulation::UnknownShown(drawn.Settled.Concentration) == simulation::UnknownShown(row.Unknown),
+             qPrintable(where + u": the key's unknown is not the seed's"_s));
+    t.platform.openName = file;
+    w.mCalculationOpen->trigger();
+    run.reset();
+    QVERIFY2(w.CurrentSetup() == *opened, qPrintable(where + u": the file opened"_s));
+    w.btAction->click();
+    QVERIFY2(t.runToEnd(20000) > 0, qPrintable(where + u": the run does not stop"_s));
+    const double hidden = w.sTitration == texts::kAB ? w.rConc1 : w.rConc2;
+    QVERIFY2(hidden == drawn.Settled.Concentration, qPrintable(where + u": the hidden value"_s));
+    TEdit *answer = w.edConc1;
+    for (int i = 0; i < opened->Tries && w.AnswerOpen(); ++i) {
+        t.type(answer, u"50"_s);
+        w.btAction->click();
+    }
+    QVERIFY2(!w.AnswerOpen(), qPrintable(where + u": the answer still open"_s));
+    const bool revealed = answer->text() == simulation::UnknownShown(row.Unknown).replace(u'.', setting.decimal);
+    QVERIFY2(revealed == (opened->Reveal == simulation::TReveal::AfterLastTry && !neverReveal),
+             qPrintable(where + u": revealed "_s + answer->text()));
+    ++compared.classSets;
+}
+
+void TSequence::MarkHandIns()
+{
+    if (answerKey.isEmpty())
+        return;
+    const simulation::TAnswerKeyRead key = simulation::ReadAnswerKeyFile(answerKey);
+    QVERIFY2(key.Key, qPrintable(t.where + u": the key"_s));
+    // The sequence's hand-ins and one for a row of the key, right or wrong.
+    const simulation::TKeyRow &row = key.Key->Rows[Pick(key.Key->Rows.size())];
+    simulation::THandIn h;
+    h.ClassCode = Pick(4) ? row.ClassCode : u"QQ22"_s;
+    h.Student = row.Student;
+    h.SetupFile = Pick(2) ? row.File : QString();
+    h.TriesAllowed = row.Tries;
+    h.Tries = 1;
+    h.Answers = {{Pick(2) ? row.Unknown : row.Unknown * 2, QDateTime::currentDateTimeUtc()}};
+    h.Saved = QDateTime::currentDateTimeUtc();
+    const QString written = t.dir.file(u"marked-%1.acidora-answer"_s.arg(++saved));
+    t.dir.write(QFileInfo(written).fileName(), simulation::WriteHandIn(h));
+    QStringList files = handInFiles;
+    files << written;
+    t.platform.openName = answerKey;
+    t.platform.openNames = files;
+    w.mCalculationMark->trigger();
+    const QString &where = t.where;
+    TMarkingWindow *marking = w.wMarking;
+    QVERIFY2(marking, qPrintable(where + u": no marking window"_s));
+    const simulation::TMarking expected = simulation::Mark(*key.Key, simulation::ReadHandIns(files));
+    const QAbstractItemModel *table = marking->tvMarks->model();
+    QVERIFY2(table->rowCount() == expected.Rows.size() &&
+                 marking->twNotCounted->topLevelItemCount() == expected.NotCounted.size(),
+             qPrintable(where + u": the table's rows"_s));
+    for (qsizetype r = 0; r < expected.Rows.size(); ++r) {
+        const simulation::TMarkRow &e = expected.Rows[r];
+        const simulation::TMarkRow &shown = marking->Marking().Rows[r];
+        QVERIFY2(shown.Student == e.Student && shown.HandInFile == e.HandInFile && shown.LastAnswer == e.LastAnswer &&
+                     shown.Tries == e.Tries && table->index(static_cast<int>(r), 0).data().toString() == e.Student,
+                 qPrintable(where + u": the row of "_s + e.Student));
+    }
+    marking->close();
+    delete marking;
+    ++compared.markings;
 }
 
 void TSequence::ChooseIndicator()
@@ -2008,10 +2166,10 @@ private Q_SLOTS:
               compared.colourPauses, compared.colourFullFlasks, compared.meterFullFlasks);
         qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
               "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
-              "set-ups saved or opened, %d hand-ins",
+              "set-ups saved or opened, %d hand-ins; %d class sets (%d refused), %d markings",
               compared.pH, compared.curves, compared.runs, compared.exerciseStops, compared.answers, compared.reveals,
               compared.copies, compared.saves, compared.prints, compared.keeps, compared.clears, compared.setups,
-              compared.handIns);
+              compared.handIns, compared.classSets, compared.classSetsRefused, compared.markings);
     }
     void randomActions_data();
     void randomActions();

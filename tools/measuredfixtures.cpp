@@ -5,6 +5,7 @@
 // in litres would write them.
 //   acidora-measuredfixtures <folder>
 #include "chemistry/equilibrium.h"
+#include "tools/measuredtruths.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace {
+
+using measuredtruths::AceticPH;
+using measuredtruths::AmmoniaPH;
+using measuredtruths::StrongPH;
 
 constexpr double kNoise = 0.02;
 
@@ -75,33 +80,6 @@ std::string Comma(std::string text)
         if (c == '.')
             c = ',';
     return text;
-}
-
-double StrongPH(double volume)
-{
-    chemistry::TEquilibrium mixture;
-    mixture.StrongH = 0.0800 * 25 / (25 + volume);
-    mixture.StrongOH = 0.100 * volume / (25 + volume);
-    return -std::log10(chemistry::SolveConcH(mixture));
-}
-
-double AceticPH(double volume)
-{
-    chemistry::TEquilibrium mixture;
-    mixture.WeakAcid = 0.100 * 25 / (25 + volume);
-    mixture.Ka = std::pow(10.0, -4.76);
-    mixture.StrongOH = 0.100 * volume / (25 + volume);
-    return -std::log10(chemistry::SolveConcH(mixture));
-}
-
-// 20 ml of 0.100 M ammonia by 0.100 M HCl.
-double AmmoniaPH(double volume)
-{
-    chemistry::TEquilibrium mixture;
-    mixture.WeakBase = 0.100 * 20 / (20 + volume);
-    mixture.Kb = std::pow(10.0, -4.75);
-    mixture.StrongH = 0.100 * volume / (20 + volume);
-    return -std::log10(chemistry::SolveConcH(mixture));
 }
 
 // H3PO4 with NaOH: h + Na+ = Kw/h + c·(K1 h² + 2 K1K2 h + 3 K1K2K3)/D, by

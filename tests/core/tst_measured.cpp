@@ -7,6 +7,7 @@
 #include "measured/analysis.h"
 #include "measured/fit.h"
 #include "measured/reader.h"
+#include "tools/measuredtruths.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +31,10 @@ Q_DECLARE_METATYPE(measured::TFitFault)
 Q_DECLARE_METATYPE(chemistry::TTitrationSetUp)
 
 namespace {
+
+using measuredtruths::AceticPH;
+using measuredtruths::AmmoniaPH;
+using measuredtruths::StrongPH;
 
 const chemistry::RegionalFormat kDot{u'.', u',', false};
 const chemistry::RegionalFormat kComma{u',', u'.', true};
@@ -78,34 +83,6 @@ QList<TPoint> Curve(double from, double to, double step, const std::function<dou
         points.append({v, pH(v), 0});
     }
     return points;
-}
-
-// Noise-free truths from the exact charge balance, as the fixtures' tool has them.
-double StrongPH(double v)
-{
-    chemistry::TEquilibrium m;
-    m.StrongH = 0.0800 * 25 / (25 + v);
-    m.StrongOH = 0.100 * v / (25 + v);
-    return -std::log10(chemistry::SolveConcH(m));
-}
-
-double AceticPH(double v)
-{
-    chemistry::TEquilibrium m;
-    m.WeakAcid = 0.100 * 25 / (25 + v);
-    m.Ka = std::pow(10.0, -4.76);
-    m.StrongOH = 0.100 * v / (25 + v);
-    return -std::log10(chemistry::SolveConcH(m));
-}
-
-// 20 ml of 0.100 M ammonia by 0.100 M HCl: the equivalence at 20 ml.
-double AmmoniaPH(double v)
-{
-    chemistry::TEquilibrium m;
-    m.WeakBase = 0.100 * 20 / (20 + v);
-    m.Kb = std::pow(10.0, -4.75);
-    m.StrongH = 0.100 * v / (20 + v);
-    return -std::log10(chemistry::SolveConcH(m));
 }
 
 // A titration as the window sets it up; the flask's concentration is what a fit finds.

@@ -61,15 +61,17 @@ QString CsvText(const TPlotRecord &record, const TCsvFormat &format)
     return CsvText(std::vector<TCsvCurve>{{&record, {}}}, format);
 }
 
+QString CsvRow(const QStringList &fields, const TCsvFormat &format)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(CsvField(field, format.Field));
+    return quoted.join(format.Field) + u"\r\n"_s;
+}
+
 QString CsvText(const std::vector<TCsvCurve> &curves, const TCsvFormat &format)
 {
-    const QString rowEnd = u"\r\n"_s;
-    auto row = [&format, &rowEnd](const QStringList &fields) {
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted.append(CsvField(field, format.Field));
-        return quoted.join(format.Field) + rowEnd;
-    };
+    auto row = [&format](const QStringList &fields) { return CsvRow(fields, format); };
     QString text;
     QStringList legends;
     QStringList header;

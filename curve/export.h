@@ -43,6 +43,8 @@ TCsvFormat CsvFormatFor(QChar decimal);
 // row ended by CR LF; a field holding the separator, a quote or a line break
 // is quoted with its quotes doubled.
 QString CsvText(const TPlotRecord &record, const TCsvFormat &format);
+// One row of such a table, its fields quoted where needed, with its row end.
+QString CsvRow(const QStringList &fields, const TCsvFormat &format);
 // Curves side by side, a column pair each; with more than one, a first row
 // heads each pair with its legend, and a shorter curve leaves its fields
 // empty below its end. One curve gives CsvText's table.

@@ -33,18 +33,6 @@ constexpr int kCrossPenWidth = 2;
 constexpr int kLabelGaps[] = {6, 14, 30, 60};
 constexpr int kDecimals = 2;
 
-QSize TextSize(const TCanvas &canvas, const QString &text)
-{
-    return QFontMetrics(canvas.Font())
-        .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text)
-        .size();
-}
-
-QRect LabelArea(const TGraphArea &area)
-{
-    return QRect(QPoint(area.Left + kTickReach, area.Top), QPoint(area.Right, area.Bottom - kTickReach));
-}
-
 bool Crosses(const QRect &rect, const std::vector<QPoint> &polyline)
 {
     const QRect reach = rect.adjusted(-kCurveReach, -kCurveReach, kCurveReach, kCurveReach);
@@ -72,6 +60,18 @@ void SetPlainPen(TCanvas &canvas)
 
 } // namespace
 
+QSize TextSize(const TCanvas &canvas, const QString &text)
+{
+    return QFontMetrics(canvas.Font())
+        .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text)
+        .size();
+}
+
+QRect LabelArea(const TGraphArea &area)
+{
+    return QRect(QPoint(area.Left + kTickReach, area.Top), QPoint(area.Right, area.Bottom - kTickReach));
+}
+
 std::vector<QPoint> CurvePixels(const TTitrationValues &points, double fullVolume, const TGraphArea &area)
 {
     std::vector<QPoint> pixels;
@@ -85,10 +85,17 @@ std::vector<QPoint> CurvePixels(const TTitrationValues &points, double fullVolum
 QRect PlaceLabel(const std::vector<QRect> &candidates, const QRect &inside, const std::vector<QPoint> &polyline,
                  const std::vector<QRect> &taken)
 {
+    return PlaceLabelAmong(candidates, inside, std::vector<std::vector<QPoint>>{polyline}, taken);
+}
+
+QRect PlaceLabelAmong(const std::vector<QRect> &candidates, const QRect &inside,
+                      const std::vector<std::vector<QPoint>> &polylines, const std::vector<QRect> &taken)
+{
     for (const QRect &candidate : candidates) {
         const bool free = std::none_of(taken.begin(), taken.end(),
                                        [&candidate](const QRect &other) { return other.intersects(candidate); });
-        if (inside.contains(candidate) && free && !Crosses(candidate, polyline))
+        const auto crosses = [&candidate](const std::vector<QPoint> &polyline) { return Crosses(candidate, polyline); };
+        if (inside.contains(candidate) && free && std::none_of(polylines.begin(), polylines.end(), crosses))
             return candidate;
     }
     if (candidates.empty())

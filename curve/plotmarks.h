@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -50,6 +51,11 @@ struct TGraphArea
     int Bottom = 0;
 };
 
+// The size of a text in the canvas's font.
+QSize TextSize(const TCanvas &canvas, const QString &text);
+// Where labels may go: the graph, less the axes' ticks.
+QRect LabelArea(const TGraphArea &area);
+
 // A curve's points in pixels, as PlotTitrationCurve places them.
 std::vector<QPoint> CurvePixels(const TTitrationValues &points, double fullVolume, const TGraphArea &area);
 
@@ -59,6 +65,9 @@ std::vector<QPoint> CurvePixels(const TTitrationValues &points, double fullVolum
 // area where none does.
 QRect PlaceLabel(const std::vector<QRect> &candidates, const QRect &inside, const std::vector<QPoint> &polyline,
                  const std::vector<QRect> &taken);
+// The same, clear of several lines, each drawn apart.
+QRect PlaceLabelAmong(const std::vector<QRect> &candidates, const QRect &inside,
+                      const std::vector<std::vector<QPoint>> &polylines, const std::vector<QRect> &taken);
 
 // Rows of pixels between the range's ends, between the axes, each in a pale
 // form of the indicator's colour at its pH; the indicator's name inside the

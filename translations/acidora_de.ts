@@ -1548,6 +1548,30 @@
         <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
         <translation>%1 ml, pH %2 ≠ pKS %3: beide schwach</translation>
     </message>
+    <message>
+        <source>fraction</source>
+        <extracomment>The species diagram&apos;s vertical axis: the share of each species, from 0 to 1.</extracomment>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Species of %1 from pH 0 to 14: %2</source>
+        <extracomment>For a screen reader: %1 the acid or base, %2 its species.</extracomment>
+        <translation>Teilchenarten von %1 von pH 0 bis 14: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <extracomment>A species and its share in per cent: &quot;H₂PO₄⁻ 50 %&quot;.</extracomment>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>; at pH %1: %2</source>
+        <extracomment>After the species: %1 the mixture&apos;s pH, %2 the species that the mixture holds most of.</extracomment>
+        <translation>; bei pH %1: %2</translation>
+    </message>
+    <message>
+        <source>Species of %1 against pH</source>
+        <translation>Teilchenarten von %1 in Abhängigkeit vom pH-Wert</translation>
+    </message>
 </context>
 <context>
     <name>datafile</name>

@@ -1548,6 +1548,30 @@
         <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
         <translation>%1 ml, pH %2 ≠ pKa %3: ambos débiles</translation>
     </message>
+    <message>
+        <source>fraction</source>
+        <extracomment>The species diagram&apos;s vertical axis: the share of each species, from 0 to 1.</extracomment>
+        <translation>fracción</translation>
+    </message>
+    <message>
+        <source>Species of %1 from pH 0 to 14: %2</source>
+        <extracomment>For a screen reader: %1 the acid or base, %2 its species.</extracomment>
+        <translation>Especies de %1 de pH 0 a 14: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <extracomment>A species and its share in per cent: &quot;H₂PO₄⁻ 50 %&quot;.</extracomment>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>; at pH %1: %2</source>
+        <extracomment>After the species: %1 the mixture&apos;s pH, %2 the species that the mixture holds most of.</extracomment>
+        <translation>; a pH %1: %2</translation>
+    </message>
+    <message>
+        <source>Species of %1 against pH</source>
+        <translation>Especies de %1 en función del pH</translation>
+    </message>
 </context>
 <context>
     <name>datafile</name>

@@ -3,6 +3,7 @@
 #include "app/keptcurves.h"
 #include "app/scaledview.h"
 #include "app/shapes.h"
+#include "app/speciesview.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -290,6 +291,10 @@ void TfTitration::UpdateAccessibleNames()
 
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
+    if (ShowsSpecies()) {
+        DescribeSpecies();
+        return;
+    }
     const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
     const QChar separator = chemistry::Regional().decimal;
     QString description = curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
@@ -302,9 +307,16 @@ void TfTitration::DescribeCurve(double equivalenceVolume)
     UpdateAccessibleNames();
 }
 
+void TfTitration::DescribeSpecies()
+{
+    // Unticked, a blank or live plot has no description.
+    SetDescription(imCurve, ShowsSpecies() ? SpeciesView().Description() : QString());
+    UpdateAccessibleNames();
+}
+
 void TfTitration::DescribeBlankCurve()
 {
-    SetDescription(imCurve, {});
+    SetDescription(imCurve, ShowsSpecies() ? SpeciesView().Description() : QString());
     // The results it spoke are cleared with the curve.
     if (m_announcement)
         m_announcement->hide();

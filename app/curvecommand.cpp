@@ -47,7 +47,7 @@ void TfTitration::CurveCommand()
         // No curve and no equivalence values: the displays stay reset, the
         // graph loses an earlier curve's title, the flask keeps what the
         // inputs showed.
-        SetCaption(laTitration, tr("Titration"));
+        SetPlotTitle(tr("Titration"));
         Platform().MessageBox(this, texts::kAppName,
                               result.Outcome == curve::TCurveOutcome::NoCrossing ? NoCrossingMessage()
                                                                                  : EquivalenceTooFarMessage(),
@@ -79,7 +79,7 @@ void TfTitration::CurveCommand()
 void TfTitration::DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title,
                            const QString &xLabel, const QString &yLabel)
 {
-    SetCaption(laTitration, title);
+    SetPlotTitle(title);
     curve::DrawAxes(image->Canvas(), left, right, top, bottom, xLabel, yLabel);
     image->Changed();
 }
@@ -91,14 +91,17 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     const bool ab = titration == texts::kAB;
     const QString analyte = (ab ? cobAcids : cobBases)->currentText();
     const QString titrant = (ab ? cobBases : cobAcids)->currentText();
-    SetCaption(laTitration, curve::CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
+    SetPlotTitle(curve::CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
     const QString xLabel = titrant + u" [ml]"_s;
     if (image != imCurve) {
         curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel);
     } else {
         ShowComputedPlot(xLabel);
         KeptCurves().ComputedCurvePlotted(xLabel);
-        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, PlotExtras());
+        if (ShowsSpecies())
+            RedrawPlot();
+        else
+            curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, PlotExtras());
     }
     image->Changed();
 }

@@ -416,6 +416,8 @@ void TfTitration::PlotHiddenPoints(const std::vector<QPointF> &points)
         PlotPoint(point.x());
     }
     rPH = shown;
+    // The species diagram may show the pH from now on.
+    UpdateSpeciesItem();
 }
 
 bool TfTitration::ExerciseHides() const

@@ -59,6 +59,8 @@ public:
     simulation::THandIn HandIn() const;
     // An exercise by colour whose pH is not to be seen yet.
     bool ByColour() const { return m_byColour && Hides(); }
+    // By colour, the pH stays out of sight until the answer is revealed, also after the last try.
+    bool KeepsPHHidden() const { return m_byColour && m_phase != TPhase::None && m_phase != TPhase::Revealed; }
     // Where the answer field opens: at the equivalence point, paused by the
     // student (the run may resume), or at a full flask.
     enum class TOpening { Equivalence, Paused, FlaskFull };

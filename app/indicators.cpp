@@ -119,7 +119,8 @@ void TfTitration::MarkEquivalence(double volume, double pH)
 {
     m_shownPlot.Equivalence =
         curve::TPlotMark{volume, pH, curve::EquivalenceLabel(volume, pH, chemistry::Regional().decimal)};
-    if (m_markEquivalence)
+    MarkSpeciesPH(pH);
+    if (m_markEquivalence && !ShowsSpecies())
         RedrawPlot();
 }
 
@@ -130,6 +131,13 @@ void TfTitration::ForgetPlot()
 
 void TfTitration::RedrawPlot()
 {
+    // The species diagram, while it is shown, is what the plot shows.
+    if (ShowsSpecies()) {
+        DrawSpeciesPlot();
+        return;
+    }
+    if (m_speciesDrawn)
+        LeaveSpeciesPlot();
     curve::TCanvas &canvas = imCurve->Canvas();
     const curve::TGraphArea area{iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
     switch (m_shownPlot.Kind) {

@@ -57,6 +57,8 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
         liquidColour = LiquidColourAt(chemistry::kMinPH, colour::kRed);
     else
         liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
+    FollowSpeciesPartners();
+    UpdateSpeciesItem();
     ClearGraph(imCurve);
     DescribeBlankCurve();
     m_exercise->MaskTypedVolume(calculation);
@@ -70,6 +72,8 @@ void TfTitration::ClearGraph(TImage *image)
         aPlotted = {};
         aCurveMarks = {};
         ForgetPlot();
+        // The species diagram stays, without its line.
+        MarkSpeciesPH(std::nullopt);
     }
 }
 
@@ -123,7 +127,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
         }
         picture = byDirection;
     }
-    SetCaption(laTitration, tr("Titration"));
+    SetPlotTitle(tr("Titration"));
     // A picture that cannot be loaded does not stop the mode change; it is
     // reported once the window is set up.
     QString loadError;

@@ -64,6 +64,7 @@ void TfTitration::PHCommand()
     Neutralise(ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     iLiquidColour = LiquidColourAt(rPH, chemistry::ResultLiquidColour(rPH));
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+    MarkSpeciesPH(rPH);
     edVol1->setFocus();
     AnnounceResults();
 }

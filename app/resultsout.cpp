@@ -4,6 +4,7 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/platform.h"
+#include "app/speciesview.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/numconv.h"
@@ -193,7 +194,7 @@ void TResultsOut::EnableResultsOut(bool onlyWhatActs)
     const bool results = curve::HasResults(w.ShownReport());
     w.acCopyPicture->setEnabled(!onlyWhatActs || drawn);
     w.acSavePicture->setEnabled(!onlyWhatActs || drawn);
-    w.acSaveData->setEnabled(!onlyWhatActs || !w.aPlotted.Points.empty());
+    w.acSaveData->setEnabled(!onlyWhatActs || !w.aPlotted.Points.empty() || w.ShowsSpecies());
     w.acPrint->setEnabled(!onlyWhatActs || drawn || results);
     w.acCopyResults->setEnabled(!onlyWhatActs || results);
 }
@@ -247,6 +248,8 @@ curve::TReportPage TfTitration::ShownPage() const
 
 QString TResultsOut::ExportName() const
 {
+    if (m_window.ShowsSpecies())
+        return m_window.SpeciesView().ExportName();
     if (!m_window.aPlotted.Titrant.isEmpty())
         return curve::ExportBaseName(m_window.aPlotted.Analyte, m_window.aPlotted.Titrant);
     if (m_window.sAcid.isEmpty() || m_window.sBase.isEmpty())
@@ -304,13 +307,16 @@ void TResultsOut::SavePictureClick()
 
 void TResultsOut::SaveDataClick()
 {
-    if (m_window.aPlotted.Points.empty())
+    const bool species = m_window.ShowsSpecies();
+    if (m_window.aPlotted.Points.empty() && !species)
         return;
     const curve::TSaveTarget target =
         AskSaveName(TfTitration::tr("Save data"), {{TfTitration::tr("CSV table"), u"csv"_s}});
     if (target.FileName.isEmpty())
         return;
-    const QByteArray text = m_window.KeptCurves().CsvText(curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
+    const curve::TCsvFormat format = curve::CsvFormatFor(chemistry::Regional().decimal);
+    const QByteArray text =
+        (species ? m_window.SpeciesView().CsvText(format) : m_window.KeptCurves().CsvText(format)).toUtf8();
     SaveAtomically(target.FileName, text);
 }
 

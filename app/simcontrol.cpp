@@ -58,6 +58,7 @@ void TfTitration::SimulationStart()
     rLastPH = kNoPoint;
     if (run.Hides)
         m_exercise->Begin(toFullFlask);
+    UpdateSpeciesItem();
     SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();
@@ -95,6 +96,8 @@ void TfTitration::tiTitrationTimer()
     ColourLiquid();
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     PlotPoint(volume);
+    if (lastStep)
+        MarkSpeciesPH(rPH);
     StopAtEquivalence(lastStep);
     NextDrop();
 }
@@ -168,7 +171,9 @@ void TfTitration::PlotPoint(double volume)
         if (y1 >= iGraphTop && y1 <= iGraphBottom)
             canvas.MoveTo(curve::PlotX(iGraphLeft, iGraphRight, volume, volumeAxis), y1);
         imCurve->Changed();
-    } else {
+        if (ShowsSpecies())
+            RedrawPlot();
+    } else if (!ShowsSpecies()) {
         const QRect drawn = curve::PlotLiveSegment(canvas, area, volumeAxis, {rLastVol, rLastPH}, {volume, rPH});
         // Only the new segment needs repainting.
         if (!drawn.isEmpty())

@@ -46,6 +46,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     SetUpKeyboard();
     m_resultsOut = new TResultsOut(*this);
     m_keptCurves = new TKeptCurves(*this);
+    CreateSpeciesItem();
     CreateSpeedMenu();
     m_exercise = new TExercise(*this);
     acShowAnswer = m_exercise->ShowAnswerAction;

@@ -41,6 +41,7 @@ class TMarkingWindow;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
+class TSpeciesView;
 class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
@@ -380,6 +381,8 @@ public:
     // The curve command and the plot on an image of the window; DrawAxes and
     // PlotTitrationCurve give laTitration the plot's title (curvecommand.cpp).
     void CurveCommand();
+    // The plot's title: the caption of laTitration, unless the species diagram shows its own.
+    void SetPlotTitle(const QString &title);
     void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
                   const QString &yLabel);
     void PlotTitrationCurve(const QString &titration, TImage *image, const curve::TTitrationValues &points, int left,
@@ -423,6 +426,8 @@ public:
     void UpdateAccessibleNames();
     void DescribeCurve(double equivalenceVolume);
     void DescribeBlankCurve();
+    // The species diagram's description while it is shown, none otherwise.
+    void DescribeSpecies();
     void NameFlask(double flaskVol);
     void DescribeFlask(double flaskVol, double content, std::int32_t colour);
     // What a screen reader speaks when results appear in fields that never
@@ -629,6 +634,32 @@ public:
 
 private:
     void UpdateExerciseItems();
+
+public:
+    // The species diagram, past the designed items (species.cpp): "Show
+    // species" in the plot's menu; TSpeciesView holds it (speciesview.h).
+    // Ticked with a weak or polyprotic partner, the plot is the diagram with
+    // a line at the mixture's pH; RedrawPlot decides.
+    QAction *acShowSpecies = nullptr;
+    bool ShowsSpecies() const;
+    const TSpeciesView &SpeciesView() const { return *m_species; }
+    void SetShowSpecies(bool on);
+    // The item's state and what the plot shows follow the exercise.
+    void UpdateSpeciesItem();
+
+private:
+    void CreateSpeciesItem();
+    // The lists' partners, outside a run.
+    void FollowSpeciesPartners();
+    // The mixture's pH where the diagram draws its line; none clears it.
+    void MarkSpeciesPH(std::optional<double> pH);
+    void DrawSpeciesPlot();
+    // The plot's own title and description again, the blank plot cleared.
+    void LeaveSpeciesPlot();
+    TSpeciesView *m_species = nullptr;
+    // The plot's canvas shows the diagram.
+    bool m_speciesDrawn = false;
+    QString m_plotTitle;
 
 private:
     void CreateSpeedMenu();

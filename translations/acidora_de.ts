@@ -209,6 +209,17 @@
     </message>
 </context>
 <context>
+    <name>TSpeciesView</name>
+    <message>
+        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
+        <translation>Der Anteil jeder Teilchenart von %1 in Abhängigkeit vom pH-Wert, dazu der pH-Wert der Mischung</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
+        <translation>%1 und %2 sind stark und vollständig protolysiert: Es gibt keine Teilchenarten zu zeigen. Dazu eine schwache oder mehrprotonige Säure oder Base wählen.</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -935,6 +946,10 @@
     <message>
         <source>A class set gives every student an unknown of their own: it is made from a titration simulation with a random concentration, drawn at random for each file.</source>
         <translation>Ein Klassensatz gibt allen Lernenden eine eigene Unbekannte: Er entsteht aus einer Titrationssimulation mit zufälliger Konzentration, die für jede Datei neu gezogen wird.</translation>
+    </message>
+    <message>
+        <source>Show species</source>
+        <translation>Teilchenarten zeigen</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,17 @@
     </message>
 </context>
 <context>
+    <name>TSpeciesView</name>
+    <message>
+        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
+        <translation>La fracción de cada especie de %1 en función del pH, y el pH de la mezcla</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
+        <translation>%1 y %2 son fuertes y están totalmente disociados: no hay especies que mostrar. Elige un ácido o una base débil, o un ácido poliprótico.</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -935,6 +946,10 @@
     <message>
         <source>A class set gives every student an unknown of their own: it is made from a titration simulation with a random concentration, drawn at random for each file.</source>
         <translation>Un juego para la clase da a cada alumno su propia incógnita: se hace a partir de una simulación de valoración con concentración aleatoria, sorteada para cada archivo.</translation>
+    </message>
+    <message>
+        <source>Show species</source>
+        <translation>Mostrar especies</translation>
     </message>
 </context>
 <context>

@@ -505,7 +505,7 @@ void TestResultsOut::curveMenu()
         QTest::keyClick(f.w->edVol1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     };
-    // Past the designed items, behind separators: the mark, then the kept curves.
+    // Past the designed items, behind separators: the mark, the kept curves, the species.
     const QStringList texts{u"Copy picture"_s,
                             u"Save picture\u2026"_s,
                             u"Save data\u2026"_s,
@@ -516,11 +516,15 @@ void TestResultsOut::curveMenu()
                             u"Mark the equivalence point"_s,
                             QString(),
                             u"Keep for comparison"_s,
-                            u"Clear kept curves"_s};
+                            u"Clear kept curves"_s,
+                            QString(),
+                            u"Show species"_s};
     const QList<QKeySequence> keys{QKeySequence(u"Ctrl+Shift+C"_s),
                                    QKeySequence(u"Ctrl+S"_s),
                                    QKeySequence(u"Ctrl+Shift+S"_s),
                                    QKeySequence(u"Ctrl+P"_s),
+                                   QKeySequence(),
+                                   QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
@@ -547,7 +551,8 @@ void TestResultsOut::curveMenu()
     const auto [shown, shortcuts, enabledEmpty] = states(menu);
     QCOMPARE(shown, texts);
     QCOMPARE(shortcuts, keys);
-    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, true, true, false, false}));
+    QCOMPARE(enabledEmpty,
+             (QList<bool>{false, false, false, false, true, false, true, true, true, false, false, true, false}));
     menu->close();
     // Closed, the shortcuts act again.
     QVERIFY(f.w->acSavePicture->isEnabled());
@@ -557,7 +562,7 @@ void TestResultsOut::curveMenu()
     menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(std::get<2>(states(menu)),
-             (QList<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+             (QList<bool>{true, true, true, true, true, true, true, true, true, true, false, true, false}));
     QVERIFY(TOut::choose(menu, u"Copy picture"_s));
     QCOMPARE(f.platform.copiedImages.size(), 1);
     QCOMPARE(f.platform.copiedImages.first(),
@@ -570,7 +575,7 @@ void TestResultsOut::curveMenu()
     menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(std::get<2>(states(menu)),
-             (QList<bool>{true, true, false, true, true, true, true, true, true, false, false}));
+             (QList<bool>{true, true, false, true, true, true, true, true, true, false, false, true, false}));
     menu->close();
 }
 

@@ -259,7 +259,8 @@ void TfTitration::UpdateAccessibleNames()
         SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
     if (AnswerOpen())
         SetDescription(edConc1, tr("Your answer: the concentration of the solution in the flask"));
-    const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
+    const QString atEquivalence =
+        m_plot->ShowsEquivalenceValues() ? tr("Value at the titration equivalence point") : QString();
     for (const TLabelledField &each : ResultFields()) {
         // The labels of pH and pOH name the solution already.
         const bool ofSolution = each.Field == edPH || each.Field == edPOH;
@@ -290,15 +291,7 @@ void TfTitration::UpdateAccessibleNames()
 
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
-    const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
-    const QChar separator = chemistry::Regional().decimal;
-    QString description = curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
-                          curve::CurveMarksDescription(aCurveMarks, separator) +
-                          curve::BandDescription(Indicator(), aCurve, equivalenceVolume, separator);
-    const QString kept = curve::KeptDescription(KeptCurves().Kept());
-    if (!kept.isEmpty())
-        description += u"; "_s + kept;
-    SetDescription(imCurve, description);
+    SetDescription(imCurve, m_plot->Description(equivalenceVolume));
     UpdateAccessibleNames();
 }
 

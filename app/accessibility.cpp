@@ -1,9 +1,9 @@
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
+#include "app/plotview.h"
 #include "app/scaledview.h"
 #include "app/shapes.h"
-#include "app/speciesview.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -260,7 +260,8 @@ void TfTitration::UpdateAccessibleNames()
         SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
     if (AnswerOpen())
         SetDescription(edConc1, tr("Your answer: the concentration of the solution in the flask"));
-    const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
+    const QString atEquivalence =
+        m_plot->ShowsEquivalenceValues() ? tr("Value at the titration equivalence point") : QString();
     for (const TLabelledField &each : ResultFields()) {
         // The labels of pH and pOH name the solution already.
         const bool ofSolution = each.Field == edPH || each.Field == edPOH;
@@ -291,32 +292,23 @@ void TfTitration::UpdateAccessibleNames()
 
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
-    if (ShowsSpecies()) {
-        DescribeSpecies();
-        return;
-    }
-    const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
-    const QChar separator = chemistry::Regional().decimal;
-    QString description = curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
-                          curve::CurveMarksDescription(aCurveMarks, separator) +
-                          curve::BandDescription(Indicator(), aCurve, equivalenceVolume, separator);
-    const QString kept = curve::KeptDescription(KeptCurves().Kept());
-    if (!kept.isEmpty())
-        description += u"; "_s + kept;
-    SetDescription(imCurve, description);
+    SetDescription(imCurve, m_plot->Description(equivalenceVolume));
     UpdateAccessibleNames();
 }
 
-void TfTitration::DescribeSpecies()
+void TfTitration::DescribeShownView()
 {
-    // Unticked, a blank or live plot has no description.
-    SetDescription(imCurve, ShowsSpecies() ? SpeciesView().Description() : QString());
+    if (m_plot->ShownView() != TPlotView::kCurveView)
+        SetDescription(imCurve, m_plot->Description(0));
+    else if (m_plot->Kind() != TPlotView::TKind::Computed)
+        SetDescription(imCurve, {});
     UpdateAccessibleNames();
 }
 
 void TfTitration::DescribeBlankCurve()
 {
-    SetDescription(imCurve, ShowsSpecies() ? SpeciesView().Description() : QString());
+    // The species diagram is shown on a blank plot too.
+    SetDescription(imCurve, ShowsSpecies() ? m_plot->Description(0) : QString());
     // The results it spoke are cleared with the curve.
     if (m_announcement)
         m_announcement->hide();

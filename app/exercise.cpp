@@ -3,6 +3,7 @@
 #include "app/editfield.h"
 #include "app/optionitems.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -60,7 +61,6 @@ void TExercise::Begin(bool toFullFlask)
     m_phase = TPhase::Hiding;
     m_byColour = !w.mOptionsSimulationPHMeter->isChecked();
     m_toFullFlask = toFullFlask;
-    m_hiddenPoints.clear();
     if (m_byColour) {
         // No pH meter: its field is not there, and the run gives nothing from which the pH could be read.
         for (QWidget *each : {static_cast<QWidget *>(w.laPH), static_cast<QWidget *>(w.edPH)})
@@ -91,7 +91,6 @@ void TExercise::Cleared()
     ShowPHMeter();
     m_byColour = false;
     m_toFullFlask = false;
-    m_hiddenPoints.clear();
     Reset();
 }
 
@@ -310,7 +309,7 @@ void TExercise::Reveal(const QString &verdict)
     MaskTypedVolume(w.sCalculation);
     ShowPHMeter();
     // The curve the pH meter would have drawn.
-    w.PlotHiddenPoints(m_hiddenPoints);
+    w.PlotHiddenPoints();
     // The results of the stop, as the designed run shows them.
     w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
     w.edConc1->setText(HiddenShown());
@@ -408,14 +407,12 @@ bool TfTitration::ExerciseByColour() const
     return m_exercise->ByColour();
 }
 
-void TfTitration::PlotHiddenPoints(const std::vector<QPointF> &points)
+void TfTitration::PlotHiddenPoints()
 {
-    const double shown = rPH;
-    for (const QPointF &point : points) {
-        rPH = point.y();
-        PlotPoint(point.x());
-    }
-    rPH = shown;
+    // A copy: the points drawn are the plot's own from now on.
+    const curve::TTitrationValues hidden = m_plot->HiddenPoints();
+    for (const curve::TTitrationValue &point : hidden)
+        PlotPoint(point.Volume, point.PH);
     // The species diagram may show the pH from now on.
     UpdateSpeciesItem();
 }

@@ -29,10 +29,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointF>
 #include <QString>
-
-#include <vector>
 
 class QAction;
 class QPoint;
@@ -81,8 +78,6 @@ public:
     void OpenAnswer(TOpening opening = TOpening::Equivalence);
     // Resume after Pause in an exercise by colour: the answer field closes, nothing counted.
     void Resumed();
-    // A point of the live curve not drawn in an exercise by colour, drawn at the reveal.
-    void KeepHiddenPoint(double volume, double pH) { m_hiddenPoints.push_back({volume, pH}); }
     void Check();
     void ShowAnswer();
     // The answer field's menu at a point of it: its own items and "Show the answer".
@@ -125,5 +120,4 @@ private:
     bool m_shown = false;
     bool m_byColour = false;
     bool m_toFullFlask = false;
-    std::vector<QPointF> m_hiddenPoints;
 };

@@ -1,10 +1,10 @@
 // Indicators and the equivalence mark: the window's part. The chosen
 // indicator is one member; every liquid colour is asked of LiquidColourAt,
-// and the plot is drawn with PlotExtras, so choosing another indicator or the
-// mark colours the flask and draws the plot shown anew at once.
+// and the plot view draws the band and the mark, so choosing another
+// indicator or the mark colours the flask and draws the plot shown anew at once.
 
 #include "app/image.h"
-#include "app/keptcurves.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
@@ -62,16 +62,13 @@ void TfTitration::SetIndicator(chemistry::TIndicator indicator)
     }
     if (rFlaskContent > 0 && !(rFlaskContent > rFlaskVol))
         DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
-    RedrawPlot();
+    m_plot->SetBand(indicator);
 }
 
 void TfTitration::SetMarkEquivalence(bool on)
 {
     acMarkEquivalence->setChecked(on);
-    if (on == m_markEquivalence)
-        return;
-    m_markEquivalence = on;
-    RedrawPlot();
+    m_plot->SetMarkEquivalence(on);
 }
 
 std::int32_t TfTitration::LiquidColourAt(std::optional<double> pH, std::int32_t designed)
@@ -81,91 +78,7 @@ std::int32_t TfTitration::LiquidColourAt(std::optional<double> pH, std::int32_t 
     return chemistry::LiquidColour(m_indicator, pH, designed);
 }
 
-curve::TPlotExtras TfTitration::PlotExtras() const
+bool TfTitration::MarksEquivalence() const
 {
-    curve::TPlotExtras extras;
-    extras.Indicator = m_indicator;
-    if (m_markEquivalence && m_shownPlot.Equivalence)
-        extras.Marks.push_back(*m_shownPlot.Equivalence);
-    // A weak partner's computed curve has its half-equivalence point marked, near pH = pKa.
-    if (m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.HasHalfEquivalence) {
-        const curve::TTitrationValue &half = aCurveMarks.HalfEquivalence;
-        extras.Marks.push_back(
-            {half.Volume, half.PH, curve::HalfEquivalenceLabel(aCurveMarks, chemistry::Regional().decimal)});
-    }
-    extras.Kept = m_keptCurves->Kept();
-    extras.ShownLegend = m_keptCurves->ShownLegend();
-    return extras;
-}
-
-void TfTitration::ShowComputedPlot(const QString &xLabel)
-{
-    m_shownPlot = {TShownPlot::TKind::Computed, xLabel, 0, {}, std::nullopt};
-}
-
-void TfTitration::ShowLiveBand(const QString &xLabel)
-{
-    const curve::TGraphArea area{iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
-    // The run's jump lies at the equivalence volume: the axis spans the
-    // flask's solution and that volume.
-    const double solution = sTitration == texts::kAB ? rVol1 : rVol2;
-    const int jump = curve::PlotX(iGraphLeft, iGraphRight, rVolAxis - solution, LiveVolumeAxis());
-    m_shownPlot = {
-        TShownPlot::TKind::Live, xLabel, rVolAxis, {QPoint(jump, iGraphTop), QPoint(jump, iGraphBottom)}, std::nullopt};
-    curve::DrawIndicatorBand(imCurve->Canvas(), m_indicator, area, m_shownPlot.Avoid);
-}
-
-void TfTitration::MarkEquivalence(double volume, double pH)
-{
-    m_shownPlot.Equivalence =
-        curve::TPlotMark{volume, pH, curve::EquivalenceLabel(volume, pH, chemistry::Regional().decimal)};
-    MarkSpeciesPH(pH);
-    if (m_markEquivalence && !ShowsSpecies())
-        RedrawPlot();
-}
-
-void TfTitration::ForgetPlot()
-{
-    m_shownPlot = {};
-}
-
-void TfTitration::RedrawPlot()
-{
-    // The species diagram, while it is shown, is what the plot shows.
-    if (ShowsSpecies()) {
-        DrawSpeciesPlot();
-        return;
-    }
-    if (m_speciesDrawn)
-        LeaveSpeciesPlot();
-    curve::TCanvas &canvas = imCurve->Canvas();
-    const curve::TGraphArea area{iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
-    switch (m_shownPlot.Kind) {
-    case TShownPlot::TKind::Blank:
-        return;
-    case TShownPlot::TKind::Computed:
-        curve::PlotTitrationCurve(canvas, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, m_shownPlot.XLabel,
-                                  PlotExtras());
-        imCurve->Changed();
-        // The equivalence volume stands in the titrant's volume since the curve was drawn.
-        DescribeCurve(m_shownPlot.Equivalence ? m_shownPlot.Equivalence->Volume
-                                              : (sTitration == texts::kAB ? rVol2 : rVol1));
-        return;
-    case TShownPlot::TKind::Live: {
-        // As the ticks drew it, at the axis that shows the curves kept now.
-        const curve::TPlotExtras extras = PlotExtras();
-        const double volumeAxis = m_keptCurves->LiveVolumeAxis(m_shownPlot.VolAxis);
-        curve::DrawAxes(canvas, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, m_shownPlot.XLabel, texts::kPH);
-        std::vector<QRect> taken;
-        if (const QRect name = curve::DrawIndicatorBand(canvas, m_indicator, area, m_shownPlot.Avoid); !name.isEmpty())
-            taken.push_back(name);
-        curve::DrawKeptCurves(canvas, extras.Kept, aPlotted.Points, extras.ShownLegend, iGraphLeft, iGraphRight,
-                              iGraphTop, iGraphBottom, volumeAxis);
-        curve::ReplayLiveCurve(canvas, area, volumeAxis, aPlotted.Points);
-        curve::DrawPlotMarks(canvas, extras.Marks, volumeAxis, area,
-                             curve::LivePixels(aPlotted.Points, volumeAxis, area), taken);
-        imCurve->Changed();
-        return;
-    }
-    }
+    return m_plot->MarksEquivalence();
 }

@@ -1,6 +1,7 @@
 #include "app/classtasks.h"
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/weakpartners.h"
@@ -203,7 +204,7 @@ void TfTitration::BuildLayout()
 
     label(laTitration, "laTitration", kCurveLeft, kLabelTop, 70, 23, tr("Titration"));
     styled(laTitration, false, true);
-    label(laEndPoint, "laEndPoint", 392, 584, 275, 23, tr("Values at titration equilibrium point."));
+    label(laEndPoint, "laEndPoint", 392, 584, 275, 23, EquivalenceValuesHeading());
     styled(laEndPoint, true, false);
     styled(laAcid, true, false);
     styled(laBase, true, false);

@@ -2,6 +2,7 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/optionitems.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
@@ -49,7 +50,6 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
                           edTitConcH, edTitConcOH, edPH, edPOH})
         result->clear();
     edDetails->clear();
-    laEndPoint->hide();
     // With an indicator: its acid or base colour for the solution in the flask.
     if (calculation == texts::kPH)
         liquidColour = LiquidColourAt(std::nullopt, colour::kGreen);
@@ -66,15 +66,15 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
 
 void TfTitration::ClearGraph(TImage *image)
 {
-    curve::ClearCanvas(image->Canvas());
-    image->Changed();
+    // The plot view forgets what it showed, the heading of its equivalence values too.
     if (image == imCurve) {
-        aPlotted = {};
-        aCurveMarks = {};
-        ForgetPlot();
         // The species diagram stays, without its line.
         MarkSpeciesPH(std::nullopt);
+        m_plot->Clear();
+        return;
     }
+    curve::ClearCanvas(image->Canvas());
+    image->Changed();
 }
 
 void SetConcentrationLook(TEdit *field, bool hidden)
@@ -127,7 +127,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
         }
         picture = byDirection;
     }
-    SetPlotTitle(tr("Titration"));
+    m_plot->SetTitle(tr("Titration"));
     // A picture that cannot be loaded does not stop the mode change; it is
     // reported once the window is set up.
     QString loadError;

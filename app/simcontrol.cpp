@@ -2,6 +2,7 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -95,9 +96,7 @@ void TfTitration::tiTitrationTimer()
         return;
     ColourLiquid();
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
-    PlotPoint(volume);
-    if (lastStep)
-        MarkSpeciesPH(rPH);
+    PlotPoint(volume, rPH);
     StopAtEquivalence(lastStep);
     NextDrop();
 }
@@ -146,43 +145,32 @@ void TfTitration::ColourLiquid()
     iLiquidColour = LiquidColourAt(rPH, chemistry::SimulationLiquidColour(rPH));
 }
 
-void TfTitration::PlotPoint(double volume)
+void TfTitration::PlotPoint(double volume, double pH)
 {
     if (ExerciseByColour()) {
-        m_exercise->KeepHiddenPoint(volume, rPH);
+        m_plot->KeepHiddenPoint(volume, pH);
         return;
     }
-    const bool acidInFlask = sTitration == texts::kAB;
-    curve::TCanvas &canvas = imCurve->Canvas();
-    const double volumeAxis = LiveVolumeAxis();
-    const curve::TGraphArea area{iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
     if (rLastVol == kNoPoint) {
-        canvas.SetPenColour(colour::kGreen);
-        canvas.SetPenWidth(1);
-        const QString title =
-            curve::SimulationCurveTitle(edVol1->text(), (acidInFlask ? cobAcids : cobBases)->currentText(),
-                                        (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text());
-        const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
-        DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
-        ShowLiveBand(xLabel);
-        aPlotted = {{}, acidInFlask ? sAcid : sBase, acidInFlask ? sBase : sAcid, curve::kSimulationVolumeDecimals};
-        LiveCurveStarted(xLabel, volumeAxis);
-        const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
-        if (y1 >= iGraphTop && y1 <= iGraphBottom)
-            canvas.MoveTo(curve::PlotX(iGraphLeft, iGraphRight, volume, volumeAxis), y1);
-        imCurve->Changed();
-        if (ShowsSpecies())
-            RedrawPlot();
-    } else if (!ShowsSpecies()) {
-        const QRect drawn = curve::PlotLiveSegment(canvas, area, volumeAxis, {rLastVol, rLastPH}, {volume, rPH});
-        // Only the new segment needs repainting.
-        if (!drawn.isEmpty())
-            imCurve->Changed(drawn.adjusted(-1, -1, 1, 1));
+        const bool acidInFlask = sTitration == texts::kAB;
+        const TPlotNames names = ShownNames(acidInFlask);
+        TPlotView::TLiveStart start;
+        start.Title =
+            curve::SimulationCurveTitle(edVol1->text(), names.AnalyteText, names.TitrantText, names.TitrantConc);
+        start.XLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
+        start.Names = names;
+        start.Analyte = acidInFlask ? sAcid : sBase;
+        start.Titrant = acidInFlask ? sBase : sAcid;
+        start.OwnAxis = rVolAxis;
+        // The run's jump lies at the equivalence volume: the axis spans the
+        // flask's solution and that volume.
+        start.JumpVolume = rVolAxis - (acidInFlask ? rVol1 : rVol2);
+        m_plot->StartLive(start, {volume, pH});
+    } else {
+        m_plot->ContinueLive({rLastVol, rLastPH}, {volume, pH}, rVolAxis);
     }
-    // Every point measured is kept for the data file, also one off the pH axis.
-    aPlotted.Points.push_back({volume, rPH});
     rLastVol = volume;
-    rLastPH = rPH;
+    rLastPH = pH;
 }
 
 void TfTitration::StopAtEquivalence(bool lastStep)
@@ -202,7 +190,7 @@ void TfTitration::StopAtEquivalence(bool lastStep)
     }
     SetButtonAction(texts::kStart);
     edVol1->setFocus();
-    MarkEquivalence(sTitration == texts::kAB ? rVol2 : rVol1, rPH);
+    m_plot->MarkEquivalence(sTitration == texts::kAB ? rVol2 : rVol1, rPH);
     AnnounceEquivalence();
 }
 

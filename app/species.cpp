@@ -1,24 +1,23 @@
-// The species diagram in the window: the item in the plot's menu, the
-// partners and the pH it is told, and the diagram drawn in place of the plot.
-// TSpeciesView holds it (speciesview.h); RedrawPlot (indicators.cpp) decides.
+// The species diagram in the window: the item in the plot's menu, and what
+// the view is told: the lists' partners, the exercise, the pH command's pH.
+// TSpeciesView is the view (speciesview.h); the plot view draws it.
 
 #include "app/exercise.h"
-#include "app/image.h"
+#include "app/plotview.h"
 #include "app/speciesview.h"
 #include "app/tftitration.h"
 #include "common/texts.h"
-#include "curve/plot.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QMenu>
-
-using namespace Qt::StringLiterals;
 
 void TfTitration::CreateSpeciesItem()
 {
-    m_species = new TSpeciesView(this);
+    auto view = std::make_unique<TSpeciesView>();
+    m_species = view.get();
+    m_speciesView = m_plot->AddView(std::move(view));
+    connect(m_plot, &TPlotView::ViewDrawn, this, [this] { DescribeShownView(); });
     acShowSpecies =
         AddNamedAction("acShowSpecies", tr("Show species"), {}, [this] { SetShowSpecies(acShowSpecies->isChecked()); });
     acShowSpecies->setCheckable(true);
@@ -31,7 +30,7 @@ void TfTitration::CreateSpeciesItem()
 
 bool TfTitration::ShowsSpecies() const
 {
-    return m_species->Shown();
+    return m_plot->ShownView() == m_speciesView;
 }
 
 void TfTitration::SetShowSpecies(bool on)
@@ -44,8 +43,11 @@ void TfTitration::UpdateSpeciesItem()
 {
     m_species->SetHidden(m_exercise->KeepsPHHidden());
     m_species->UpdateItem(acShowSpecies);
-    if (m_species->Shown() != m_speciesDrawn)
-        RedrawPlot();
+    const bool shown = ShowsSpecies();
+    m_plot->ShowView(m_species->Wanted() ? m_speciesView : TPlotView::kCurveView);
+    // A computed curve is described anew as it is drawn; a blank or live plot here.
+    if (shown != ShowsSpecies() && m_plot->Kind() != TPlotView::TKind::Computed)
+        DescribeShownView();
 }
 
 void TfTitration::FollowSpeciesPartners()
@@ -58,32 +60,7 @@ void TfTitration::FollowSpeciesPartners()
 
 void TfTitration::MarkSpeciesPH(std::optional<double> pH)
 {
-    m_species->SetMarkedPH(pH);
+    m_species->SetBlankPH(pH);
     if (ShowsSpecies())
-        RedrawPlot();
-}
-
-void TfTitration::SetPlotTitle(const QString &title)
-{
-    m_plotTitle = title;
-    SetCaption(laTitration, ShowsSpecies() ? m_species->Title() : title);
-}
-
-void TfTitration::DrawSpeciesPlot()
-{
-    m_species->Draw(imCurve->Canvas(), {iGraphLeft, iGraphRight, iGraphTop, iGraphBottom});
-    imCurve->Changed();
-    m_speciesDrawn = true;
-    SetCaption(laTitration, m_species->Title());
-    DescribeSpecies();
-}
-
-void TfTitration::LeaveSpeciesPlot()
-{
-    m_speciesDrawn = false;
-    SetCaption(laTitration, m_plotTitle);
-    // A computed or live plot is drawn anew by the caller; a blank one is blank again.
-    curve::ClearCanvas(imCurve->Canvas());
-    imCurve->Changed();
-    DescribeSpecies();
+        m_plot->Redraw();
 }

@@ -1,9 +1,13 @@
 #include "app/speciesview.h"
 
+#include "app/windowtexts.h"
 #include "chemistry/numconv.h"
 #include "common/geometry.h"
+#include "simulation/randomdraw.h"
 
 #include <QAction>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -12,9 +16,14 @@ namespace {
 // The graph's width in pixels: the diagram has a sample for each column.
 constexpr int kGraphWidth = geometry::kCurveWidth - geometry::kGraphMarginLeft - geometry::kGraphMarginRight;
 
-} // namespace
+// A run's point at a whole millilitre of titrant, where the result fields
+// are written; the volume is summed from its ticks.
+bool AtWholeMillilitre(double volume)
+{
+    return volume > 0 && std::fabs(volume - std::nearbyint(volume)) < simulation::kTitrantPerTick / 2;
+}
 
-TSpeciesView::TSpeciesView(QObject *parent) : QObject(parent) {}
+} // namespace
 
 void TSpeciesView::SetPartners(const TPartner &flask, const TPartner &titrant)
 {
@@ -31,17 +40,10 @@ void TSpeciesView::SetPartners(const TPartner &flask, const TPartner &titrant)
         m_diagram.reset();
         return;
     }
-    // The same partner keeps its diagram, and the mixture's pH with it.
     if (m_diagram && partner->Formula == m_formula && partner->Shown == m_diagram->Partner)
         return;
     m_formula = partner->Formula;
     m_diagram = curve::SpeciesDiagram(partner->Shown, system, kGraphWidth);
-}
-
-void TSpeciesView::SetMarkedPH(std::optional<double> pH)
-{
-    if (m_diagram)
-        m_diagram->MarkedPH = pH;
 }
 
 void TSpeciesView::UpdateItem(QAction *item) const
@@ -50,33 +52,63 @@ void TSpeciesView::UpdateItem(QAction *item) const
     item->setVisible(!m_hidden);
     item->setEnabled(Available());
     item->setToolTip(
-        Available() ? tr("The share of each species of %1 against the pH, and the mixture's pH").arg(m_diagram->Partner)
-                    : tr("%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a "
-                         "weak or polyprotic acid or base.")
-                          .arg(m_flaskShown, m_titrantShown));
+        Available()
+            ? TWindowTexts::tr("The share of each species of %1 against the pH, and the mixture's pH")
+                  .arg(m_diagram->Partner)
+            : TWindowTexts::tr("%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a "
+                               "weak or polyprotic acid or base.")
+                  .arg(m_flaskShown, m_titrantShown));
 }
 
-void TSpeciesView::Draw(curve::TCanvas &canvas, const curve::TGraphArea &area) const
+std::optional<double> TSpeciesView::MarkedPH(const TPlotView &plot) const
 {
-    curve::DrawSpeciesDiagram(canvas, *m_diagram, area, chemistry::Regional().decimal);
+    if (const std::optional<curve::TPlotMark> equivalence = plot.Equivalence())
+        return equivalence->PH;
+    switch (plot.Kind()) {
+    case TPlotView::TKind::Blank:
+        return m_blankPH;
+    case TPlotView::TKind::Computed:
+        break;
+    case TPlotView::TKind::Live: {
+        const curve::TTitrationValues &points = plot.Plotted().Points;
+        for (auto point = points.rbegin(); point != points.rend(); ++point) {
+            if (AtWholeMillilitre(point->Volume))
+                return point->PH;
+        }
+        break;
+    }
+    }
+    return std::nullopt;
 }
 
-QString TSpeciesView::Title() const
+curve::TSpeciesDiagram TSpeciesView::Marked(const TPlotView &plot) const
+{
+    curve::TSpeciesDiagram diagram = *m_diagram;
+    diagram.MarkedPH = MarkedPH(plot);
+    return diagram;
+}
+
+void TSpeciesView::Draw(curve::TCanvas &canvas, const TPlotView &plot) const
+{
+    curve::DrawSpeciesDiagram(canvas, Marked(plot), plot.Area(), chemistry::Regional().decimal);
+}
+
+QString TSpeciesView::Title(const TPlotView & /*plot*/) const
 {
     return curve::SpeciesTitle(*m_diagram);
 }
 
-QString TSpeciesView::Description() const
-{
-    return curve::SpeciesDescription(*m_diagram, chemistry::Regional().decimal);
-}
-
-QString TSpeciesView::CsvText(const curve::TCsvFormat &format) const
+QString TSpeciesView::CsvText(const TPlotView & /*plot*/, const curve::TCsvFormat &format) const
 {
     return curve::SpeciesCsvText(*m_diagram, format);
 }
 
-QString TSpeciesView::ExportName() const
+QString TSpeciesView::Description(const TPlotView &plot) const
 {
-    return u"species-"_s + m_formula;
+    return curve::SpeciesDescription(Marked(plot), chemistry::Regional().decimal);
+}
+
+bool TSpeciesView::ChangesWith(const curve::TTitrationValue &point) const
+{
+    return AtWholeMillilitre(point.Volume);
 }

@@ -1,37 +1,30 @@
 #pragma once
 
-// The species diagram on the plot: "Show species" in the plot's menu.
+// The species diagram, a view of the plot: "Show species" in the plot's menu.
 //
 // The window tells it which partners the lists hold (the flask's substance
-// and the titrant), whether an exercise keeps the pH out of sight, and the
-// mixture's pH as it becomes known: the pH command's, the equivalence point's
-// of a curve or a run's stop, and a run's at each whole millilitre. It holds
-// the diagram of the flask's substance, or of the titrant where that one is
-// strong, computed once for each partner. While it is shown the plot, its
-// title, its description and every output (pictures, data file, page) are
-// the diagram's; the window asks it what to draw and write. It draws nothing
-// by itself and keeps what the plot shows otherwise untouched, so that
-// unticked, the plot is as it would have been.
+// and the titrant) and whether an exercise keeps the pH out of sight; it
+// holds the diagram of the flask's substance, or of the titrant's where that
+// one is strong, computed once for each partner, and is shown while it is
+// ticked and has a diagram to show. Its line stands at the mixture's pH,
+// read from the plot view: the equivalence point's of a computed curve or a
+// run's stop, a run's at its last whole millilitre, and on a blank plot the
+// pH command's, which the window gives it. The plot view draws it, titles,
+// describes and saves it in place of the curve, which it leaves untouched.
 
-#include "curve/export.h"
-#include "curve/plotmarks.h"
+#include "app/plotview.h"
 #include "curve/species.h"
 
 #include <QCoreApplication>
-#include <QObject>
 #include <QString>
 
 #include <optional>
 
 class QAction;
 
-class TSpeciesView : public QObject
+class TSpeciesView final : public TPlotDrawing
 {
-    Q_DECLARE_TR_FUNCTIONS(TSpeciesView)
-
 public:
-    explicit TSpeciesView(QObject *parent);
-
     // A partner as the lists hold it: the plain formula, whether it is the
     // acid, and the list's text.
     struct TPartner
@@ -40,36 +33,40 @@ public:
         bool Acid = true;
         QString Shown;
     };
-    // The diagram follows them; the marked pH goes with a new partner.
     void SetPartners(const TPartner &flask, const TPartner &titrant);
     // A weak or polyprotic partner is chosen, whose species can be shown.
     bool Available() const { return m_diagram.has_value(); }
     void SetTicked(bool ticked) { m_ticked = ticked; }
-    bool Ticked() const { return m_ticked; }
     // An exercise by colour keeps the pH out of sight until the answer is revealed.
     void SetHidden(bool hidden) { m_hidden = hidden; }
-    bool Hidden() const { return m_hidden; }
-    // Ticked, available and not hidden: the plot is the diagram.
-    bool Shown() const { return m_ticked && Available() && !m_hidden; }
-    void SetMarkedPH(std::optional<double> pH);
+    // Ticked, available and not hidden: the plot is to show it.
+    bool Wanted() const { return m_ticked && Available() && !m_hidden; }
+    // The pH of a mixture that the plot shows no curve of.
+    void SetBlankPH(std::optional<double> pH) { m_blankPH = pH; }
     // The item's state: enabled where available, with a tooltip saying why
     // not; not there while hidden.
     void UpdateItem(QAction *item) const;
 
-    // What the plot shows while it is shown; only then.
-    const curve::TSpeciesDiagram &Diagram() const { return *m_diagram; }
-    void Draw(curve::TCanvas &canvas, const curve::TGraphArea &area) const;
-    QString Title() const;
-    QString Description() const;
-    QString CsvText(const curve::TCsvFormat &format) const;
-    // A file name without suffix: "species-H3PO4".
-    QString ExportName() const;
+    // Where the line stands for what the plot shows.
+    std::optional<double> MarkedPH(const TPlotView &plot) const;
+
+    void Draw(curve::TCanvas &canvas, const TPlotView &plot) const override;
+    QString Title(const TPlotView &plot) const override;
+    QString CsvText(const TPlotView &plot, const curve::TCsvFormat &format) const override;
+    QString Description(const TPlotView &plot) const override;
+    bool DrawsBlank() const override { return true; }
+    // The line moves at each whole millilitre of a run.
+    bool ChangesWith(const curve::TTitrationValue &point) const override;
 
 private:
+    // The diagram with its line where the plot's state puts it.
+    curve::TSpeciesDiagram Marked(const TPlotView &plot) const;
+
     std::optional<curve::TSpeciesDiagram> m_diagram;
     QString m_formula;
     QString m_flaskShown;
     QString m_titrantShown;
+    std::optional<double> m_blankPH;
     bool m_ticked = false;
     bool m_hidden = false;
 };

@@ -5,6 +5,7 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/resultsout.h"
 #include "common/colour.h"
 #include "common/errors.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,8 +46,59 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateZoomActions();
     ConnectEvents();
     SetUpKeyboard();
-    m_resultsOut = new TResultsOut(*this);
-    m_keptCurves = new TKeptCurves(*this);
+    m_plot = new TPlotView(*imCurve, *laTitration, *laEndPoint, this);
+    connect(m_plot, &TPlotView::ComputedRedrawn, this, [this](std::optional<double> equivalenceVolume) {
+        // The equivalence volume stands in the titrant's volume since the curve was drawn.
+        DescribeCurve(equivalenceVolume ? *equivalenceVolume : (sTitration == texts::kAB ? rVol2 : rVol1));
+    });
+    TResultsOut::THost out;
+    out.Window = this;
+    out.AddAction = [this](const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                           const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, shortcuts, handler);
+    };
+    out.MarkEquivalence = acMarkEquivalence;
+    out.ResultWidgets = {edDetails};
+    for (const TLabelledField &each : ResultFields())
+        out.ResultWidgets.append(each.Field);
+    out.Report = [this] { return ShownReport(); };
+    out.Page = [this] { return ShownPage(); };
+    out.Partners = [this] {
+        const bool ab = sTitration == texts::kAB;
+        return std::pair(ab ? sAcid : sBase, ab ? sBase : sAcid);
+    };
+    out.OpenAnswerMenu = [this] {
+        if (!AnswerOpen() || !edConc1->hasFocus())
+            return false;
+        ShowAnswerMenu();
+        return true;
+    };
+    m_resultsOut = new TResultsOut(*m_plot, std::move(out), this);
+    acCopyPicture = m_resultsOut->CopyPicture;
+    acSavePicture = m_resultsOut->SavePicture;
+    acSaveData = m_resultsOut->SaveData;
+    acPrint = m_resultsOut->Print;
+    acCopyResults = m_resultsOut->CopyResults;
+    acCurveMenu = m_resultsOut->CurveMenuKey;
+    mCurveMenu = m_resultsOut->CurveMenu;
+    m_keptCurves =
+        new TKeptCurves(*m_plot,
+                        {[this](const char *name, const QString &caption, const std::function<void()> &handler) {
+                             return AddNamedAction(name, caption, {}, handler);
+                         },
+                         mCurveMenu,
+                         [this] {
+                             const QString action = ButtonAction();
+                             return action == texts::kPause || action == texts::kResume;
+                         },
+                         [this]() -> std::optional<QString> {
+                             if (!edConc1->isReadOnly())
+                                 return std::nullopt;
+                             return edConc1->text();
+                         }},
+                        this);
+    acKeepCurve = m_keptCurves->KeepAction;
+    acClearKeptCurves = m_keptCurves->ClearAction;
     CreateSpeciesItem();
     CreateSpeedMenu();
     m_exercise = new TExercise(*this);
@@ -69,6 +122,7 @@ void TfTitration::FormCreate()
     iGraphRight = imCurve->width() - geometry::kGraphMarginRight;
     iGraphTop = geometry::kGraphMarginTop;
     iGraphBottom = imCurve->height() - geometry::kGraphMarginBottom;
+    m_plot->SetArea({iGraphLeft, iGraphRight, iGraphTop, iGraphBottom});
 
     CreateFlaskLevels();
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/caption.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "chemistry/indicators.h"
 #include "curve/curve.h"
 #include "curve/curvecalc.h"
@@ -38,6 +40,7 @@ class TExercise;
 class TImage;
 class TKeptCurves;
 class TMarkingWindow;
+class TPlotView;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
@@ -175,7 +178,6 @@ public:
     bool bFlaskWarned = false;
     QStringList aAcids;
     QStringList aBases;
-    curve::TTitrationValues aCurve;
     QImage bmCurve;
     simulation::TFlaskRows aFlaskRows{};
     std::array<TShape *, geometry::kFlaskRowCount> shLevels{};
@@ -379,14 +381,16 @@ public:
     void PHCommand();
 
     // The curve command and the plot on an image of the window; DrawAxes and
-    // PlotTitrationCurve give laTitration the plot's title (curvecommand.cpp).
+    // PlotTitrationCurve give the plot its title, which laTitration shows
+    // (curvecommand.cpp). What the plot shows is the plot view's.
+    TPlotView &Plot() const { return *m_plot; }
     void CurveCommand();
-    // The plot's title: the caption of laTitration, unless the species diagram shows its own.
-    void SetPlotTitle(const QString &title);
     void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
                   const QString &yLabel);
     void PlotTitrationCurve(const QString &titration, TImage *image, const curve::TTitrationValues &points, int left,
                             int right, int top, int bottom);
+    // The lists' shown texts and the concentrations typed, analyte first.
+    TPlotNames ShownNames(bool acidInFlask) const;
 
     // The liquid in the flask picture (flaskview.cpp).
 private:
@@ -410,7 +414,7 @@ private:
     void NeutraliseMixture(bool lastStep);
     bool StopWhenFlaskFull();
     void ColourLiquid();
-    void PlotPoint(double volume);
+    void PlotPoint(double volume, double pH);
     void StopAtEquivalence(bool lastStep);
     void NextDrop();
 
@@ -426,8 +430,8 @@ public:
     void UpdateAccessibleNames();
     void DescribeCurve(double equivalenceVolume);
     void DescribeBlankCurve();
-    // The species diagram's description while it is shown, none otherwise.
-    void DescribeSpecies();
+    // A view other than the curve describes itself; a blank or live curve has no description.
+    void DescribeShownView();
     void NameFlask(double flaskVol);
     void DescribeFlask(double flaskVol, double content, std::int32_t colour);
     // What a screen reader speaks when results appear in fields that never
@@ -511,10 +515,7 @@ private:
 public:
     // Getting results out: copy, save and print the plot, its points and the
     // results. TResultsOut does it and fills in the actions and the menu
-    // (resultsout.h); what it reads of the window is here (resultsout.cpp).
-    // The points that the plot shows, cleared with it: the computed curve's,
-    // or those of the live curve so far.
-    curve::TPlotRecord aPlotted;
+    // (resultsout.h); what the window gives it for the report is here (shownreport.cpp).
     QAction *acCopyPicture = nullptr;
     QAction *acSavePicture = nullptr;
     QAction *acSaveData = nullptr;
@@ -543,7 +544,6 @@ public:
     // The pK of a chosen weak partner among the inputs; with a curve's
     // marks, the half-equivalence point among the results.
     void AddWeakPartnerLines(curve::TReport &report) const;
-    curve::TCurveMarks aCurveMarks;
 
 public:
     // Indicators and marks on the plot, past the designed items
@@ -558,41 +558,22 @@ public:
     chemistry::TIndicator Indicator() const { return m_indicator; }
     // Marks its item, recolours the liquid and redraws the plot shown.
     void SetIndicator(chemistry::TIndicator indicator);
-    bool MarksEquivalence() const { return m_markEquivalence; }
+    bool MarksEquivalence() const;
     void SetMarkEquivalence(bool on);
     // Every liquid colour passes here: the designed colour with no indicator
     // or where the pH is not known, else the indicator's at the pH.
     std::int32_t LiquidColourAt(std::optional<double> pH, std::int32_t designed);
-    // What the plot draws past its designed drawing: the band and the marks.
-    curve::TPlotExtras PlotExtras() const;
-    // Draws the plot shown anew: another indicator, mark or kept curve.
-    void RedrawPlot();
 
 private:
     void CreateIndicatorItems();
-    // What the plot shows, so that it can be drawn again with a new band or mark.
-    void ShowComputedPlot(const QString &xLabel);
-    void ShowLiveBand(const QString &xLabel);
-    void MarkEquivalence(double volume, double pH);
-    void ForgetPlot();
-    struct TShownPlot
-    {
-        enum class TKind { Blank, Computed, Live } Kind = TKind::Blank;
-        QString XLabel;
-        double VolAxis = 0;
-        // What the live band's name keeps clear of: the jump to come.
-        std::vector<QPoint> Avoid;
-        std::optional<curve::TPlotMark> Equivalence;
-    };
-    TShownPlot m_shownPlot;
     chemistry::TIndicator m_indicator = chemistry::TIndicator::None;
-    bool m_markEquivalence = false;
     // What the liquid's colour stands for, to colour it anew for another indicator.
     std::optional<double> m_liquidPH;
     std::int32_t m_liquidDesigned = 0;
 
 private:
     TResultsOut *m_resultsOut = nullptr;
+    TPlotView *m_plot = nullptr;
 
 public:
     // Curves kept for comparison, in the plot's menu: TKeptCurves does it
@@ -601,10 +582,6 @@ public:
     QAction *acKeepCurve = nullptr;
     QAction *acClearKeptCurves = nullptr;
     TKeptCurves &KeptCurves() const { return *m_keptCurves; }
-    // The live curve's volume axis: rVolAxis, or wider for a kept curve.
-    double LiveVolumeAxis() const;
-    // Draws the kept curves under the live curve that has just got its axes.
-    void LiveCurveStarted(const QString &xLabel, double volumeAxis);
 
     // The speed of the simulation (simspeed.cpp): the timer's interval is the
     // designed tick's divided by the factor; every tick does what it does at
@@ -629,37 +606,32 @@ public:
     bool ExerciseByColourChosen() const;
     // A run of an exercise by colour whose pH is not to be seen yet.
     bool ExerciseByColour() const;
-    // The live curve's points kept from sight, drawn.
-    void PlotHiddenPoints(const std::vector<QPointF> &points);
+    // The live curve's points that the plot view kept from sight, drawn.
+    void PlotHiddenPoints();
 
 private:
     void UpdateExerciseItems();
 
 public:
     // The species diagram, past the designed items (species.cpp): "Show
-    // species" in the plot's menu; TSpeciesView holds it (speciesview.h).
-    // Ticked with a weak or polyprotic partner, the plot is the diagram with
-    // a line at the mixture's pH; RedrawPlot decides.
+    // species" in the plot's menu. Ticked with a weak or polyprotic partner,
+    // the plot shows the view TSpeciesView (speciesview.h) in place of the
+    // curve: the diagram with a line at the mixture's pH.
     QAction *acShowSpecies = nullptr;
     bool ShowsSpecies() const;
-    const TSpeciesView &SpeciesView() const { return *m_species; }
     void SetShowSpecies(bool on);
-    // The item's state and what the plot shows follow the exercise.
+    // The item's state and the view shown follow the exercise.
     void UpdateSpeciesItem();
 
 private:
     void CreateSpeciesItem();
     // The lists' partners, outside a run.
     void FollowSpeciesPartners();
-    // The mixture's pH where the diagram draws its line; none clears it.
+    // The pH command's pH, where the diagram on a blank plot draws its line; none clears it.
     void MarkSpeciesPH(std::optional<double> pH);
-    void DrawSpeciesPlot();
-    // The plot's own title and description again, the blank plot cleared.
-    void LeaveSpeciesPlot();
+    // Owned by the plot view.
     TSpeciesView *m_species = nullptr;
-    // The plot's canvas shows the diagram.
-    bool m_speciesDrawn = false;
-    QString m_plotTitle;
+    int m_speciesView = 0;
 
 private:
     void CreateSpeedMenu();
@@ -671,11 +643,6 @@ private:
     bool m_creating = false;
     QString m_startupError;
 };
-
-// A label shows its whole text: it grows to the right from its designed size.
-void FitLabel(QLabel *label);
-// Sets a label's caption and lets it grow to show all of it.
-void SetCaption(QLabel *label, const QString &caption);
 
 // The look of edConc1: an ordinary input, or the hidden concentration "?".
 void SetConcentrationLook(TEdit *field, bool hidden);

@@ -3,6 +3,7 @@
 // The chemistry is the core's (chemistry/weakpartners.h, weakneutralise.h);
 // with two designed partners nothing here changes a designed text.
 #include "chemistry/weakpartners.h"
+#include "app/plotview.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -105,10 +106,11 @@ void TfTitration::AddWeakPartnerLines(curve::TReport &report) const
     if (const chemistry::TWeakPartner *base = chemistry::FindWeakBase(aBases.value(cobBases->currentIndex())))
         report.Inputs.append(
             {tr("pKb of %1").arg(cobBases->currentText()), chemistry::PKText(base->PK, separator), {}});
-    if (laEndPoint->isHidden() || !aCurveMarks.HasHalfEquivalence)
+    const curve::TCurveMarks &marks = m_plot->CurveMarks();
+    if (!m_plot->ShowsEquivalenceValues() || !marks.HasHalfEquivalence)
         return;
-    report.Results.append({tr("Half-equivalence volume"),
-                           chemistry::FormatReal(aCurveMarks.HalfEquivalence.Volume, 2, separator), tr("ml")});
     report.Results.append(
-        {tr("pH at half equivalence"), chemistry::FormatReal(aCurveMarks.HalfEquivalence.PH, 2, separator), {}});
+        {tr("Half-equivalence volume"), chemistry::FormatReal(marks.HalfEquivalence.Volume, 2, separator), tr("ml")});
+    report.Results.append(
+        {tr("pH at half equivalence"), chemistry::FormatReal(marks.HalfEquivalence.PH, 2, separator), {}});
 }

@@ -209,17 +209,6 @@
     </message>
 </context>
 <context>
-    <name>TSpeciesView</name>
-    <message>
-        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
-        <translation>Der Anteil jeder Teilchenart von %1 in Abhängigkeit vom pH-Wert, dazu der pH-Wert der Mischung</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
-        <translation>%1 und %2 sind stark und vollständig protolysiert: Es gibt keine Teilchenarten zu zeigen. Dazu eine schwache oder mehrprotonige Säure oder Base wählen.</translation>
-    </message>
-</context>
-<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -950,6 +939,14 @@
     <message>
         <source>Show species</source>
         <translation>Teilchenarten zeigen</translation>
+    </message>
+    <message>
+        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
+        <translation>Der Anteil jeder Teilchenart von %1 in Abhängigkeit vom pH-Wert, dazu der pH-Wert der Mischung</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
+        <translation>%1 und %2 sind stark und vollständig protolysiert: Es gibt keine Teilchenarten zu zeigen. Dazu eine schwache oder mehrprotonige Säure oder Base wählen.</translation>
     </message>
 </context>
 <context>

@@ -209,17 +209,6 @@
     </message>
 </context>
 <context>
-    <name>TSpeciesView</name>
-    <message>
-        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
-        <translation>La fracción de cada especie de %1 en función del pH, y el pH de la mezcla</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
-        <translation>%1 y %2 son fuertes y están totalmente disociados: no hay especies que mostrar. Elige un ácido o una base débil, o un ácido poliprótico.</translation>
-    </message>
-</context>
-<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -950,6 +939,14 @@
     <message>
         <source>Show species</source>
         <translation>Mostrar especies</translation>
+    </message>
+    <message>
+        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
+        <translation>La fracción de cada especie de %1 en función del pH, y el pH de la mezcla</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
+        <translation>%1 y %2 son fuertes y están totalmente disociados: no hay especies que mostrar. Elige un ácido o una base débil, o un ácido poliprótico.</translation>
     </message>
 </context>
 <context>

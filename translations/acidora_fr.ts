@@ -209,17 +209,6 @@
     </message>
 </context>
 <context>
-    <name>TSpeciesView</name>
-    <message>
-        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
-        <translation>La fraction de chaque espèce de %1 en fonction du pH, et le pH du mélange</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
-        <translation>%1 et %2 sont forts et entièrement dissociés&#xa0;: il n&apos;y a pas d&apos;espèces à afficher. Choisir un acide ou une base faible, ou un polyacide.</translation>
-    </message>
-</context>
-<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -950,6 +939,14 @@
     <message>
         <source>Show species</source>
         <translation>Afficher les espèces</translation>
+    </message>
+    <message>
+        <source>The share of each species of %1 against the pH, and the mixture&apos;s pH</source>
+        <translation>La fraction de chaque espèce de %1 en fonction du pH, et le pH du mélange</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
+        <translation>%1 et %2 sont forts et entièrement dissociés&#xa0;: il n&apos;y a pas d&apos;espèces à afficher. Choisir un acide ou une base faible, ou un polyacide.</translation>
     </message>
 </context>
 <context>

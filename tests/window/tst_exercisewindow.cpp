@@ -654,7 +654,7 @@ void TestExerciseWindow::byColourNoPHShown()
         QVERIFY(c.edPH->isHidden() && c.laPH->isHidden());
         QVERIFY(c.edPH->text().isEmpty() && c.edPOH->text().isEmpty());
         QVERIFY(c.imCurve->Canvas().Blank());
-        QVERIFY(c.aPlotted.Points.empty());
+        QVERIFY(c.Plot().Plotted().Points.empty());
         QVERIFY2(!colour.showsNumber(m.edPH->text()),
                  qPrintable(u"pH %1 shown after %2 ticks"_s.arg(m.edPH->text()).arg(ticks)));
         ++checked;
@@ -765,7 +765,7 @@ void TestExerciseWindow::byColourPauseAnswers()
     QVERIFY(!w.edPH->isHidden() && !w.laPH->isHidden());
     QVERIFY(!w.edPH->text().isEmpty());
     QVERIFY(!w.imCurve->Canvas().Blank());
-    QVERIFY(w.aPlotted.Points.size() > 250);
+    QVERIFY(w.Plot().Plotted().Points.size() > 250);
     w.acCopyResults->trigger();
     QVERIFY2(t.platform.copiedTexts.value(0).contains(u"Verdict\t"_s + verdict),
              qPrintable(t.platform.copiedTexts.value(0)));

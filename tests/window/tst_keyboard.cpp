@@ -154,7 +154,7 @@ void TestKeyboard::enterPressesButton()
     if (mode == u"pH"_s) {
         QCOMPARE(w.edPH->text(), u"1.95"_s);
     } else if (mode == u"Curve"_s) {
-        QCOMPARE(int(w.aCurve.size()), 40);
+        QCOMPARE(int(w.Plot().Curve().size()), 40);
         QVERIFY(!w.laEndPoint->isHidden());
     } else {
         QCOMPARE(w.tiTitration->isActive(), after == u"Pause"_s);

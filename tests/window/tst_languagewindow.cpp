@@ -198,7 +198,7 @@ TNumbers Numbers(const TfTitration &w)
     static const QRegularExpression number(u"\\d+([.,]\\d+)?"_s);
     for (const QRegularExpressionMatch &match : number.globalMatch(w.edDetails->toPlainText()))
         numbers.detailNumbers.append(match.captured());
-    for (const curve::TTitrationValue &point : w.aCurve)
+    for (const curve::TTitrationValue &point : w.Plot().Curve())
         numbers.curve << point.Volume << point.PH;
     numbers.flaskContent = w.rFlaskContent;
     numbers.liquidColour = w.iLiquidColour;

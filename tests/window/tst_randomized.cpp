@@ -488,16 +488,17 @@ public:
             w->sTitration, read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase);
         if (curve.Outcome != curve::TCurveOutcome::Complete) {
             QVERIFY2(platform.boxes.size() == boxesBefore + 1, qPrintable(where + u": no warning for no crossing"_s));
-            QVERIFY2(w->aCurve.empty(), qPrintable(where));
+            QVERIFY2(w->Plot().Curve().empty(), qPrintable(where));
             return ShowsNothing();
         }
         SameBoxes(boxesBefore, QString(), warnedBefore);
-        QVERIFY2(w->aCurve.size() == curve.Points.size(),
-                 qPrintable(where +
-                            u": %1 curve points, the core gives %2"_s.arg(w->aCurve.size()).arg(curve.Points.size())));
+        QVERIFY2(w->Plot().Curve().size() == curve.Points.size(),
+                 qPrintable(
+                     where +
+                     u": %1 curve points, the core gives %2"_s.arg(w->Plot().Curve().size()).arg(curve.Points.size())));
         for (std::size_t i = 0; i < curve.Points.size(); ++i) {
-            SameNumber(u"aCurve[%1].Volume"_s.arg(i), w->aCurve[i].Volume, curve.Points[i].Volume);
-            SameNumber(u"aCurve[%1].PH"_s.arg(i), w->aCurve[i].PH, curve.Points[i].PH);
+            SameNumber(u"aCurve[%1].Volume"_s.arg(i), w->Plot().Curve()[i].Volume, curve.Points[i].Volume);
+            SameNumber(u"aCurve[%1].PH"_s.arg(i), w->Plot().Curve()[i].PH, curve.Points[i].PH);
         }
         const double equivalence = curve::EquivalenceVolume(w->sTitration, read.acid, read.base, read.volAcid,
                                                             read.volBase, read.concAcid, read.concBase);
@@ -505,7 +506,7 @@ public:
         const double volBase = ab ? equivalence : read.volBase;
         if (WeakPartner(read.acid, read.base)) {
             // Each point the reference's pH; the curve runs on to 1.5 times the equivalence volume.
-            for (const curve::TTitrationValue &point : w->aCurve)
+            for (const curve::TTitrationValue &point : w->Plot().Curve())
                 SameAsReference(read.acid, read.base, ab ? read.volAcid : point.Volume,
                                 ab ? point.Volume : read.volBase, read.concAcid, read.concBase, point.PH);
             const double passes = std::floor(1.5 * equivalence) + (std::floor(1.5 * equivalence) < 1.5 * equivalence);
@@ -712,11 +713,11 @@ public:
                 platform.printDialogs,
                 !w->imCurve->Canvas().Blank(),
                 results,
-                !w->aPlotted.Points.empty(),
+                !w->Plot().Plotted().Points.empty(),
                 platform.boxes.size(),
                 w->stTitle->text(),
                 values,
-                w->aPlotted,
+                w->Plot().Plotted(),
                 w->KeptCurves().Kept()};
     }
 
@@ -1008,7 +1009,7 @@ private:
         // By colour nothing shows the pH, and only a full flask stops the run.
         if (w.ExerciseByColour()) {
             QVERIFY2(w.edPH->isHidden() && w.edPH->text().isEmpty() && w.imCurve->Canvas().Blank() &&
-                         w.aPlotted.Points.empty(),
+                         w.Plot().Plotted().Points.empty(),
                      qPrintable(t.where + u": the pH shows in an exercise by colour"_s));
             if (before.running && t.State() == texts::kCheck) {
                 t.CheckFullFlaskAnswer(*run, before, inBox);
@@ -1260,7 +1261,7 @@ void TSequence::Press()
         compared.pH += read.box.isEmpty() ? 1 : 0;
     } else if (state == texts::kCurve) {
         t.CheckCurve(read, boxesBefore, warnedBefore);
-        compared.curves += w.aCurve.empty() ? 0 : 1;
+        compared.curves += w.Plot().Curve().empty() ? 0 : 1;
     } else if (state == texts::kStart) {
         run = t.CheckStart(read, boxesBefore, rng);
     } else if (run && w.ExerciseByColour() && (state == texts::kPause || state == texts::kResume)) {
@@ -1415,7 +1416,7 @@ void TSequence::Speed()
         w.mOptionsSimulationSpeed10};
     const std::size_t chosen = static_cast<std::size_t>(Pick(items.size()));
     const bool wasActive = w.tiTitration->isActive();
-    const curve::TTitrationValues points = w.aPlotted.Points;
+    const curve::TTitrationValues points = w.Plot().Plotted().Points;
     // By colour the set-up's speed holds.
     const int expected =
         w.ExerciseByColourChosen() || w.Lesson().Locked ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
@@ -1426,7 +1427,7 @@ void TSequence::Speed()
              qPrintable(where + u": interval %1 ms"_s.arg(w.tiTitration->interval())));
     // A run goes on, nothing of it changed.
     QVERIFY2(w.tiTitration->isActive() == wasActive, qPrintable(where));
-    QVERIFY2(SamePoints(points, w.aPlotted.Points), qPrintable(where + u": the points changed"_s));
+    QVERIFY2(SamePoints(points, w.Plot().Plotted().Points), qPrintable(where + u": the points changed"_s));
 }
 
 void TSequence::KeepOrClear()
@@ -1457,7 +1458,7 @@ void TSequence::KeepOrClear()
         QVERIFY2(kept.empty(), qPrintable(where + u": kept curves stay"_s));
         compared.clears += keptBefore.empty() ? 0 : 1;
         // A computed curve is back as designed.
-        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.aPlotted.Points.empty()) {
+        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.Plot().Plotted().Points.empty()) {
             // Without kept curves, with the band and the marks chosen.
             QVERIFY2(ComputedPlot(ExpectedExtras()) == w.imCurve->Canvas().Image(),
                      qPrintable(where + u": cleared, the plot is not the designed one"_s));
@@ -1473,7 +1474,8 @@ void TSequence::KeepOrClear()
     }
     QVERIFY2(kept.size() == std::min(keptBefore.size() + 1, curve::kMaxKeptCurves),
              qPrintable(where + u": %1 kept after %2"_s.arg(kept.size()).arg(keptBefore.size())));
-    QVERIFY2(SamePoints(kept.back().Record.Points, w.aPlotted.Points) && kept.back().Legend == comparison.ShownLegend(),
+    QVERIFY2(SamePoints(kept.back().Record.Points, w.Plot().Plotted().Points) &&
+                 kept.back().Legend == comparison.ShownLegend(),
              qPrintable(where + u": the kept curve is not the one shown"_s));
     // The older ones stay in their order; the oldest went beyond four.
     const std::size_t dropped = keptBefore.size() + 1 - kept.size();
@@ -1902,7 +1904,7 @@ void TSequence::CheckIndicatorShown()
         // With a weak partner the equivalence point is not neutral: its pH's colour.
         expected = LiquidColour(indicator, w.rPH,
                                 WeakPartner(w.sAcid, w.sBase) ? ResultLiquidColour(w.rPH) : colour::kMagenta);
-    else if ((state == texts::kPause || state == texts::kResume) && !w.aPlotted.Points.empty())
+    else if ((state == texts::kPause || state == texts::kResume) && !w.Plot().Plotted().Points.empty())
         expected = LiquidColour(indicator, w.rPH, SimulationLiquidColour(w.rPH));
     if (expected) {
         t.SameNumber(u"iLiquidColour"_s, w.iLiquidColour, *expected);
@@ -1927,9 +1929,9 @@ curve::TPlotExtras TSequence::ExpectedExtras() const
     if (w.MarksEquivalence())
         extras.Marks.push_back({volume, w.rPH, curve::EquivalenceLabel(volume, w.rPH, decimal)});
     // A weak partner's half-equivalence point, where pH = pKa, is marked in any case.
-    if (WeakPartner(w.sAcid, w.sBase) && w.aCurveMarks.HasHalfEquivalence) {
-        const curve::TTitrationValue half = w.aCurveMarks.HalfEquivalence;
-        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(w.aCurveMarks, decimal)});
+    if (WeakPartner(w.sAcid, w.sBase) && w.Plot().CurveMarks().HasHalfEquivalence) {
+        const curve::TTitrationValue half = w.Plot().CurveMarks().HalfEquivalence;
+        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(w.Plot().CurveMarks(), decimal)});
     }
     return extras;
 }
@@ -1939,7 +1941,7 @@ QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras) const
     curve::TCanvas plot;
     plot.SetImage(w.imCurve->Canvas().Image());
     const bool ab = w.sTitration == texts::kAB;
-    curve::PlotTitrationCurve(plot, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+    curve::PlotTitrationCurve(plot, w.Plot().Curve(), w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
                               (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s, extras);
     return plot.Image();
 }

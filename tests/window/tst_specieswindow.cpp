@@ -3,6 +3,7 @@
 // and the description that carry it, and the exercise by colour that hides it.
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/plotview.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -299,7 +300,7 @@ void TestSpeciesWindow::untickedAsBefore()
     run.ticks(40);
     live.ticks(40);
     QCOMPARE(run.shown().image, live.shown().image);
-    QCOMPARE(run.w->aPlotted.Points.size(), live.w->aPlotted.Points.size());
+    QCOMPARE(run.w->Plot().Plotted().Points.size(), live.w->Plot().Plotted().Points.size());
 }
 
 // In a run the line stands at the pH of the last whole millilitre.
@@ -361,11 +362,11 @@ void TestSpeciesWindow::outputsCarryTheDiagram()
     QCOMPARE(w.imCurve->Canvas().Image(), Drawn(diagram));
     const QString title = u"Species of HCOOH against pH"_s;
 
-    // The picture, as PNG and as SVG, under the diagram's name.
+    // The picture, as PNG and as SVG.
     t.platform.saveAs = t.dir.file(u"species.png"_s);
     w.acSavePicture->trigger();
     QCOMPARE(t.platform.saveDialogs.size(), 1);
-    QVERIFY(t.platform.saveDialogs[0].suggested.endsWith(u"/species-HCOOH.png"_s));
+    QVERIFY(t.platform.saveDialogs[0].suggested.endsWith(u"/titration-HCOOH-by-NaOH.png"_s));
     QCOMPARE(QImage::fromData(Read(t.platform.saveAs), "png").convertToFormat(QImage::Format_RGB32),
              curve::CurvePictureImage(w.imCurve->Canvas(), title));
     t.platform.saveAs = t.dir.file(u"species.svg"_s);

@@ -1,0 +1,76 @@
+// What the window shows, as the report that Copy results and the printed
+// page give: the inputs, the results under their heading, the explanation,
+// and the plot view's picture and title.
+#include "app/editfield.h"
+#include "app/exercise.h"
+#include "app/plotview.h"
+#include "app/tftitration.h"
+#include "app/translations.h"
+#include "common/texts.h"
+#include "curve/canvas.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A hidden field shows nothing, a masked one its mask.
+curve::TResultLine Line(const TfTitration::TLabelledField &shown)
+{
+    if (shown.Field->isHidden())
+        return {};
+    return {shown.Label->text(), shown.Field->displayText(), shown.Unit ? shown.Unit->text() : QString()};
+}
+
+} // namespace
+
+curve::TReport TfTitration::ShownReport() const
+{
+    curve::TReport report;
+    report.Heading = stTitle->text();
+    // The flask's substance stands in the left column, the titrant in the right one.
+    const bool acidLeft = sTitration == texts::kAB;
+    auto substance = [](QLabel *label, QComboBox *list) {
+        return curve::TResultLine{label->text(), list->currentText(), {}};
+    };
+    report.Inputs = {substance(acidLeft ? laAcid : laBase, acidLeft ? cobAcids : cobBases),
+                     Line({edVol1, laVol1, laUVol1}),
+                     Line({edConc1, laConc1, laUConc1}),
+                     substance(acidLeft ? laBase : laAcid, acidLeft ? cobBases : cobAcids),
+                     Line({edVol2, laVol2, laUVol2}),
+                     Line({edConc2, laConc2, laUConc2})};
+    // Past the designed lines: the indicator that colours the flask.
+    if (Indicator() != chemistry::TIndicator::None)
+        report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
+    // A file of a class set: whose work this is.
+    if (!m_lesson.ClassCode.isEmpty())
+        report.Inputs.append({{tr("Class code:"), m_lesson.ClassCode, {}}, {tr("Student:"), m_lesson.Student, {}}});
+    if (m_plot->ShowsEquivalenceValues())
+        report.ResultsHeading = EquivalenceValuesHeading();
+    for (const TLabelledField &each : ResultFields())
+        report.Results.append(Line(each));
+    AddWeakPartnerLines(report);
+    report.Results.append(m_exercise->ReportLines());
+    for (const QString &line : edDetails->toPlainText().split(u'\n')) {
+        if (!line.isEmpty())
+            report.Explanation.append(line);
+    }
+    return report;
+}
+
+curve::TReportPage TfTitration::ShownPage() const
+{
+    curve::TReportPage page;
+    page.Report = ShownReport();
+    if (!m_plot->Canvas().Blank()) {
+        page.Plot = &m_plot->Canvas();
+        page.PlotTitle = m_plot->Title();
+    }
+    //: The printed page's date, in QDate::toString's format.
+    page.Date = u"Acidora, "_s + LanguageDate(QDate::currentDate(), tr("d MMMM yyyy"));
+    return page;
+}

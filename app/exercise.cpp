@@ -66,7 +66,7 @@ void TExercise::Begin(bool toFullFlask)
         for (QWidget *each : {static_cast<QWidget *>(w.laPH), static_cast<QWidget *>(w.edPH)})
             each->hide();
         w.edPH->clear();
-        w.UpdateAccessibleNames();
+        w.Accessibility().UpdateNames();
     }
     ShowTask();
 }
@@ -161,25 +161,28 @@ void TExercise::OpenAnswer(TOpening opening)
                               (paused ? TfTitration::tr("and press Enter, or Resume to go on titrating.")
                                       : TfTitration::tr("and press Check or Enter.")));
     w.edConc1->setFocus();
-    w.UpdateAccessibleNames();
+    w.Accessibility().UpdateNames();
     // Stopped, the flask is told exactly again.
-    w.DescribeFlask(w.rFlaskVol, w.rFlaskContent, w.iLiquidColour);
+    w.Accessibility().DescribeFlask(w.rFlaskVol, w.rFlaskContent, w.iLiquidColour);
     const QString titrant = chemistry::FormatReal(w.sTitration == texts::kAB ? w.rVol2 : w.rVol1, 2);
     if (opening == TOpening::Equivalence)
         //: Spoken by a screen reader when an exercise's run stops: %1 the titrant's volume in ml.
-        w.Announce(TfTitration::tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
-                                   "solution in the flask and press Check.")
-                       .arg(titrant));
+        w.Accessibility().Announce(
+            TfTitration::tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
+                            "solution in the flask and press Check.")
+                .arg(titrant));
     else if (paused)
         //: Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant's volume in ml.
-        w.Announce(TfTitration::tr("Paused at %1 ml of titrant. Type the concentration of the solution in the flask "
-                                   "and press Enter, or Resume to go on titrating.")
-                       .arg(titrant));
+        w.Accessibility().Announce(
+            TfTitration::tr("Paused at %1 ml of titrant. Type the concentration of the solution in the flask "
+                            "and press Enter, or Resume to go on titrating.")
+                .arg(titrant));
     else
         //: Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant's volume in ml.
-        w.Announce(TfTitration::tr("The flask is full at %1 ml of titrant. Type the concentration of the solution "
-                                   "in the flask and press Check.")
-                       .arg(titrant));
+        w.Accessibility().Announce(
+            TfTitration::tr("The flask is full at %1 ml of titrant. Type the concentration of the solution "
+                            "in the flask and press Check.")
+                .arg(titrant));
 }
 
 void TExercise::Resumed()
@@ -194,7 +197,7 @@ void TExercise::Resumed()
     w.edConc1->setText(texts::kUnknown);
     w.edConc1->setAlignment(Qt::AlignCenter);
     ShowTask();
-    w.UpdateAccessibleNames();
+    w.Accessibility().UpdateNames();
 }
 
 void TExercise::ShowPHMeter()
@@ -250,7 +253,7 @@ void TExercise::Check()
     if (w.ButtonAction() == texts::kResume) {
         w.shDrop->Hide();
         w.SetButtonAction(texts::kCheck);
-        w.UpdateAccessibleNames();
+        w.Accessibility().UpdateNames();
     }
     const simulation::TAnswerCheck check =
         simulation::CheckAnswer(Hidden(), answer, w.rExerciseTolerance, m_tries, w.iExerciseTries);
@@ -268,7 +271,7 @@ void TExercise::Check()
     w.edDetails->setPlainText(verdict);
     w.edConc1->setFocus();
     w.edConc1->selectAll();
-    w.Announce(verdict);
+    w.Accessibility().Announce(verdict);
 }
 
 void TExercise::ShowAnswer()
@@ -293,7 +296,7 @@ void TExercise::ShowVerdict(const QString &verdict)
 {
     TfTitration &w = m_window;
     w.SetButtonAction(texts::kStart);
-    w.UpdateAccessibleNames();
+    w.Accessibility().UpdateNames();
     // The field's menu offers the hand-in.
     w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
     w.UpdateHandIn();

@@ -61,7 +61,7 @@ void TfTitration::SetIndicator(chemistry::TIndicator indicator)
         }
     }
     if (rFlaskContent > 0 && !(rFlaskContent > rFlaskVol))
-        DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
+        m_accessibility->DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
     m_plot->SetBand(indicator);
 }
 

@@ -58,7 +58,7 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
     else
         liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
     ClearGraph(imCurve);
-    DescribeBlankCurve();
+    m_accessibility->DescribeBlankCurve();
     m_exercise->MaskTypedVolume(calculation);
 }
 
@@ -131,7 +131,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? tr("Equ. pt. volome")
                                                                                            : tr("Volume"));
     SetButtonAction(calculation);
-    UpdateAccessibleNames();
+    m_accessibility->UpdateNames();
     if (!loaded)
         throw EDataFileError(loadError);
 }

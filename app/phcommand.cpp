@@ -37,7 +37,7 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
         SetCaption(label, unit);
     SetCaption(laTitUConcH, unit + kPerLitre);
     SetCaption(laTitUConcOH, unit + kPerLitre);
-    UpdateAccessibleNames();
+    m_accessibility->UpdateNames();
 }
 
 void TfTitration::ShowAmountsInChosenUnit()
@@ -65,5 +65,5 @@ void TfTitration::PHCommand()
     iLiquidColour = LiquidColourAt(rPH, chemistry::ResultLiquidColour(rPH));
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
-    AnnounceResults();
+    m_accessibility->AnnounceResults();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/accessibility.h"
 #include "app/caption.h"
 #include "app/platform.h"
 #include "app/plotview.h"
@@ -423,69 +424,35 @@ public:
     // focused action button (keyboard.cpp).
     void SetUpKeyboard();
 
-    // Names and descriptions for screen readers, following the labels
-    // (accessibility.cpp). UpdateAccessibleNames reads the labels, the mode
-    // and the direction; the curve and the flask are described as drawn.
-    void UpdateAccessibleNames();
+    // Names and descriptions for screen readers: TAccessibility does it
+    // (accessibility.h), given the controls and the window's state
+    // (tftitration.cpp); the curve and the flask are described as drawn.
+    TAccessibility &Accessibility() const { return *m_accessibility; }
+    // The curve as drawn, with its equivalence volume.
     void DescribeCurve(double equivalenceVolume);
-    void DescribeBlankCurve();
-    void NameFlask(double flaskVol);
-    void DescribeFlask(double flaskVol, double content, std::int32_t colour);
-    // What a screen reader speaks when results appear in fields that never
-    // take the focus: after the pH command, and when a run stops at the
-    // equivalence point (and shows a hidden concentration).
-    void AnnounceResults();
+    // What a screen reader speaks when a run stops at the equivalence point
+    // (and shows a hidden concentration).
     void AnnounceEquivalence();
-    void Announce(const QString &text);
-    // The client area's controls as a screen reader goes through them: the
-    // title and the set-up, the inputs column by column, the button, then
-    // the results from top to bottom and the curve.
-    QList<QWidget *> ReadingOrder() const;
 
 private:
-    QWidget *m_announcement = nullptr;
+    void CreateAccessibility();
+    TAccessibility::TState AccessibleState() const;
+    TAccessibility *m_accessibility = nullptr;
 
 public:
-    // Fitting to the screen, zoom and resizing, passed through to the scaler
-    // (windowscaler.cpp): only the view scales; the controls, rows, drop and
-    // curve image keep their design pixels, and at scale 1 in the designed
+    // Fitting to the screen, zoom and resizing: TWindowScaler does it
+    // (windowscaler.h); only the view scales, and at scale 1 in the designed
     // window size the client area is the central widget itself.
-
-    // The client area, plain or in the scaled view; centralWidget() is the
-    // view while the window is scaled.
-    QWidget *Client() const;
-    double Scale() const;
-    // Shows the client area at this scale, within 0.5 ... 3, and gives the
-    // window the size for it.
-    void SetScale(double scale);
-    // On a real display: scale 1 at the designed place where the whole window
-    // fits the screen, else the largest scale that fits, wholly on the screen.
-    void FitToScreen();
-    // "--scale F": at F, or at the largest scale that fits the screen where
-    // F does not; then ScaleLimited says so.
-    void OpenAtScale(double requested);
-    // Ctrl++ (Ctrl+=), Ctrl+- and Ctrl+0, as far as the screen allows; in a
-    // maximised or full-screen window the area inside it scales.
-    void ZoomIn();
-    void ZoomOut();
-    void ZoomReset();
-    // F11: full screen, at the largest scale that fits, and back.
-    void ToggleFullScreen();
-
-Q_SIGNALS:
-    // The line for standard error when "--scale F" was more than the screen allows.
-    void ScaleLimited(const QString &line);
+    TWindowScaler &Scaler() const { return *m_scaler; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    // Makes the scaler and the zoom and full-screen keys.
+    // Makes the scaler and the zoom and full-screen keys (tftitration.cpp).
     void CreateZoomActions();
     TWindowScaler *m_scaler = nullptr;
-    // It creates the native window early, to learn the frame.
-    friend class TWindowScaler;
 
 public:
     // The exercise: the hidden concentration asked of the student; TExercise

@@ -7,6 +7,7 @@
 #include "app/markingwindow.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 #include "simulation/classset.h"
@@ -248,7 +249,7 @@ void TestClassDialogs::byKeyboardAndScreenReader()
     const TTranslations translations(language);
     TClassWindow t;
     QVERIFY(t.open());
-    t.w->SetScale(scale);
+    t.w->Scaler().SetScale(scale);
     // Escape cancels; a mnemonic reaches its check box; Enter saves.
     for (const bool save : {false, true}) {
         t.saveClassSet([save](TClassSetDialog &d) {

@@ -2,6 +2,7 @@
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "curve/report.h"
@@ -157,7 +158,7 @@ struct TExerciseTest : TWindowTest
     QString everything()
     {
         QStringList all;
-        for (QWidget *each : w->Client()->findChildren<QWidget *>()) {
+        for (QWidget *each : w->Scaler().Client()->findChildren<QWidget *>()) {
             all << each->accessibleName() << each->accessibleDescription() << each->toolTip();
             if (auto *field = qobject_cast<QLineEdit *>(each))
                 all << field->displayText();

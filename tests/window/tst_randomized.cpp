@@ -21,6 +21,7 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/indicators.h"
 #include "chemistry/neutralise.h"
@@ -2119,8 +2120,8 @@ void TSequence::CheckAfterAction()
                  (w.mOptionsSimulationExercise->isChecked() && !w.Lesson().Locked),
              qPrintable(where + u": the pH meter item"_s));
     QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
-    QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
-             qPrintable(where + u": scale "_s + QString::number(w.Scale())));
+    QVERIFY2(w.Scaler().Scale() >= viewscale::kMinScale && w.Scaler().Scale() <= viewscale::kMaxScale,
+             qPrintable(where + u": scale "_s + QString::number(w.Scaler().Scale())));
     QVERIFY2(w.isVisible(), qPrintable(where));
     QVERIFY2(!QApplication::activePopupWidget(), qPrintable(where + u": a pop-up stayed open"_s));
 }
@@ -2198,7 +2199,7 @@ void TestRandomized::randomActions()
     QVERIFY(setting.language == texts::kEnglish || translations.Installed());
     TRandomWindow t;
     QVERIFY(t.open());
-    t.w->SetScale(setting.scale);
+    t.w->Scaler().SetScale(setting.scale);
     QApplication::processEvents();
     t.w->rng.seed(seed);
     if (setting.exercise)

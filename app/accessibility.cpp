@@ -1,4 +1,5 @@
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/scaledview.h"
@@ -257,7 +258,7 @@ void TfTitration::UpdateAccessibleNames()
     }
     if (edConc1->isReadOnly())
         SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
-    if (AnswerOpen())
+    if (m_exercise->AnswerOpen())
         SetDescription(edConc1, tr("Your answer: the concentration of the solution in the flask"));
     const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
     for (const TLabelledField &each : ResultFields()) {
@@ -277,10 +278,10 @@ void TfTitration::UpdateAccessibleNames()
     SetDescription(cobAcids, WithWeakPartner(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette")));
     SetDescription(cobBases, WithWeakPartner(cobBases, acidLeft ? tr("In the burette") : tr("In the flask")));
     // Paused by colour, the button resumes the run; Enter in the answer field checks.
-    if (AnswerOpen() && ButtonAction() == texts::kResume)
+    if (m_exercise->AnswerOpen() && ButtonAction() == texts::kResume)
         SetDescription(btAction, tr("Resumes the titration; Enter in the answer field checks your answer"));
     else
-        SetDescription(btAction, AnswerOpen() ? tr("Checks your answer") : ActionDescription(sCalculation));
+        SetDescription(btAction, m_exercise->AnswerOpen() ? tr("Checks your answer") : ActionDescription(sCalculation));
     SetName(edDetails, tr("Explanation"));
     SetName(imTitration, tr("Titration set-up"));
     // The curve is named by its title, whoever sets it.
@@ -323,7 +324,7 @@ void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t co
     // flask tells a change about once a drop, as the result fields do.
     const int decimals = tiTitration->isActive() ? 0 : kVolumeDecimals;
     // An indicator colours it at the pH: told by name, for a student who cannot see it.
-    const bool byIndicator = m_indicator != chemistry::TIndicator::None && m_liquidPH.has_value();
+    const bool byIndicator = aOptions.Indicator != chemistry::TIndicator::None && m_liquidPH.has_value();
     SetDescription(m_shapes, simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal,
                                                           decimals, byIndicator));
 }
@@ -382,7 +383,7 @@ void TfTitration::AnnounceEquivalence()
     DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
     const double titrant = sTitration == texts::kAB ? rVol2 : rVol1;
     const QString volume = chemistry::FormatReal(titrant, kVolumeDecimals, chemistry::Regional().decimal);
-    if (mOptionsSimulationUConc->isChecked())
+    if (aOptions.Source == simulation::TSetupSource::Concentration)
         //: Spoken by a screen reader when a run stops: %1 the titrant's volume in ml.
         Announce(tr("Equivalence point reached at %1 ml of titrant").arg(volume));
     else

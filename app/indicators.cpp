@@ -31,7 +31,7 @@ void TfTitration::CreateIndicatorItems()
         key[0] = key[0].toUpper();
         item->setObjectName(u"mOptionsIndicator"_s + key);
         item->setCheckable(true);
-        item->setChecked(indicator == m_indicator);
+        item->setChecked(indicator == aOptions.Indicator);
         mOptionsIndicatorItems[i] = item;
         ConnectGuarded(item, &QAction::triggered, [this, item, indicator] {
             // The mark is the handler's business, as for the designed items.
@@ -41,18 +41,22 @@ void TfTitration::CreateIndicatorItems()
     }
 
     acMarkEquivalence = AddNamedAction("acMarkEquivalence", tr("Mark the equivalence point"), {},
-                                       [this] { SetMarkEquivalence(acMarkEquivalence->isChecked()); });
+                                       [this] { SetMarkEquivalence(!aOptions.MarkEquivalence); });
     acMarkEquivalence->setCheckable(true);
 }
 
 void TfTitration::SetIndicator(chemistry::TIndicator indicator)
 {
-    for (std::size_t i = 0; i < std::size(chemistry::kIndicators); ++i)
-        mOptionsIndicatorItems[i]->setChecked(chemistry::kIndicators[i] == indicator);
-    if (indicator == m_indicator)
-        return;
-    m_indicator = indicator;
-    iLiquidColour = chemistry::LiquidColour(m_indicator, m_liquidPH, m_liquidDesigned);
+    const bool changed = indicator != aOptions.Indicator;
+    aOptions.Indicator = indicator;
+    MarkOptions();
+    if (changed)
+        ShowIndicator();
+}
+
+void TfTitration::ShowIndicator()
+{
+    iLiquidColour = chemistry::LiquidColour(aOptions.Indicator, m_liquidPH, m_liquidDesigned);
     // The rows shown take the new colour; which rows show stays as it is.
     for (TShape *level : shLevels) {
         if (level->Visible()) {
@@ -67,25 +71,25 @@ void TfTitration::SetIndicator(chemistry::TIndicator indicator)
 
 void TfTitration::SetMarkEquivalence(bool on)
 {
-    acMarkEquivalence->setChecked(on);
-    if (on == m_markEquivalence)
-        return;
-    m_markEquivalence = on;
-    RedrawPlot();
+    const bool changed = on != aOptions.MarkEquivalence;
+    aOptions.MarkEquivalence = on;
+    MarkOptions();
+    if (changed)
+        RedrawPlot();
 }
 
 std::int32_t TfTitration::LiquidColourAt(std::optional<double> pH, std::int32_t designed)
 {
     m_liquidPH = pH;
     m_liquidDesigned = designed;
-    return chemistry::LiquidColour(m_indicator, pH, designed);
+    return chemistry::LiquidColour(aOptions.Indicator, pH, designed);
 }
 
 curve::TPlotExtras TfTitration::PlotExtras() const
 {
     curve::TPlotExtras extras;
-    extras.Indicator = m_indicator;
-    if (m_markEquivalence && m_shownPlot.Equivalence)
+    extras.Indicator = aOptions.Indicator;
+    if (aOptions.MarkEquivalence && m_shownPlot.Equivalence)
         extras.Marks.push_back(*m_shownPlot.Equivalence);
     // A weak partner's computed curve has its half-equivalence point marked, near pH = pKa.
     if (m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.HasHalfEquivalence) {
@@ -112,14 +116,14 @@ void TfTitration::ShowLiveBand(const QString &xLabel)
     const int jump = curve::PlotX(iGraphLeft, iGraphRight, rVolAxis - solution, LiveVolumeAxis());
     m_shownPlot = {
         TShownPlot::TKind::Live, xLabel, rVolAxis, {QPoint(jump, iGraphTop), QPoint(jump, iGraphBottom)}, std::nullopt};
-    curve::DrawIndicatorBand(imCurve->Canvas(), m_indicator, area, m_shownPlot.Avoid);
+    curve::DrawIndicatorBand(imCurve->Canvas(), aOptions.Indicator, area, m_shownPlot.Avoid);
 }
 
 void TfTitration::MarkEquivalence(double volume, double pH)
 {
     m_shownPlot.Equivalence =
         curve::TPlotMark{volume, pH, curve::EquivalenceLabel(volume, pH, chemistry::Regional().decimal)};
-    if (m_markEquivalence)
+    if (aOptions.MarkEquivalence)
         RedrawPlot();
 }
 
@@ -149,7 +153,8 @@ void TfTitration::RedrawPlot()
         const double volumeAxis = m_keptCurves->LiveVolumeAxis(m_shownPlot.VolAxis);
         curve::DrawAxes(canvas, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, m_shownPlot.XLabel, texts::kPH);
         std::vector<QRect> taken;
-        if (const QRect name = curve::DrawIndicatorBand(canvas, m_indicator, area, m_shownPlot.Avoid); !name.isEmpty())
+        if (const QRect name = curve::DrawIndicatorBand(canvas, aOptions.Indicator, area, m_shownPlot.Avoid);
+            !name.isEmpty())
             taken.push_back(name);
         curve::DrawKeptCurves(canvas, extras.Kept, aPlotted.Points, extras.ShownLegend, iGraphLeft, iGraphRight,
                               iGraphTop, iGraphBottom, volumeAxis);

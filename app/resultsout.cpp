@@ -139,8 +139,8 @@ void TResultsOut::CreateCurveMenu()
     w.acCurveMenu = w.AddNamedAction("acCurveMenu", {},
                                      {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this, plot] {
                                          // The open answer field has a menu of its own.
-                                         if (m_window.AnswerOpen() && m_window.edConc1->hasFocus())
-                                             m_window.ShowAnswerMenu();
+                                         if (m_window.Exercise().AnswerOpen() && m_window.edConc1->hasFocus())
+                                             m_window.Exercise().ShowAnswerMenu(m_window.edConc1->rect().center());
                                          else
                                              ShowCurveMenu(plot->mapToGlobal(plot->rect().center()));
                                      });
@@ -217,8 +217,8 @@ curve::TReport TfTitration::ShownReport() const
     if (Indicator() != chemistry::TIndicator::None)
         report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
     // A file of a class set: whose work this is.
-    if (!m_lesson.ClassCode.isEmpty())
-        report.Inputs.append({{tr("Class code:"), m_lesson.ClassCode, {}}, {tr("Student:"), m_lesson.Student, {}}});
+    if (!aOptions.ClassCode.isEmpty())
+        report.Inputs.append({{tr("Class code:"), aOptions.ClassCode, {}}, {tr("Student:"), aOptions.Student, {}}});
     if (!laEndPoint->isHidden())
         report.ResultsHeading = laEndPoint->text();
     for (const TLabelledField &each : ResultFields())

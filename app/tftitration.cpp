@@ -47,9 +47,8 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     m_resultsOut = new TResultsOut(*this);
     m_keptCurves = new TKeptCurves(*this);
     CreateSpeedMenu();
-    m_exercise = new TExercise(*this);
-    acShowAnswer = m_exercise->ShowAnswerAction;
     BuildHandInItem();
+    CreateExercise();
     FormCreate();
 }
 
@@ -89,6 +88,9 @@ void TfTitration::FormCreate()
     sTitration = texts::kAB;
     rFlaskVol = 250.0;
     iLiquidColour = colour::kGreen;
+    aOptions.Acid = aAcids.value(cobAcids->currentIndex());
+    aOptions.Base = aBases.value(cobBases->currentIndex());
+    MarkOptions();
 
     rng.seed(static_cast<std::mt19937::result_type>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -112,7 +114,7 @@ void TfTitration::btActionClick()
     else if (action == texts::kPause)
         SimulationPause();
     else if (action == texts::kCheck)
-        CheckAnswer();
+        m_exercise->Check();
     else
         SimulationResume();
 }

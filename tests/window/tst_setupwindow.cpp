@@ -2,6 +2,7 @@
 // Calculation menu, what a saved set-up brings back, the refusals that leave
 // the window as it was, the random draw's seed, and a set-up given at start-up.
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/shapes.h"
 #include "app/startup.h"
 #include "app/tftitration.h"
@@ -53,8 +54,8 @@ QStringList State(const TfTitration &w)
     for (const TShape *row : w.shLevels)
         rows += row->Visible() ? 1 : 0;
     s << u"flask=%1 content=%2 rows=%3 colour=%4"_s.arg(w.rFlaskVol).arg(w.rFlaskContent).arg(rows).arg(w.iLiquidColour)
-      << u"tolerance=%1 tries=%2"_s.arg(w.rExerciseTolerance).arg(w.iExerciseTries)
-      << u"seed="_s + (w.oSetupSeed ? QString::number(*w.oSetupSeed) : u"per start"_s)
+      << u"tolerance=%1 tries=%2"_s.arg(w.aOptions.Tolerance).arg(w.aOptions.Tries)
+      << u"seed="_s + (w.aOptions.Seed ? QString::number(*w.aOptions.Seed) : u"per start"_s)
       << u"running="_s + (w.tiTitration->isActive() ? u"yes"_s : u"no"_s);
     return s;
 }
@@ -305,8 +306,8 @@ void TestSetupWindow::savedThenOpened()
     if (exercise)
         w.mOptionsSimulationExercise->trigger();
     QCOMPARE(w.mOptionsSimulationExercise->isChecked(), exercise);
-    w.rExerciseTolerance = 4.5;
-    w.iExerciseTries = 5;
+    w.aOptions.Tolerance = 4.5;
+    w.aOptions.Tries = 5;
     w.cobAcids->setCurrentIndex(acid);
     w.cobBases->setCurrentIndex(base);
     const std::array<TEdit *, 4> fields{w.edVol1, w.edConc1, w.edVol2, w.edConc2};
@@ -324,7 +325,7 @@ void TestSetupWindow::savedThenOpened()
     QVERIFY(text.contains("tolerance = 4.5\ntries = 5\n"));
     // Saving changes nothing shown, and a fixed seed is the window's from now on.
     QCOMPARE(State(w).mid(0, saved.size() - 2), saved.mid(0, saved.size() - 2));
-    QCOMPARE(w.oSetupSeed.has_value(), random && type == 0);
+    QCOMPARE(w.aOptions.Seed.has_value(), random && type == 0);
 
     // A window opened at another state gets it all back.
     auto other = std::make_unique<TfTitration>();
@@ -335,7 +336,7 @@ void TestSetupWindow::savedThenOpened()
     QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
     QCOMPARE(State(*other), State(w));
     QVERIFY(other->CurrentSetup() == w.CurrentSetup());
-    if (w.oSetupSeed)
+    if (w.aOptions.Seed)
         QVERIFY(other->rng == w.rng);
 
     // Both run alike from here (a per-start draw apart).
@@ -679,7 +680,7 @@ void TestSetupWindow::exerciseThatCannotStopAtTheEquivalence()
         QCOMPARE(t.platform.boxes.size(), 0);
         QCOMPARE(titrant, volume.toDouble());
     }
-    QCOMPARE(w.AnswerOpen(), !answer.isEmpty());
+    QCOMPARE(w.Exercise().AnswerOpen(), !answer.isEmpty());
     if (answer.isEmpty()) {
         // The designed end: the "?" stays, the button offers Start.
         QCOMPARE(w.ButtonAction(), texts::kStart);
@@ -780,7 +781,7 @@ void TestSetupWindow::perStartDifferentUnknowns()
     t.openSetup(*t.w, name);
     t.openSetup(*other, name);
     QVERIFY(t.platform.boxes.isEmpty());
-    QVERIFY(!t.w->oSetupSeed && !other->oSetupSeed);
+    QVERIFY(!t.w->aOptions.Seed && !other->aOptions.Seed);
     QVERIFY(!(other->rng == t.w->rng));
     // Five draws in a row differ somewhere (one draw alone may meet by chance).
     QList<double> mine;

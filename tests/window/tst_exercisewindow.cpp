@@ -228,6 +228,8 @@ private Q_SLOTS:
     void check_data();
     void check();
     void toleranceAndTriesReadWhenChecking();
+    void hiddenValuesNeverWritten_data();
+    void hiddenValuesNeverWritten();
     void showTheAnswer();
     void answerOnlyAfterTheStop();
     void leavingClosesTheAnswer_data();
@@ -466,6 +468,41 @@ void TestExerciseWindow::toleranceAndTriesReadWhenChecking()
     w.acCopyResults->trigger();
     QVERIFY2(t.platform.copiedTexts.value(0).contains(u"Tries\t2 of 2"_s), qPrintable(t.platform.copiedTexts.value(0)));
     QVERIFY(t.platform.copiedTexts.value(0).contains(u"Verdict\tright"_s));
+}
+
+// The window leaves empty what the exercise hides: a hidden value is never
+// written, not for a moment (a screen reader is told of every text a field
+// gets), until the answer is revealed.
+void TestExerciseWindow::hiddenValuesNeverWritten_data()
+{
+    QTest::addColumn<bool>("phMeter");
+    QTest::newRow("with the pH meter: the amounts") << true;
+    QTest::newRow("by colour: the pH and pOH too") << false;
+}
+
+void TestExerciseWindow::hiddenValuesNeverWritten()
+{
+    QFETCH(bool, phMeter);
+    QStringList written;
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s,
+            FormatReal(0.1, 1, Regional().decimal), phMeter);
+    QList<TEdit *> hidden{w.edTitQtyAcid, w.edTitQtyBase, w.edTitQtyH, w.edTitQtyOH, w.edTitConcH, w.edTitConcOH};
+    if (!phMeter)
+        hidden << w.edPH << w.edPOH;
+    for (TEdit *field : hidden)
+        QObject::connect(field, &QLineEdit::textChanged, field, [&written, field](const QString &text) {
+            if (!text.isEmpty())
+                written << field->objectName() + u'=' + text;
+        });
+    w.btAction->click();
+    QVERIFY(t.runToEnd() > 0);
+    QVERIFY(w.Exercise().AnswerOpen());
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(u", "_s)));
+    w.Exercise().ShowAnswer();
+    QVERIFY(written.contains(u"edTitQtyAcid="_s + w.edTitQtyAcid->text()));
 }
 
 // The answer field's own menu offers the answer: it shows beside the last try.

@@ -121,6 +121,30 @@ QStringList OptionItems(const QString &item)
     return {};
 }
 
+// The items of the Options menu and its submenus, and the plot's mark.
+QList<QAction *> OptionsItems(const TfTitration &w)
+{
+    QList<QAction *> items{w.acMarkEquivalence};
+    QList<QMenu *> menus{w.mOptions};
+    while (!menus.isEmpty()) {
+        for (QAction *each : menus.takeFirst()->actions()) {
+            if (each->menu())
+                menus << each->menu();
+            else if (each->isCheckable())
+                items << each;
+        }
+    }
+    return items;
+}
+
+QStringList Marks(const QList<QAction *> &items)
+{
+    QStringList marks;
+    for (const QAction *each : items)
+        marks << each->objectName() + (each->isChecked() ? u"=on"_s : u"=off"_s);
+    return marks;
+}
+
 } // namespace
 
 class TestSetupWindow : public QObject
@@ -132,6 +156,9 @@ private Q_SLOTS:
     void menuItemsAndCtrlO();
     void itemsStandForTheirValues_data();
     void itemsStandForTheirValues();
+    void marksDrawnFromTheOptions();
+    void oneResetPerAction_data();
+    void oneResetPerAction();
     void savedThenOpened_data();
     void savedThenOpened();
     void colourSetupSavedThenOpened_data();
@@ -235,6 +262,81 @@ void TestSetupWindow::itemsStandForTheirValues()
     QCOMPARE(marked(), QStringList{item});
     QVERIFY2(simulation::WriteSetup(w.CurrentSetup()).contains(line),
              simulation::WriteSetup(w.CurrentSetup()).constData());
+}
+
+// The options are one value that the marks are drawn from, never read back:
+// marks changed behind the handlers' back change no set-up, and the next
+// choice draws every one anew.
+void TestSetupWindow::marksDrawnFromTheOptions()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationExercise->trigger();
+    w.mOptionsIndicatorItems[2]->trigger();
+    t.typeAll(u"25"_s, QString(), QString(), u"0.1"_s);
+    const QList<QAction *> items = OptionsItems(w);
+    QVERIFY(items.size() >= 17);
+    const QStringList marks = Marks(items);
+    const TSetup setup = w.CurrentSetup();
+    for (QAction *each : items)
+        each->setChecked(!each->isChecked());
+    QVERIFY(w.CurrentSetup() == setup);
+    // The flask it has: only the marks change.
+    w.mOptionsFlask250->trigger();
+    QCOMPARE(Marks(items), marks);
+    QVERIFY(w.CurrentSetup() == setup);
+}
+
+// A user's action resets the display once: the lists and inputs that a
+// set-up sets and the mode it chooses do not reset it again, nor does the
+// flask shown after an option that restarts the simulation.
+void TestSetupWindow::oneResetPerAction_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("paused");    // a run started and paused first
+    QTest::addColumn<QString>("action"); // "open", "acids", "bases" or an item's object name
+    QTest::newRow("Open set-up in pH") << u"mCalculationPH"_s << false << u"open"_s;
+    QTest::newRow("Open set-up during a paused run") << u"mCalculationSimul"_s << true << u"open"_s;
+    QTest::newRow("the exercise item") << u"mCalculationSimul"_s << false << u"mOptionsSimulationExercise"_s;
+    // The paused run keeps the display until the mode is set up again.
+    QTest::newRow("the exercise item during a paused run")
+        << u"mCalculationSimul"_s << true << u"mOptionsSimulationExercise"_s;
+    QTest::newRow("a direction") << u"mCalculationCurve"_s << false << u"mOptionsTitrationBA"_s;
+    QTest::newRow("a source") << u"mCalculationSimul"_s << false << u"mOptionsSimulationUConc"_s;
+    QTest::newRow("an acid") << u"mCalculationPH"_s << false << u"acids"_s;
+    QTest::newRow("a base") << u"mCalculationCurve"_s << false << u"bases"_s;
+}
+
+void TestSetupWindow::oneResetPerAction()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, paused);
+    QFETCH(QString, action);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    // Other lists' items and inputs than the window's.
+    t.dir.write(u"lesson.acidora"_s, GoodFile("simulation"));
+    t.item(mode)->trigger();
+    if (paused) {
+        TSetupWindow::nextUnknown(w);
+        w.tiTitrationTimer();
+        w.btAction->click();
+        QCOMPARE(w.ButtonAction(), texts::kResume);
+    }
+    const int before = w.DisplayResets();
+    if (action == u"open"_s)
+        t.openSetup(w, t.dir.file(u"lesson.acidora"_s));
+    else if (action == u"acids"_s)
+        w.cobAcids->setCurrentIndex(3);
+    else if (action == u"bases"_s)
+        w.cobBases->setCurrentIndex(2);
+    else
+        t.item(action)->trigger();
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(w.DisplayResets() - before, 1);
 }
 
 void TestSetupWindow::savedThenOpened_data()

@@ -192,9 +192,8 @@ public:
     QAction *mCalculationOpen = nullptr;
     QAction *mCalculationSave = nullptr;
     // The set-up opened last, as CurrentSetup gave it then: saved unchanged,
-    // it keeps its seed (aOptions.Seed, the random draw's seed of the set-up
-    // opened or saved last: every run after opening it draws the same unknown
-    // first; none, a new one each start).
+    // it keeps its seed (aOptions.Seed: every run after opening it draws the
+    // same unknown first; none, a new one each start).
     std::optional<simulation::TSetup> oOpenedSetup;
     // The designed title, then the class code and the student while a file of a class set is open.
     void ShowClassInTitle();
@@ -299,8 +298,6 @@ public:
     std::array<TLabelledField, 11> ResultFields() const;
 
     // Modes and options: the menu, list and input-field handlers (modes.cpp).
-    // The items' marks drawn from the options value.
-    void MarkOptions();
     // The displays reset so far: one user action resets them once at most.
     int DisplayResets() const { return m_displayResets; }
     void ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
@@ -329,6 +326,8 @@ public:
     void edConc2EditingDone();
 
 private:
+    // The items' marks drawn from the options value.
+    void MarkOptions();
     // A mode or a direction chosen: the flask emptied, the display built anew.
     void ChangeMode(const QString &calculation, const QString &titration);
     void SetDirection(const QString &titration);

@@ -42,19 +42,18 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
 
 void TfTitration::ShowAmountsInChosenUnit()
 {
-    if (mOptionsMMol->isChecked())
+    if (aOptions.MMol)
         ChangeAmountUnit(kMol, kMMol);
 }
 
 void TfTitration::mOptionsMMolClick()
 {
-    if (mOptionsMMol->isChecked()) {
-        mOptionsMMol->setChecked(false);
-        ChangeAmountUnit(kMMol, kMol);
-    } else {
-        mOptionsMMol->setChecked(true);
+    aOptions.MMol = !aOptions.MMol;
+    MarkOptions();
+    if (aOptions.MMol)
         ChangeAmountUnit(kMol, kMMol);
-    }
+    else
+        ChangeAmountUnit(kMMol, kMol);
 }
 
 void TfTitration::PHCommand()

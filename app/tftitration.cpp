@@ -72,9 +72,9 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
         return std::pair(ab ? sAcid : sBase, ab ? sBase : sAcid);
     };
     out.OpenAnswerMenu = [this] {
-        if (!AnswerOpen() || !edConc1->hasFocus())
+        if (!m_exercise->AnswerOpen() || !edConc1->hasFocus())
             return false;
-        ShowAnswerMenu();
+        m_exercise->ShowAnswerMenu(edConc1->rect().center());
         return true;
     };
     m_resultsOut = new TResultsOut(*m_plot, std::move(out), this);
@@ -104,9 +104,8 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     acKeepCurve = m_keptCurves->KeepAction;
     acClearKeptCurves = m_keptCurves->ClearAction;
     CreateSpeedMenu();
-    m_exercise = new TExercise(*this);
-    acShowAnswer = m_exercise->ShowAnswerAction;
     BuildHandInItem();
+    CreateExercise();
     FormCreate();
 }
 
@@ -147,6 +146,9 @@ void TfTitration::FormCreate()
     sTitration = texts::kAB;
     rFlaskVol = 250.0;
     iLiquidColour = colour::kGreen;
+    aOptions.Acid = aAcids.value(cobAcids->currentIndex());
+    aOptions.Base = aBases.value(cobBases->currentIndex());
+    MarkOptions();
 
     rng.seed(static_cast<std::mt19937::result_type>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -170,7 +172,7 @@ void TfTitration::btActionClick()
     else if (action == texts::kPause)
         SimulationPause();
     else if (action == texts::kCheck)
-        CheckAnswer();
+        m_exercise->Check();
     else
         SimulationResume();
 }
@@ -340,12 +342,12 @@ TAccessibility::TState TfTitration::AccessibleState() const
 {
     return {.Calculation = sCalculation,
             .Titration = sTitration,
-            .AnswerOpen = AnswerOpen(),
+            .AnswerOpen = m_exercise->AnswerOpen(),
             .Resumes = ButtonAction() == texts::kResume,
             .AtEquivalence = m_plot->ShowsEquivalenceValues(),
             .FlaskVol = rFlaskVol,
             .Running = tiTitration->isActive(),
-            .ByIndicator = m_indicator != chemistry::TIndicator::None && m_liquidPH.has_value()};
+            .ByIndicator = aOptions.Indicator != chemistry::TIndicator::None && m_liquidPH.has_value()};
 }
 
 void TfTitration::DescribeCurve(double equivalenceVolume)

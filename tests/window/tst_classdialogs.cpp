@@ -4,6 +4,7 @@
 // saves it as CSV in the region's separators.
 #include "app/classsetdialog.h"
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/markingwindow.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
@@ -170,7 +171,7 @@ void TestClassDialogs::classSetDrawsWhatTheKeySays()
         QVERIFY(t.w->OpenSetup(t.dir.file(u"class/"_s + row.File)));
         t.w->btAction->click();
         QVERIFY(t.runToEnd(5000) > 0);
-        QVERIFY(t.w->AnswerOpen());
+        QVERIFY(t.w->Exercise().AnswerOpen());
         t.type(t.w->edConc1, u"50"_s);
         t.w->btAction->click();
         QCOMPARE(t.w->edConc1->text(), simulation::UnknownShown(row.Unknown));

@@ -31,7 +31,7 @@ void TfTitration::CreateIndicatorItems()
         key[0] = key[0].toUpper();
         item->setObjectName(u"mOptionsIndicator"_s + key);
         item->setCheckable(true);
-        item->setChecked(indicator == m_indicator);
+        item->setChecked(indicator == aOptions.Indicator);
         mOptionsIndicatorItems[i] = item;
         ConnectGuarded(item, &QAction::triggered, [this, item, indicator] {
             // The mark is the handler's business, as for the designed items.
@@ -41,18 +41,22 @@ void TfTitration::CreateIndicatorItems()
     }
 
     acMarkEquivalence = AddNamedAction("acMarkEquivalence", tr("Mark the equivalence point"), {},
-                                       [this] { SetMarkEquivalence(acMarkEquivalence->isChecked()); });
+                                       [this] { SetMarkEquivalence(!aOptions.MarkEquivalence); });
     acMarkEquivalence->setCheckable(true);
 }
 
 void TfTitration::SetIndicator(chemistry::TIndicator indicator)
 {
-    for (std::size_t i = 0; i < std::size(chemistry::kIndicators); ++i)
-        mOptionsIndicatorItems[i]->setChecked(chemistry::kIndicators[i] == indicator);
-    if (indicator == m_indicator)
-        return;
-    m_indicator = indicator;
-    iLiquidColour = chemistry::LiquidColour(m_indicator, m_liquidPH, m_liquidDesigned);
+    const bool changed = indicator != aOptions.Indicator;
+    aOptions.Indicator = indicator;
+    MarkOptions();
+    if (changed)
+        ShowIndicator();
+}
+
+void TfTitration::ShowIndicator()
+{
+    iLiquidColour = chemistry::LiquidColour(aOptions.Indicator, m_liquidPH, m_liquidDesigned);
     // The rows shown take the new colour; which rows show stays as it is.
     for (TShape *level : shLevels) {
         if (level->Visible()) {
@@ -61,13 +65,14 @@ void TfTitration::SetIndicator(chemistry::TIndicator indicator)
         }
     }
     if (rFlaskContent > 0 && !(rFlaskContent > rFlaskVol))
-        DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
-    m_plot->SetBand(indicator);
+        m_accessibility->DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
+    m_plot->SetBand(aOptions.Indicator);
 }
 
 void TfTitration::SetMarkEquivalence(bool on)
 {
-    acMarkEquivalence->setChecked(on);
+    aOptions.MarkEquivalence = on;
+    MarkOptions();
     m_plot->SetMarkEquivalence(on);
 }
 
@@ -75,10 +80,5 @@ std::int32_t TfTitration::LiquidColourAt(std::optional<double> pH, std::int32_t 
 {
     m_liquidPH = pH;
     m_liquidDesigned = designed;
-    return chemistry::LiquidColour(m_indicator, pH, designed);
-}
-
-bool TfTitration::MarksEquivalence() const
-{
-    return m_plot->MarksEquivalence();
+    return chemistry::LiquidColour(aOptions.Indicator, pH, designed);
 }

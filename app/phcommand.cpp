@@ -37,24 +37,23 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
         SetCaption(label, unit);
     SetCaption(laTitUConcH, unit + kPerLitre);
     SetCaption(laTitUConcOH, unit + kPerLitre);
-    UpdateAccessibleNames();
+    m_accessibility->UpdateNames();
 }
 
 void TfTitration::ShowAmountsInChosenUnit()
 {
-    if (mOptionsMMol->isChecked())
+    if (aOptions.MMol)
         ChangeAmountUnit(kMol, kMMol);
 }
 
 void TfTitration::mOptionsMMolClick()
 {
-    if (mOptionsMMol->isChecked()) {
-        mOptionsMMol->setChecked(false);
-        ChangeAmountUnit(kMMol, kMol);
-    } else {
-        mOptionsMMol->setChecked(true);
+    aOptions.MMol = !aOptions.MMol;
+    MarkOptions();
+    if (aOptions.MMol)
         ChangeAmountUnit(kMol, kMMol);
-    }
+    else
+        ChangeAmountUnit(kMMol, kMol);
 }
 
 void TfTitration::PHCommand()
@@ -66,5 +65,5 @@ void TfTitration::PHCommand()
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     MarkSpeciesPH(rPH);
     edVol1->setFocus();
-    AnnounceResults();
+    m_accessibility->AnnounceResults();
 }

@@ -47,8 +47,8 @@ curve::TReport TfTitration::ShownReport() const
     if (Indicator() != chemistry::TIndicator::None)
         report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
     // A file of a class set: whose work this is.
-    if (!m_lesson.ClassCode.isEmpty())
-        report.Inputs.append({{tr("Class code:"), m_lesson.ClassCode, {}}, {tr("Student:"), m_lesson.Student, {}}});
+    if (!aOptions.ClassCode.isEmpty())
+        report.Inputs.append({{tr("Class code:"), aOptions.ClassCode, {}}, {tr("Student:"), aOptions.Student, {}}});
     if (m_plot->ShowsEquivalenceValues())
         report.ResultsHeading = EquivalenceValuesHeading();
     for (const TLabelledField &each : ResultFields())

@@ -37,12 +37,11 @@ void TfTitration::SimulationStart()
         return;
 
     const bool acidInFlask = sTitration == texts::kAB;
-    const simulation::TRunSetUp run =
-        simulation::SettleRun(sTitration, sAcid, sBase, {rVol1, rConc1, rVol2, rConc2}, SimulationSource(),
-                              mOptionsSimulationExercise->isChecked(), rFlaskVol, rng);
+    const simulation::TRunSetUp run = simulation::SettleRun(sTitration, sAcid, sBase, {rVol1, rConc1, rVol2, rConc2},
+                                                            aOptions.Source, aOptions.Exercise, rFlaskVol, rng);
     if (!ReportInputCheck(run.Check))
         return;
-    const bool toFullFlask = mOptionsSimulationExercise->isChecked() && WarnOfAFullFlaskEnd(CurrentSetup());
+    const bool toFullFlask = aOptions.Exercise && WarnOfAFullFlaskEnd(CurrentSetup());
     (acidInFlask ? rConc1 : rConc2) = run.Settled.Concentration;
     rVolAxis = run.VolAxis;
 
@@ -58,7 +57,7 @@ void TfTitration::SimulationStart()
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
     if (run.Hides)
-        m_exercise->Begin(toFullFlask);
+        m_exercise->Begin(run.Settled.Concentration, toFullFlask);
     UpdateSpeciesItem();
     SetButtonAction(texts::kPause);
     btAction->setFocus();
@@ -71,8 +70,8 @@ void TfTitration::SimulationPause()
     SetButtonAction(texts::kResume);
     btAction->setFocus();
     // By colour, the student pauses where the colour changes, to answer.
-    if (ExerciseByColour())
-        m_exercise->OpenAnswer(TExercise::TOpening::Paused);
+    if (m_exercise->ByColour())
+        m_exercise->OpenAnswer(TExercise::TOpening::Paused, TitrantVolume());
 }
 
 void TfTitration::SimulationResume()
@@ -115,6 +114,11 @@ double TfTitration::AddTitrant()
     return titrant;
 }
 
+double TfTitration::TitrantVolume() const
+{
+    return sTitration == texts::kAB ? rVol2 : rVol1;
+}
+
 void TfTitration::NeutraliseMixture(bool lastStep)
 {
     Neutralise(lastStep ? texts::kPH : ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
@@ -135,8 +139,8 @@ bool TfTitration::StopWhenFlaskFull()
     edVol1->setFocus();
     // The student never paused, or the run could not stop at the equivalence
     // point: the answer is still asked for.
-    if (ExerciseHides())
-        m_exercise->OpenAnswer(TExercise::TOpening::FlaskFull);
+    if (m_exercise->Hides())
+        m_exercise->OpenAnswer(TExercise::TOpening::FlaskFull, TitrantVolume());
     return true;
 }
 
@@ -147,7 +151,7 @@ void TfTitration::ColourLiquid()
 
 void TfTitration::PlotPoint(double volume, double pH)
 {
-    if (ExerciseByColour()) {
+    if (m_exercise->ByColour()) {
         m_plot->KeepHiddenPoint(volume, pH);
         return;
     }
@@ -176,15 +180,15 @@ void TfTitration::PlotPoint(double volume, double pH)
 void TfTitration::StopAtEquivalence(bool lastStep)
 {
     // By colour, the student stops the run.
-    if (!lastStep || ExerciseByColour() || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
+    if (!lastStep || m_exercise->ByColour() || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
         return;
     tiTitration->stop();
     shDrop->Hide();
-    if (ExerciseHides()) {
-        OpenAnswer();
+    if (m_exercise->Hides()) {
+        m_exercise->OpenAnswer(TExercise::TOpening::Equivalence, TitrantVolume());
         return;
     }
-    if (mOptionsSimulationUVol->isChecked() || mOptionsSimulationRandom->isChecked()) {
+    if (aOptions.Source == simulation::TSetupSource::Volume || aOptions.Source == simulation::TSetupSource::Random) {
         edConc1->setText(chemistry::FormatReal(sTitration == texts::kAB ? rConc1 : rConc2, -1));
         edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -2,6 +2,7 @@
 // the view is told: the lists' partners, the exercise, the pH command's pH.
 // TSpeciesView is the view (speciesview.h); the plot view draws it.
 
+#include "app/accessibility.h"
 #include "app/exercise.h"
 #include "app/plotview.h"
 #include "app/speciesview.h"
@@ -63,4 +64,12 @@ void TfTitration::MarkSpeciesPH(std::optional<double> pH)
     m_species->SetBlankPH(pH);
     if (ShowsSpecies())
         m_plot->Redraw();
+}
+
+void TfTitration::DescribeShownView()
+{
+    if (m_plot->ShownView() != TPlotView::kCurveView)
+        m_accessibility->DescribeCurve(m_plot->Description(0));
+    else if (m_plot->Kind() != TPlotView::TKind::Computed)
+        m_accessibility->DescribeCurve({});
 }

@@ -7,6 +7,8 @@
 #include "app/platform.h"
 #include "app/plotview.h"
 #include "app/resultsout.h"
+#include "app/shapes.h"
+#include "app/windowscaler.h"
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/geometry.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +47,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     BuildSetupItems();
     CreateIndicatorItems();
     CreateZoomActions();
+    CreateAccessibility();
     ConnectEvents();
     SetUpKeyboard();
     m_plot = new TPlotView(*imCurve, *laTitration, *laEndPoint, this);
@@ -68,9 +72,9 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
         return std::pair(ab ? sAcid : sBase, ab ? sBase : sAcid);
     };
     out.OpenAnswerMenu = [this] {
-        if (!AnswerOpen() || !edConc1->hasFocus())
+        if (!m_exercise->AnswerOpen() || !edConc1->hasFocus())
             return false;
-        ShowAnswerMenu();
+        m_exercise->ShowAnswerMenu(edConc1->rect().center());
         return true;
     };
     m_resultsOut = new TResultsOut(*m_plot, std::move(out), this);
@@ -101,9 +105,8 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     acClearKeptCurves = m_keptCurves->ClearAction;
     CreateSpeciesItem();
     CreateSpeedMenu();
-    m_exercise = new TExercise(*this);
-    acShowAnswer = m_exercise->ShowAnswerAction;
     BuildHandInItem();
+    CreateExercise();
     FormCreate();
 }
 
@@ -144,6 +147,9 @@ void TfTitration::FormCreate()
     sTitration = texts::kAB;
     rFlaskVol = 250.0;
     iLiquidColour = colour::kGreen;
+    aOptions.Acid = aAcids.value(cobAcids->currentIndex());
+    aOptions.Base = aBases.value(cobBases->currentIndex());
+    MarkOptions();
 
     rng.seed(static_cast<std::mt19937::result_type>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -167,7 +173,7 @@ void TfTitration::btActionClick()
     else if (action == texts::kPause)
         SimulationPause();
     else if (action == texts::kCheck)
-        CheckAnswer();
+        m_exercise->Check();
     else
         SimulationResume();
 }
@@ -259,4 +265,100 @@ QString SubscriptFormula(const QString &formula)
             result += c;
     }
     return result;
+}
+
+// The scaled view: the scaler does it; the window hands on its resizes and
+// state changes and makes the zoom and full-screen keys.
+
+void TfTitration::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_scaler->Resized();
+}
+
+void TfTitration::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_scaler->StateChanged();
+}
+
+void TfTitration::CreateZoomActions()
+{
+    m_scaler = new TWindowScaler(this, mMenu, imCurve, [this] { create(); });
+    TWindowScaler *scaler = m_scaler;
+    AddNamedAction("aZoomIn", {}, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   [scaler] { scaler->ZoomIn(); });
+    AddNamedAction("aZoomOut", {}, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [scaler] { scaler->ZoomOut(); });
+    AddNamedAction("aZoomReset", {}, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [scaler] { scaler->ZoomReset(); });
+    AddNamedAction("aFullScreen", {}, {QKeySequence(Qt::Key_F11)}, [scaler] { scaler->ToggleFullScreen(); });
+}
+
+// Screen readers: the accessibility gets the controls it names and the
+// window's state when it asks.
+
+void TfTitration::CreateAccessibility()
+{
+    std::array<TAccessibility::TResultField, 11> results{};
+    const std::array<TLabelledField, 11> fields = ResultFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        results[i] = {fields[i].Field, fields[i].Label, fields[i].Unit};
+    const TAccessibility::TControls controls{m_scaler->Client(),
+                                             stTitle,
+                                             imTitration,
+                                             m_shapes,
+                                             laAcid,
+                                             cobAcids,
+                                             laBase,
+                                             cobBases,
+                                             laVol1,
+                                             edVol1,
+                                             laUVol1,
+                                             laConc1,
+                                             edConc1,
+                                             laUConc1,
+                                             laVol2,
+                                             edVol2,
+                                             laUVol2,
+                                             laConc2,
+                                             edConc2,
+                                             laUConc2,
+                                             btAction,
+                                             Label1,
+                                             edDetails,
+                                             results,
+                                             edTitConcH,
+                                             edPH,
+                                             edPOH,
+                                             laEndPoint,
+                                             laTitration,
+                                             imCurve};
+    m_accessibility = new TAccessibility(
+        this, controls,
+        {[this] { return AccessibleState(); },
+         [this](QComboBox *list, const QString &description) { return WithWeakPartner(list, description); }});
+}
+
+TAccessibility::TState TfTitration::AccessibleState() const
+{
+    return {.Calculation = sCalculation,
+            .Titration = sTitration,
+            .AnswerOpen = m_exercise->AnswerOpen(),
+            .Resumes = ButtonAction() == texts::kResume,
+            .AtEquivalence = m_plot->ShowsEquivalenceValues(),
+            .FlaskVol = rFlaskVol,
+            .Running = tiTitration->isActive(),
+            .ByIndicator = aOptions.Indicator != chemistry::TIndicator::None && m_liquidPH.has_value()};
+}
+
+void TfTitration::DescribeCurve(double equivalenceVolume)
+{
+    m_accessibility->DescribeCurve(m_plot->Description(equivalenceVolume));
+}
+
+void TfTitration::AnnounceEquivalence()
+{
+    const double titrant = sTitration == texts::kAB ? rVol2 : rVol1;
+    m_accessibility->AnnounceEquivalence(
+        {rFlaskVol, rFlaskContent, iLiquidColour, titrant, mOptionsSimulationUConc->isChecked()});
 }

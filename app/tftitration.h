@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/accessibility.h"
 #include "app/caption.h"
 #include "app/platform.h"
 #include "app/plotview.h"
@@ -151,7 +152,12 @@ public:
     QAction *mHelpHelp = nullptr;
     QAction *mHelpAbout = nullptr;
 
-    // Titration state.
+    // The lesson's settings as one value (simulation/options.h): the handlers
+    // change it and draw the menus' marks from it; a set-up copies it.
+    simulation::TOptions aOptions;
+
+    // Titration state; the mode, the direction and the flask are the options
+    // value's, under their designed names.
     std::int32_t iFlaskArea = 0;
     std::int32_t iGraphLeft = 0;
     std::int32_t iGraphRight = 0;
@@ -160,7 +166,7 @@ public:
     std::int32_t iDropStep = 0;
     std::int32_t iLiquidColour = 0;
     double rFlaskContent = 0;
-    double rFlaskVol = 0;
+    double &rFlaskVol = aOptions.FlaskVolume;
     double rVol1 = 0;
     double rConc1 = 0;
     double rQtyH = 0;
@@ -171,8 +177,8 @@ public:
     double rVolAxis = 0;
     double rLastVol = 0;
     double rLastPH = 0;
-    QString sCalculation;
-    QString sTitration;
+    QString &sCalculation = aOptions.Calculation;
+    QString &sTitration = aOptions.Titration;
     QString sAcid;
     QString sBase;
     bool bFlaskWarned = false;
@@ -182,11 +188,6 @@ public:
     simulation::TFlaskRows aFlaskRows{};
     std::array<TShape *, geometry::kFlaskRowCount> shLevels{};
 
-    // The exercise's answer check: within this many per cent of the hidden
-    // value, in at most this many tries (a set-up file may change both).
-    double rExerciseTolerance = 2;
-    std::int32_t iExerciseTries = 3;
-
     // Seeded once at start-up; the random draw of the hidden concentration uses it.
     std::mt19937 rng;
 
@@ -194,12 +195,9 @@ public:
     // set-up... (setupfile.cpp).
     QAction *mCalculationOpen = nullptr;
     QAction *mCalculationSave = nullptr;
-    // The random draw's seed of the set-up opened or saved last: every run
-    // after opening it draws the same unknown first. None: a new one each start.
-    std::optional<std::uint32_t> oSetupSeed;
     // The set-up opened last, as CurrentSetup gave it then: saved unchanged,
-    // it keeps its seed. It also holds what the window has no item for (the
-    // teacher's locks, a class set's code and student), saved with it again.
+    // it keeps its seed (aOptions.Seed: every run after opening it draws the
+    // same unknown first; none, a new one each start).
     std::optional<simulation::TSetup> oOpenedSetup;
     // The designed title, then the class code and the student while a file of a class set is open.
     void ShowClassInTitle();
@@ -208,16 +206,15 @@ public:
     // Reads, checks and fills in a set-up; a refused file is said in a box and
     // leaves the window as it was (false).
     bool OpenSetup(const QString &fileName);
-    // What the window holds, as a set-up; throws EConvertError for an input
-    // that is no number.
+    // The options value and the inputs, as a set-up; throws EConvertError for
+    // an input that is no number.
     simulation::TSetup CurrentSetup() const;
-    // As choosing the set-up's mode would, then its options, lists and inputs.
+    // The set-up's options and lists, then as choosing its mode would, then
+    // its inputs: the display resets once.
     void ApplySetup(const simulation::TSetup &setup);
     // An exercise whose run cannot stop at the equivalence point is said
     // beforehand, at Save set-up and at Start: it ends at a full flask.
     bool WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
-    // The source the menu marks.
-    simulation::TSetupSource SimulationSource() const;
 
     // A class set and its marking (classsetitems.cpp): Calculation -> Save a
     // class set... and Mark hand-ins...
@@ -239,31 +236,21 @@ private:
 
 public:
     // A class's lesson (classwindow.cpp): the teacher's locks and the class of
-    // the set-up opened last, held until another set-up is opened, and the
-    // student's hand-in after an exercise's verdict.
-    struct TLesson
-    {
-        bool ShowAnswer = true;
-        bool RevealAfterLastTry = true;
-        bool Locked = false;
-        QString ClassCode;
-        QString Student;
-        QString SetupFile; // the set-up's file name, without its folder; empty when none
-    };
-    const TLesson &Lesson() const { return m_lesson; }
+    // the set-up opened last (in aOptions), held until another set-up is
+    // opened, and the student's hand-in after an exercise's verdict.
     QAction *mCalculationHandIn = nullptr;
     void mCalculationHandInClick();
-    // Hand in... acts once the exercise has its verdict.
-    void UpdateHandIn();
     // What a locked set-up fixes: the exercise, the pH meter, the sources, the speeds and the indicators.
     QList<QAction *> LessonItems() const;
 
 private:
     void BuildHandInItem();
-    void TakeLesson(const simulation::TSetup &setup);
+    // The lesson's locks taken from the options value.
+    void TakeLesson();
     // Disabled, with a tooltip saying why, while a locked set-up is open.
     void LockLessonItems();
-    TLesson m_lesson;
+    // The set-up's file name, without its folder; empty when none.
+    QString m_setupFile;
     bool m_itemsLocked = false;
     // The name given at the last hand-in, asked for again prefilled.
     QString m_handInName;
@@ -315,6 +302,8 @@ public:
     std::array<TLabelledField, 11> ResultFields() const;
 
     // Modes and options: the menu, list and input-field handlers (modes.cpp).
+    // The displays reset so far: one user action resets them once at most.
+    int DisplayResets() const { return m_displayResets; }
     void ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                       std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs);
     void ClearGraph(TImage *image);
@@ -341,6 +330,8 @@ public:
     void edConc2EditingDone();
 
 private:
+    // The items' marks drawn from the options value.
+    void MarkOptions();
     // A mode or a direction chosen: the flask emptied, the display built anew.
     void ChangeMode(const QString &calculation, const QString &titration);
     void SetDirection(const QString &titration);
@@ -350,6 +341,9 @@ private:
     void RestartKeepingInputs();
     void SetFlaskSize(double volume);
     void InputEditingDone();
+    // The flask shows the solution typed, as after typing it.
+    void ShowTypedSolution();
+    int m_displayResets = 0;
 
 public:
     // Help and About (helpabout.cpp).
@@ -411,6 +405,8 @@ private:
     // The timer step's own steps, in their order.
     void MoveDrop();
     double AddTitrant();
+    // What the burette has given so far.
+    double TitrantVolume() const;
     void NeutraliseMixture(bool lastStep);
     bool StopWhenFlaskFull();
     void ColourLiquid();
@@ -424,92 +420,53 @@ public:
     // focused action button (keyboard.cpp).
     void SetUpKeyboard();
 
-    // Names and descriptions for screen readers, following the labels
-    // (accessibility.cpp). UpdateAccessibleNames reads the labels, the mode
-    // and the direction; the curve and the flask are described as drawn.
-    void UpdateAccessibleNames();
+    // Names and descriptions for screen readers: TAccessibility does it
+    // (accessibility.h), given the controls and the window's state
+    // (tftitration.cpp); the curve and the flask are described as drawn.
+    TAccessibility &Accessibility() const { return *m_accessibility; }
+    // The curve as drawn, with its equivalence volume.
     void DescribeCurve(double equivalenceVolume);
-    void DescribeBlankCurve();
     // A view other than the curve describes itself; a blank or live curve has no description.
     void DescribeShownView();
-    void NameFlask(double flaskVol);
-    void DescribeFlask(double flaskVol, double content, std::int32_t colour);
-    // What a screen reader speaks when results appear in fields that never
-    // take the focus: after the pH command, and when a run stops at the
-    // equivalence point (and shows a hidden concentration).
-    void AnnounceResults();
+    // What a screen reader speaks when a run stops at the equivalence point
+    // (and shows a hidden concentration).
     void AnnounceEquivalence();
-    void Announce(const QString &text);
-    // The client area's controls as a screen reader goes through them: the
-    // title and the set-up, the inputs column by column, the button, then
-    // the results from top to bottom and the curve.
-    QList<QWidget *> ReadingOrder() const;
 
 private:
-    QWidget *m_announcement = nullptr;
+    void CreateAccessibility();
+    TAccessibility::TState AccessibleState() const;
+    TAccessibility *m_accessibility = nullptr;
 
 public:
-    // Fitting to the screen, zoom and resizing, passed through to the scaler
-    // (windowscaler.cpp): only the view scales; the controls, rows, drop and
-    // curve image keep their design pixels, and at scale 1 in the designed
+    // Fitting to the screen, zoom and resizing: TWindowScaler does it
+    // (windowscaler.h); only the view scales, and at scale 1 in the designed
     // window size the client area is the central widget itself.
-
-    // The client area, plain or in the scaled view; centralWidget() is the
-    // view while the window is scaled.
-    QWidget *Client() const;
-    double Scale() const;
-    // Shows the client area at this scale, within 0.5 ... 3, and gives the
-    // window the size for it.
-    void SetScale(double scale);
-    // On a real display: scale 1 at the designed place where the whole window
-    // fits the screen, else the largest scale that fits, wholly on the screen.
-    void FitToScreen();
-    // "--scale F": at F, or at the largest scale that fits the screen where
-    // F does not; then ScaleLimited says so.
-    void OpenAtScale(double requested);
-    // Ctrl++ (Ctrl+=), Ctrl+- and Ctrl+0, as far as the screen allows; in a
-    // maximised or full-screen window the area inside it scales.
-    void ZoomIn();
-    void ZoomOut();
-    void ZoomReset();
-    // F11: full screen, at the largest scale that fits, and back.
-    void ToggleFullScreen();
-
-Q_SIGNALS:
-    // The line for standard error when "--scale F" was more than the screen allows.
-    void ScaleLimited(const QString &line);
+    TWindowScaler &Scaler() const { return *m_scaler; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    // Makes the scaler and the zoom and full-screen keys.
+    // Makes the scaler and the zoom and full-screen keys (tftitration.cpp).
     void CreateZoomActions();
     TWindowScaler *m_scaler = nullptr;
-    // It creates the native window early, to learn the frame.
-    friend class TWindowScaler;
 
 public:
     // The exercise: the hidden concentration asked of the student; TExercise
-    // does it (exercise.h), these pass through to it (exercise.cpp).
+    // does it (exercise.h), the window makes it and handles its items
+    // (exerciseitems.cpp).
     void mOptionsSimulationExerciseClick();
-    // The values from which the hidden concentration follows are not shown.
-    bool ExerciseHides() const;
-    // The "?" field takes the answer, the button checks it.
-    bool AnswerOpen() const;
-    // The answers checked in this exercise.
-    int ExerciseTries() const;
-    void OpenAnswer();
-    void CheckAnswer();
-    // Reveals the hidden concentration beside the last answer.
-    void ShowAnswer();
-    // The answer field's menu, by keyboard.
-    void ShowAnswerMenu();
+    TExercise &Exercise() const { return *m_exercise; }
     // The answer field's "Show the answer".
     QAction *acShowAnswer = nullptr;
 
 private:
+    void CreateExercise();
+    // A point of the live curve that an exercise by colour kept from sight, drawn at the reveal.
+    void PlotHiddenPoint(double volume, double pH);
+    // Writes the results of the stop, as the designed run shows them.
+    void ShowStopResults();
     TExercise *m_exercise = nullptr;
 
 public:
@@ -555,10 +512,10 @@ public:
     std::array<QAction *, std::size(chemistry::kIndicators)> mOptionsIndicatorItems{};
     // In the plot's menu: the equivalence point marked with a cross and its values.
     QAction *acMarkEquivalence = nullptr;
-    chemistry::TIndicator Indicator() const { return m_indicator; }
+    chemistry::TIndicator Indicator() const { return aOptions.Indicator; }
     // Marks its item, recolours the liquid and redraws the plot shown.
     void SetIndicator(chemistry::TIndicator indicator);
-    bool MarksEquivalence() const;
+    bool MarksEquivalence() const { return aOptions.MarkEquivalence; }
     void SetMarkEquivalence(bool on);
     // Every liquid colour passes here: the designed colour with no indicator
     // or where the pH is not known, else the indicator's at the pH.
@@ -566,7 +523,8 @@ public:
 
 private:
     void CreateIndicatorItems();
-    chemistry::TIndicator m_indicator = chemistry::TIndicator::None;
+    // The liquid and the plot shown take the colours of the indicator chosen.
+    void ShowIndicator();
     // What the liquid's colour stands for, to colour it anew for another indicator.
     std::optional<double> m_liquidPH;
     std::int32_t m_liquidDesigned = 0;
@@ -591,11 +549,11 @@ public:
     QAction *mOptionsSimulationSpeed2 = nullptr;
     QAction *mOptionsSimulationSpeed5 = nullptr;
     QAction *mOptionsSimulationSpeed10 = nullptr;
-    int SimulationSpeed() const { return m_simulationSpeed; }
+    int SimulationSpeed() const { return aOptions.Speed; }
     // One of simulation::kSpeeds; false, and nothing changed, for another factor.
     bool SetSimulationSpeed(int factor);
 
-    // The exercise by colour (exercise.cpp): with the pH meter off, an
+    // The exercise by colour (exerciseitems.cpp): with the pH meter off, an
     // exercise shows no pH and no live curve; the student pauses when the
     // indicator's colour changes, and answers. Its item follows the exercise
     // item; by colour, the speed items are the set-up's and stay disabled.
@@ -604,8 +562,6 @@ public:
     void SetPHMeter(bool on);
     // The exercise and the pH meter off are chosen.
     bool ExerciseByColourChosen() const;
-    // A run of an exercise by colour whose pH is not to be seen yet.
-    bool ExerciseByColour() const;
     // The live curve's points that the plot view kept from sight, drawn.
     void PlotHiddenPoints();
 
@@ -636,16 +592,12 @@ private:
 private:
     void CreateSpeedMenu();
     TKeptCurves *m_keptCurves = nullptr;
-    int m_simulationSpeed = 1;
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.
     bool m_creating = false;
     QString m_startupError;
 };
-
-// The look of edConc1: an ordinary input, or the hidden concentration "?".
-void SetConcentrationLook(TEdit *field, bool hidden);
 
 // The formula with each digit written as a subscript digit.
 QString SubscriptFormula(const QString &formula);

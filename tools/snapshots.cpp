@@ -16,6 +16,7 @@
 #include "app/platform.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "curve/report.h"
 
@@ -57,7 +58,7 @@ namespace {
 struct TWindowAccess
 {
     static void Seed(TfTitration &w, std::uint32_t seed) { w.rng.seed(seed); }
-    static void SetScale(TfTitration &w, double scale) { w.SetScale(scale); }
+    static void SetScale(TfTitration &w, double scale) { w.Scaler().SetScale(scale); }
     static curve::TReportPage Page(const TfTitration &w) { return w.ShownPage(); }
     static void Tick(TfTitration &w) { w.tiTitrationTimer(); }
 };
@@ -374,10 +375,11 @@ void ForRun(TDriver &d)
     d.inputs(u"25"_s, u"0.1"_s, u"50"_s, u"0.1"_s);
 }
 
-auto PH(std::function<void(TDriver &)> before = {}, std::function<void(TDriver &)> inputs = Strong)
+// A mode chosen, then the options, the inputs and the button.
+auto Command(const char *mode, std::function<void(TDriver &)> before, std::function<void(TDriver &)> inputs)
 {
-    return [before, inputs](TDriver &d) {
-        d.trigger("mCalculationPH");
+    return [mode, before, inputs](TDriver &d) {
+        d.trigger(mode);
         if (before)
             before(d);
         inputs(d);
@@ -385,15 +387,14 @@ auto PH(std::function<void(TDriver &)> before = {}, std::function<void(TDriver &
     };
 }
 
+auto PH(std::function<void(TDriver &)> before = {}, std::function<void(TDriver &)> inputs = Strong)
+{
+    return Command("mCalculationPH", before, inputs);
+}
+
 auto Curve(std::function<void(TDriver &)> before = {}, std::function<void(TDriver &)> inputs = ForCurve)
 {
-    return [before, inputs](TDriver &d) {
-        d.trigger("mCalculationCurve");
-        if (before)
-            before(d);
-        inputs(d);
-        d.press();
-    };
+    return Command("mCalculationCurve", before, inputs);
 }
 
 // A simulation started, then stepped `ticks` times (negative: to its end).

@@ -4,6 +4,7 @@
 // for pixel, also for a live curve.
 
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/tftitration.h"
@@ -445,7 +446,7 @@ void TestKeptCurves::legendFromConfirmedValues()
         for (int i = 0; i < 2000 && w.tiTitration->isActive(); ++i)
             w.tiTitrationTimer();
         QVERIFY(!w.tiTitration->isActive());
-        QCOMPARE(w.AnswerOpen(), exercise);
+        QCOMPARE(w.Exercise().AnswerOpen(), exercise);
     }
     const std::size_t points = w.Plot().Plotted().Points.size();
     QVERIFY(points > 0);

@@ -88,7 +88,7 @@ void TPlotViewTest::plotStateIsNotReadFromLabels()
     QCOMPARE(after.ResultsHeading, shown.ResultsHeading);
     QCOMPARE(curve::ResultsText(after), curve::ResultsText(shown));
     QCOMPARE(w.ShownPage().PlotTitle, title);
-    w.UpdateAccessibleNames();
+    w.Accessibility().UpdateNames();
     QCOMPARE(w.edPH->accessibleDescription(), u"Value at the titration equivalence point"_s);
     // A reset clears the plot view's state, and the heading with it.
     w.laEndPoint->show();

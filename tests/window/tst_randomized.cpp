@@ -15,12 +15,14 @@
 
 #include "app/classsetdialog.h"
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/markingwindow.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/indicators.h"
 #include "chemistry/neutralise.h"
@@ -531,7 +533,7 @@ public:
         const bool ab = w->sTitration == texts::kAB;
         const simulation::TRunSetUp setUp = simulation::SettleRun(
             w->sTitration, read.acid, read.base, {read.volAcid, read.concAcid, read.volBase, read.concBase},
-            w->SimulationSource(), w->mOptionsSimulationExercise->isChecked(), w->rFlaskVol, rng);
+            w->aOptions.Source, w->mOptionsSimulationExercise->isChecked(), w->rFlaskVol, rng);
         TRun run{read, setUp.Settled, 0.0, false, {}};
         (ab ? run.read.concAcid : run.read.concBase) = run.settled.Concentration;
         // A concentration that follows from the inputs is held against the limits of a typed one.
@@ -546,7 +548,7 @@ public:
         if (QTest::currentTestFailed())
             return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
-        SameNumber(u"the exercise hiding"_s, w->ExerciseHides(), setUp.Hides);
+        SameNumber(u"the exercise hiding"_s, w->Exercise().Hides(), setUp.Hides);
         SameNumber(u"rVolAxis"_s, w->rVolAxis, setUp.VolAxis);
         return run;
     }
@@ -638,7 +640,7 @@ public:
     // field is open, and nothing from which the hidden value follows is shown.
     void CheckExerciseStop(const TRun &run, bool inBox) const
     {
-        QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
+        QVERIFY2(w->Exercise().AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
         const bool ab = w->sTitration == texts::kAB;
         StoppedAtEquivalence(run, ab ? run.read.volAcid : run.titrant, ab ? run.titrant : run.read.volBase);
         if (!inBox)
@@ -660,7 +662,7 @@ public:
     void CheckFullFlaskAnswer(const TRun &run, const TBeforeTick &before, bool inBox) const
     {
         QVERIFY2(FlaskFilled(run), qPrintable(where + u": an exercise by colour stopped before a full flask"_s));
-        QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
+        QVERIFY2(w->Exercise().AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
         if (!inBox)
             QVERIFY2(Opened(before.boxes).contains(FlaskFull()), qPrintable(where + u": no full flask box"_s));
     }
@@ -668,7 +670,8 @@ public:
     void CheckReveal(const TRun &run) const
     {
         Same(u"the button"_s, State(), texts::kStart);
-        QVERIFY2(!w->AnswerOpen() && w->edConc1->isReadOnly(), qPrintable(where + u": the answer field is open"_s));
+        QVERIFY2(!w->Exercise().AnswerOpen() && w->edConc1->isReadOnly(),
+                 qPrintable(where + u": the answer field is open"_s));
         ShowsNeutralisation(AtEnd(run));
         Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
     }
@@ -700,7 +703,7 @@ public:
                 values.append(field->displayText());
         }
         // An exercise's answers are results too.
-        bool results = w->ExerciseTries() > 0;
+        bool results = w->Exercise().Tries() > 0;
         for (const TfTitration::TLabelledField &each : w->ResultFields()) {
             if (!each.Field->isHidden() && !each.Field->text().isEmpty()) {
                 values.append(each.Field->text());
@@ -990,7 +993,7 @@ private:
     // A menu item was chosen: a mode or direction change abandons the run.
     void AfterMenuItem()
     {
-        if (!t.Running() && !w.AnswerOpen())
+        if (!t.Running() && !w.Exercise().AnswerOpen())
             run.reset();
     }
     void Tick()
@@ -1007,7 +1010,7 @@ private:
             return;
         run->titrant += simulation::kTitrantPerTick;
         // By colour nothing shows the pH, and only a full flask stops the run.
-        if (w.ExerciseByColour()) {
+        if (w.Exercise().ByColour()) {
             QVERIFY2(w.edPH->isHidden() && w.edPH->text().isEmpty() && w.imCurve->Canvas().Blank() &&
                          w.Plot().Plotted().Points.empty(),
                      qPrintable(t.where + u": the pH shows in an exercise by colour"_s));
@@ -1107,9 +1110,9 @@ private:
     // An answer checked by typing or pressing: kept as the last one, or the exercise is over.
     void FollowAnswers(int triesBefore)
     {
-        if (!run || !run->answering || w.ExerciseTries() == triesBefore)
+        if (!run || !run->answering || w.Exercise().Tries() == triesBefore)
             return;
-        if (w.AnswerOpen())
+        if (w.Exercise().AnswerOpen())
             run->lastAnswer = w.edConc1->text().trimmed();
         else
             run->answering = false;
@@ -1264,11 +1267,11 @@ void TSequence::Press()
         compared.curves += w.Plot().Curve().empty() ? 0 : 1;
     } else if (state == texts::kStart) {
         run = t.CheckStart(read, boxesBefore, rng);
-    } else if (run && w.ExerciseByColour() && (state == texts::kPause || state == texts::kResume)) {
+    } else if (run && w.Exercise().ByColour() && (state == texts::kPause || state == texts::kResume)) {
         // By colour, Pause asks for the answer and Resume takes the question back, nothing counted.
         const bool paused = state == texts::kPause;
-        QVERIFY2(w.AnswerOpen() == paused && t.State() == (paused ? texts::kResume : texts::kPause) &&
-                     w.ExerciseTries() == 0 && w.tiTitration->isActive() == !paused,
+        QVERIFY2(w.Exercise().AnswerOpen() == paused && t.State() == (paused ? texts::kResume : texts::kPause) &&
+                     w.Exercise().Tries() == 0 && w.tiTitration->isActive() == !paused,
                  qPrintable(t.where + u": Pause or Resume in an exercise by colour"_s));
         // Where no window of the program is active, the focus it will get.
         const bool focused =
@@ -1351,7 +1354,7 @@ void TSequence::CurveMenu()
         QApplication::sendEvent(w.imCurve, &event);
     } else {
         // In the open answer field the keys open its own menu, left with Escape here.
-        const bool answerMenu = w.AnswerOpen() && w.edConc1->hasFocus();
+        const bool answerMenu = w.Exercise().AnswerOpen() && w.edConc1->hasFocus();
         if (Pick(2))
             QTest::keyClick(Focused(), Qt::Key_Menu);
         else
@@ -1359,7 +1362,7 @@ void TSequence::CurveMenu()
         if (answerMenu) {
             auto *menu = qobject_cast<QMenu *>(Popup());
             QVERIFY2(menu && menu->objectName() == u"mAnswerMenu"_s &&
-                         menu->actions().contains(w.acShowAnswer) == w.Lesson().ShowAnswer,
+                         menu->actions().contains(w.acShowAnswer) == w.aOptions.ShowAnswer,
                      qPrintable(t.where + u": the answer field's menu did not open"_s));
             ChooseInMenu(menu, nullptr);
             return;
@@ -1419,7 +1422,7 @@ void TSequence::Speed()
     const curve::TTitrationValues points = w.Plot().Plotted().Points;
     // By colour the set-up's speed holds.
     const int expected =
-        w.ExerciseByColourChosen() || w.Lesson().Locked ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
+        w.ExerciseByColourChosen() || w.aOptions.Locked ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
     items[chosen]->trigger();
     const QString &where = t.where;
     QVERIFY2(w.SimulationSpeed() == expected, qPrintable(where + u": speed %1"_s.arg(w.SimulationSpeed())));
@@ -1695,15 +1698,15 @@ void TSequence::HandIn()
     const simulation::THandIn &h = *read.HandIn;
     QVERIFY2(QFileInfo(t.platform.saveDialogs.last().suggested).fileName() == simulation::HandInFileName(h),
              qPrintable(where + u": the name suggested"_s));
-    QVERIFY2(h.Student == name.trimmed() && h.ClassCode == w.Lesson().ClassCode, qPrintable(where + u": the class"_s));
-    QVERIFY2(h.Tries == w.ExerciseTries() && h.Answers.size() == h.Tries && h.TriesAllowed == w.iExerciseTries,
+    QVERIFY2(h.Student == name.trimmed() && h.ClassCode == w.aOptions.ClassCode, qPrintable(where + u": the class"_s));
+    QVERIFY2(h.Tries == w.Exercise().Tries() && h.Answers.size() == h.Tries && h.TriesAllowed == w.aOptions.Tries,
              qPrintable(where + u": the tries"_s));
     // The verdict as the core gives it for the last answer.
     const double hidden = w.sTitration == texts::kAB ? w.rConc1 : w.rConc2;
     const simulation::TVerdict verdict =
         h.Answers.isEmpty()
             ? simulation::TVerdict::NotYet
-            : simulation::CheckAnswer(hidden, h.Answers.last().Value, w.rExerciseTolerance, h.Tries, h.TriesAllowed)
+            : simulation::CheckAnswer(hidden, h.Answers.last().Value, w.aOptions.Tolerance, h.Tries, h.TriesAllowed)
                   .Verdict;
     QVERIFY2(h.Verdict == verdict && (h.Shown || verdict != simulation::TVerdict::NotYet),
              qPrintable(where + u": the verdict"_s));
@@ -1793,11 +1796,11 @@ void TSequence::SaveClassSet()
     const double hidden = w.sTitration == texts::kAB ? w.rConc1 : w.rConc2;
     QVERIFY2(hidden == drawn.Settled.Concentration, qPrintable(where + u": the hidden value"_s));
     TEdit *answer = w.edConc1;
-    for (int i = 0; i < opened->Tries && w.AnswerOpen(); ++i) {
+    for (int i = 0; i < opened->Tries && w.Exercise().AnswerOpen(); ++i) {
         t.type(answer, u"50"_s);
         w.btAction->click();
     }
-    QVERIFY2(!w.AnswerOpen(), qPrintable(where + u": the answer still open"_s));
+    QVERIFY2(!w.Exercise().AnswerOpen(), qPrintable(where + u": the answer still open"_s));
     const bool revealed = answer->text() == simulation::UnknownShown(row.Unknown).replace(u'.', setting.decimal);
     QVERIFY2(revealed == (opened->Reveal == simulation::TReveal::AfterLastTry && !neverReveal),
              qPrintable(where + u": revealed "_s + answer->text()));
@@ -1853,7 +1856,7 @@ void TSequence::ChooseIndicator()
     QAction *item = w.mOptionsIndicatorItems[index];
     // A locked lesson's indicator holds.
     const std::size_t chosen =
-        w.Lesson().Locked ? static_cast<std::size_t>(std::ranges::find(kIndicators, w.Indicator()) - kIndicators)
+        w.aOptions.Locked ? static_cast<std::size_t>(std::ranges::find(kIndicators, w.Indicator()) - kIndicators)
                           : index;
     if (Pick(2)) {
         item->trigger();
@@ -1983,7 +1986,7 @@ void TSequence::RunColourExercise()
 
 void TSequence::Answer()
 {
-    if (!w.AnswerOpen() || !run || !run->answering)
+    if (!w.Exercise().AnswerOpen() || !run || !run->answering)
         return;
     ++compared.answers;
     const double hidden = run->settled.Concentration;
@@ -1991,7 +1994,7 @@ void TSequence::Answer()
     // Another field left behind has its editing done first, with its own boxes.
     w.edConc1->setFocus(Qt::MouseFocusReason);
     const qsizetype boxes = t.platform.boxes.size();
-    const int tries = w.ExerciseTries();
+    const int tries = w.Exercise().Tries();
     const std::array<QString, 5> malformed = {u""_s, u"abc"_s, u"1e"_s, u"0,5.1"_s, u"-"_s + Regional(u"0.1"_s)};
     QString typed;
     QString verdict;
@@ -2004,12 +2007,12 @@ void TSequence::Answer()
         QApplication::sendEvent(w.edConc1, &event);
         auto *menu = qobject_cast<QMenu *>(Popup());
         QVERIFY2(
-            menu && menu->actions().contains(w.acShowAnswer) == w.Lesson().ShowAnswer,
+            menu && menu->actions().contains(w.acShowAnswer) == w.aOptions.ShowAnswer,
             qPrintable(t.where + u": \"Show the answer\" in the answer field's menu, or not, as the lesson says"_s));
-        if (!w.Lesson().ShowAnswer) {
+        if (!w.aOptions.ShowAnswer) {
             ClosePopups();
             t.SameList(t.Opened(boxes), {});
-            QVERIFY2(w.AnswerOpen(), qPrintable(t.where + u": the answer shown against the lesson"_s));
+            QVERIFY2(w.Exercise().AnswerOpen(), qPrintable(t.where + u": the answer shown against the lesson"_s));
             return;
         }
         ChooseInMenu(menu, w.acShowAnswer);
@@ -2043,16 +2046,16 @@ void TSequence::Answer()
         }
         if (box.isEmpty()) {
             const simulation::TAnswerCheck check =
-                simulation::CheckAnswer(hidden, answer, w.rExerciseTolerance, tries + 1, w.iExerciseTries);
-            verdict = simulation::VerdictText(check, w.rExerciseTolerance, hiddenShown, typed.trimmed(),
+                simulation::CheckAnswer(hidden, answer, w.aOptions.Tolerance, tries + 1, w.aOptions.Tries);
+            verdict = simulation::VerdictText(check, w.aOptions.Tolerance, hiddenShown, typed.trimmed(),
                                               chemistry::Regional().decimal);
             run->lastAnswer = typed.trimmed();
-            if (check.Verdict == simulation::TVerdict::OutOfTries && !w.Lesson().RevealAfterLastTry) {
+            if (check.Verdict == simulation::TVerdict::OutOfTries && w.aOptions.Reveal == simulation::TReveal::Never) {
                 // The tries used up, the value kept hidden.
                 t.SameList(t.Opened(boxes), {simulation::UnrevealedText()});
                 t.SameDetails(simulation::UnrevealedText());
                 t.Same(u"edConc1"_s, w.edConc1->text(), texts::kUnknown);
-                QVERIFY2(!w.AnswerOpen() && t.State() == texts::kStart && w.mCalculationHandIn->isEnabled(),
+                QVERIFY2(!w.Exercise().AnswerOpen() && t.State() == texts::kStart && w.mCalculationHandIn->isEnabled(),
                          qPrintable(t.where + u": kept hidden"_s));
                 run.reset();
                 if (Pick(2))
@@ -2062,14 +2065,14 @@ void TSequence::Answer()
             if (check.Verdict == simulation::TVerdict::NotYet) {
                 t.SameList(t.Opened(boxes), {});
                 t.SameDetails(verdict);
-                QVERIFY2(w.AnswerOpen() && w.ExerciseTries() == tries + 1, qPrintable(t.where));
+                QVERIFY2(w.Exercise().AnswerOpen() && w.Exercise().Tries() == tries + 1, qPrintable(t.where));
                 return;
             }
         } else {
             // Kept for correcting; nothing counted.
             t.SameList(t.Opened(boxes), {box});
             t.Same(u"edConc1"_s, w.edConc1->text(), typed);
-            QVERIFY2(w.AnswerOpen() && w.ExerciseTries() == tries, qPrintable(t.where));
+            QVERIFY2(w.Exercise().AnswerOpen() && w.Exercise().Tries() == tries, qPrintable(t.where));
             return;
         }
     }
@@ -2111,16 +2114,16 @@ void TSequence::CheckAfterAction()
     QVERIFY2(w.KeptCurves().Kept().size() <= curve::kMaxKeptCurves, qPrintable(where));
     for (const QAction *speed : {w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
                                  w.mOptionsSimulationSpeed10})
-        QVERIFY2(speed->isEnabled() == (!w.ExerciseByColourChosen() && !w.Lesson().Locked),
+        QVERIFY2(speed->isEnabled() == (!w.ExerciseByColourChosen() && !w.aOptions.Locked),
                  qPrintable(where + u": the speed items"_s));
     for (const QAction *each : w.LessonItems())
-        QVERIFY2(!w.Lesson().Locked || !each->isEnabled(), qPrintable(where + u": unlocked "_s + each->objectName()));
+        QVERIFY2(!w.aOptions.Locked || !each->isEnabled(), qPrintable(where + u": unlocked "_s + each->objectName()));
     QVERIFY2(w.mOptionsSimulationPHMeter->isEnabled() ==
-                 (w.mOptionsSimulationExercise->isChecked() && !w.Lesson().Locked),
+                 (w.mOptionsSimulationExercise->isChecked() && !w.aOptions.Locked),
              qPrintable(where + u": the pH meter item"_s));
     QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
-    QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
-             qPrintable(where + u": scale "_s + QString::number(w.Scale())));
+    QVERIFY2(w.Scaler().Scale() >= viewscale::kMinScale && w.Scaler().Scale() <= viewscale::kMaxScale,
+             qPrintable(where + u": scale "_s + QString::number(w.Scaler().Scale())));
     QVERIFY2(w.isVisible(), qPrintable(where));
     QVERIFY2(!QApplication::activePopupWidget(), qPrintable(where + u": a pop-up stayed open"_s));
 }
@@ -2142,7 +2145,7 @@ void TSequence::Play()
                       .arg(setting.exercise ? u", exercise"_s : QString())
                       .arg(step)
                       .arg(QLatin1String(action->name));
-        const int tries = w.ExerciseTries();
+        const int tries = w.Exercise().Tries();
         (this->*action->play)();
         FollowAnswers(tries);
         ClosePopups();
@@ -2198,7 +2201,7 @@ void TestRandomized::randomActions()
     QVERIFY(setting.language == texts::kEnglish || translations.Installed());
     TRandomWindow t;
     QVERIFY(t.open());
-    t.w->SetScale(setting.scale);
+    t.w->Scaler().SetScale(setting.scale);
     QApplication::processEvents();
     t.w->rng.seed(seed);
     if (setting.exercise)

@@ -2,6 +2,7 @@
 // diagram in place of the plot with its line at the mixture's pH, the outputs
 // and the description that carry it, and the exercise by colour that hides it.
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/plotview.h"
 #include "app/tftitration.h"
@@ -434,7 +435,7 @@ void TestSpeciesWindow::hiddenInAnExerciseByColour()
     QVERIFY(!w.acShowSpecies->isVisible());
     QVERIFY(w.imCurve->Canvas().Blank());
     w.btAction->click();
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QVERIFY(w.imCurve->Canvas().Blank());
     w.acShowAnswer->trigger();
     // Shown: the diagram at the pH of the last whole millilitre, 26 ml.

@@ -360,7 +360,7 @@ QList<curve::TResultLine> TExercise::ReportLines() const
         return {};
     const TfTitration &w = m_window;
     QList<curve::TResultLine> lines;
-    lines.append({TfTitration::tr("Your answer"), m_answer, w.laUConc1->text()});
+    lines.append({TfTitration::tr("Your answer"), m_answer, w.Caption(w.laUConc1)});
     lines.append({TfTitration::tr("Tries"), simulation::TriesText(m_tries, w.iExerciseTries), {}});
     lines.append({TfTitration::tr("Verdict"), simulation::VerdictWord(m_verdict, m_shown), {}});
     return lines;

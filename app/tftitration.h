@@ -465,8 +465,6 @@ public:
 
 private:
     void CreateExercise();
-    // A point of the live curve that an exercise by colour kept from sight, drawn at the reveal.
-    void PlotHiddenPoint(double volume, double pH);
     // Writes the results of the stop, as the designed run shows them.
     void ShowStopResults();
     TExercise *m_exercise = nullptr;

@@ -97,7 +97,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     laBase->move(acidLeft ? kRightLabel : kLeftLabel, kLabelTop);
     cobAcids->move(acidLeft ? kLeftList : kRightList, kListTop);
     cobBases->move(acidLeft ? kRightList : kLeftList, kListTop);
-    SetCaption(stTitle, title);
+    ShowModeTitle(title);
     SetConcentrationLook(edConc1, false);
     const QString byDirection = acidLeft ? u"titration_ab.jpg"_s : u"titration_ba.jpg"_s;
     QString picture;
@@ -126,9 +126,8 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     // reported once the window is set up.
     QString loadError;
     const bool loaded = imTitration->LoadFromFile(picture, &loadError);
-    SetCaption(laVol2, calculation == texts::kStart && aOptions.Source == simulation::TSetupSource::Volume
-                           ? tr("Equ. pt. volome")
-                           : tr("Volume"));
+    m_equivalenceVolumeAsked = calculation == texts::kStart && aOptions.Source == simulation::TSetupSource::Volume;
+    SetCaption(laVol2, Caption(laVol2));
     SetButtonAction(calculation);
     m_accessibility->UpdateNames();
     if (!loaded)

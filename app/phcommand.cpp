@@ -13,7 +13,6 @@ namespace {
 
 const QString kMol = u"Mol"_s;
 const QString kMMol = u"mMol"_s;
-const QString kPerLitre = u"/L"_s;
 constexpr double kMMolPerMol = 1000.0;
 
 } // namespace
@@ -32,11 +31,9 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
         }
     }
     // The units are shown in the user's language, "mol" and "mmol" in most.
-    const QString unit = to == kMol ? tr("Mol") : to == kMMol ? tr("mMol") : to;
-    for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH})
-        SetCaption(label, unit);
-    SetCaption(laTitUConcH, unit + kPerLitre);
-    SetCaption(laTitUConcOH, unit + kPerLitre);
+    m_amountUnit = to == kMol ? tr("Mol") : to == kMMol ? tr("mMol") : to;
+    for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH, laTitUConcH, laTitUConcOH})
+        SetCaption(label, Caption(label));
     m_accessibility->UpdateNames();
 }
 

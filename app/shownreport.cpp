@@ -16,33 +16,29 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A hidden field shows nothing, a masked one its mask.
-curve::TResultLine Line(const TfTitration::TLabelledField &shown)
+curve::TResultLine TfTitration::ReportLine(const TLabelledField &shown) const
 {
+    // A hidden field shows nothing, a masked one its mask.
     if (shown.Field->isHidden())
         return {};
-    return {shown.Label->text(), shown.Field->displayText(), shown.Unit ? shown.Unit->text() : QString()};
+    return {Caption(shown.Label), shown.Field->displayText(), Caption(shown.Unit)};
 }
-
-} // namespace
 
 curve::TReport TfTitration::ShownReport() const
 {
     curve::TReport report;
-    report.Heading = stTitle->text();
+    report.Heading = m_modeTitle;
     // The flask's substance stands in the left column, the titrant in the right one.
     const bool acidLeft = sTitration == texts::kAB;
-    auto substance = [](QLabel *label, QComboBox *list) {
-        return curve::TResultLine{label->text(), list->currentText(), {}};
+    auto substance = [this](QLabel *label, QComboBox *list) {
+        return curve::TResultLine{Caption(label), list->currentText(), {}};
     };
     report.Inputs = {substance(acidLeft ? laAcid : laBase, acidLeft ? cobAcids : cobBases),
-                     Line({edVol1, laVol1, laUVol1}),
-                     Line({edConc1, laConc1, laUConc1}),
+                     ReportLine({edVol1, laVol1, laUVol1}),
+                     ReportLine({edConc1, laConc1, laUConc1}),
                      substance(acidLeft ? laBase : laAcid, acidLeft ? cobBases : cobAcids),
-                     Line({edVol2, laVol2, laUVol2}),
-                     Line({edConc2, laConc2, laUConc2})};
+                     ReportLine({edVol2, laVol2, laUVol2}),
+                     ReportLine({edConc2, laConc2, laUConc2})};
     // Past the designed lines: the indicator that colours the flask.
     if (Indicator() != chemistry::TIndicator::None)
         report.Inputs.append({tr("Indicator:"), chemistry::IndicatorName(Indicator()), {}});
@@ -52,7 +48,7 @@ curve::TReport TfTitration::ShownReport() const
     if (m_plot->ShowsEquivalenceValues())
         report.ResultsHeading = EquivalenceValuesHeading();
     for (const TLabelledField &each : ResultFields())
-        report.Results.append(Line(each));
+        report.Results.append(ReportLine(each));
     AddWeakPartnerLines(report);
     report.Results.append(m_exercise->ReportLines());
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {

@@ -27,17 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString ReplaceFirst(QString text, QChar what, QChar with)
-{
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text[at] = with;
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
 {
@@ -129,10 +119,9 @@ void TfTitration::FormCreate()
 
     CreateFlaskLevels();
 
-    SetCaption(laTitQtyH, ReplaceFirst(laTitQtyH->text(), u'+', QChar(0x207A)));
-    SetCaption(laTitConcH, ReplaceFirst(laTitConcH->text(), u'+', QChar(0x207A)));
-    SetCaption(laTitQtyOH, ReplaceFirst(laTitQtyOH->text(), u'-', QChar(0x207B)));
-    SetCaption(laTitConcOH, ReplaceFirst(laTitConcOH->text(), u'-', QChar(0x207B)));
+    m_raisedSigns = true;
+    for (QLabel *label : {laTitQtyH, laTitConcH, laTitQtyOH, laTitConcOH})
+        SetCaption(label, Caption(label));
 
     auto subscriptItems = [](QComboBox *list, QStringList &formulas) {
         formulas.clear();

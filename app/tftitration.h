@@ -300,6 +300,11 @@ public:
     };
     // The eleven result fields in the order of the display.
     std::array<TLabelledField, 11> ResultFields() const;
+    // What a field's label or unit says, from the state that decides it (the
+    // mode and source, the amounts' unit): the layout and the handlers give
+    // the labels these, and the report names its lines with them.
+    QString Caption(const QString &objectName) const;
+    QString Caption(const QLabel *label) const;
 
     // Modes and options: the menu, list and input-field handlers (modes.cpp).
     // The displays reset so far: one user action resets them once at most.
@@ -463,8 +468,6 @@ public:
 
 private:
     void CreateExercise();
-    // A point of the live curve that an exercise by colour kept from sight, drawn at the reveal.
-    void PlotHiddenPoint(double volume, double pH);
     // Writes the results of the stop, as the designed run shows them.
     void ShowStopResults();
     TExercise *m_exercise = nullptr;
@@ -485,6 +488,8 @@ public:
     // What the window shows, for the clipboard and the printed page.
     curve::TReport ShownReport() const;
     curve::TReportPage ShownPage() const;
+    // A field's line in the report: its caption, what it shows and its unit.
+    curve::TResultLine ReportLine(const TLabelledField &shown) const;
 
     // Weak acids and bases (weakpartners.cpp): the lists' items after a
     // separator, the titles that name a weak partner, and the marks of the
@@ -496,6 +501,8 @@ public:
     // The designed title for two strong partners; otherwise one naming the weak one.
     QString ModeTitle(const QString &calculation, const QString &titration) const;
     void UpdateModeTitle();
+    // The title above the inputs, kept for the report as shown.
+    void ShowModeTitle(const QString &title);
     // A list's description, and after it the chosen weak partner's tooltip.
     QString WithWeakPartner(QComboBox *list, const QString &description) const;
     // The pK of a chosen weak partner among the inputs; with a curve's
@@ -532,6 +539,12 @@ private:
 private:
     TResultsOut *m_resultsOut = nullptr;
     TPlotView *m_plot = nullptr;
+    QString m_modeTitle;
+    // What decides the captions past the designed ones: the charges raised
+    // once the window is created, the volume asked for, the amounts' unit.
+    bool m_raisedSigns = false;
+    bool m_equivalenceVolumeAsked = false;
+    std::optional<QString> m_amountUnit;
 
 public:
     // Curves kept for comparison, in the plot's menu: TKeptCurves does it

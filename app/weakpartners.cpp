@@ -88,7 +88,13 @@ void TfTitration::UpdateModeTitle()
     const QString action = ButtonAction();
     if (sCalculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
         return;
-    SetCaption(stTitle, ModeTitle(sCalculation, sTitration));
+    ShowModeTitle(ModeTitle(sCalculation, sTitration));
+}
+
+void TfTitration::ShowModeTitle(const QString &title)
+{
+    m_modeTitle = title;
+    SetCaption(stTitle, title);
 }
 
 QString TfTitration::WithWeakPartner(QComboBox *list, const QString &description) const

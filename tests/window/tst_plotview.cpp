@@ -1,5 +1,6 @@
 // The plot view: what the plot shows is its own state, read by every output
-// and by screen readers, never back from a label; a view added to it is drawn,
+// and by screen readers, never back from a label, and the report names its
+// lines from state, not from the captions; a view added to it is drawn,
 // titled, saved and described instead of the curve until the curve comes back;
 // an exercise by colour's hidden points are the plot view's, drawn at the reveal.
 #include "app/editfield.h"
@@ -66,6 +67,8 @@ class TPlotViewTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void plotStateIsNotReadFromLabels();
+    void reportReadsNoCaptions_data();
+    void reportReadsNoCaptions();
     void addedViewIsShownInsteadOfTheCurve();
     void hiddenPointsAreDrawnAtTheReveal();
 };
@@ -84,6 +87,7 @@ void TPlotViewTest::plotStateIsNotReadFromLabels()
     // title changes neither the report nor the page nor what a reader is told.
     w.laEndPoint->hide();
     w.laTitration->setText(u"something else"_s);
+    w.stTitle->setText(u"another title"_s);
     const curve::TReport after = w.ShownReport();
     QCOMPARE(after.ResultsHeading, shown.ResultsHeading);
     QCOMPARE(curve::ResultsText(after), curve::ResultsText(shown));
@@ -95,6 +99,55 @@ void TPlotViewTest::plotStateIsNotReadFromLabels()
     w.mCalculationCurve->trigger();
     QVERIFY(!w.Plot().ShowsEquivalenceValues() && w.laEndPoint->isHidden());
     QVERIFY(w.ShownReport().ResultsHeading.isEmpty());
+}
+
+void TPlotViewTest::reportReadsNoCaptions_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("mMol");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("an input's name") << u"mCalculationPH"_s << false << u"laVol1"_s << u"Volume"_s;
+    QTest::newRow("a substance's heading") << u"mCalculationPH"_s << false << u"laBase"_s << u"Base:"_s;
+    QTest::newRow("the volume asked for") << u"mCalculationSimul"_s << false << u"laVol2"_s << u"Equ. pt. volome"_s;
+    QTest::newRow("a raised charge") << u"mCalculationPH"_s << false << u"laTitQtyH"_s << u"Total H\u207A amount"_s;
+    QTest::newRow("the designed amount unit") << u"mCalculationPH"_s << false << u"laTitUConcOH"_s << u"Mol/L"_s;
+    QTest::newRow("the amounts in mMol") << u"mCalculationPH"_s << true << u"laTitUQtyAcid"_s << u"mMol"_s;
+    QTest::newRow("a concentration in mMol") << u"mCalculationPH"_s << true << u"laTitUConcH"_s << u"mMol/L"_s;
+}
+
+void TPlotViewTest::reportReadsNoCaptions()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, mMol);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    TPlot t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    if (mode == u"mCalculationSimul"_s)
+        w.mOptionsSimulationUVol->trigger();
+    if (mMol)
+        w.mOptionsMMol->trigger();
+    w.findChild<QAction *>(mode)->trigger();
+    t.type(w.edVol1, u"25"_s);
+    if (mode == u"mCalculationPH"_s)
+        t.type(w.edConc1, u"0.1"_s);
+    t.type(w.edVol2, u"20"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    if (mode == u"mCalculationPH"_s)
+        t.press();
+    auto *shown = w.findChild<QLabel *>(label);
+    QVERIFY(shown);
+    // The label shows what the state gives it, and the report names the line so.
+    QCOMPARE(shown->text(), caption);
+    QCOMPARE(w.Caption(shown), caption);
+    const QString report = curve::ResultsText(w.ShownReport());
+    // (The report leaves a heading's colon out.)
+    QVERIFY(report.contains(QString(caption).remove(u':')));
+    // A caption changed behind the window's back is not read.
+    shown->setText(u"nothing"_s);
+    QCOMPARE(curve::ResultsText(w.ShownReport()), report);
 }
 
 void TPlotViewTest::addedViewIsShownInsteadOfTheCurve()

@@ -84,13 +84,9 @@ void TPlotView::ShowComputed(const QString &title, const QString &xLabel, const 
     m_equivalence.reset();
     m_names = names;
     Q_EMIT CurveShown(false);
-    if (m_shownView != kCurveView) {
-        DrawView();
-    } else {
-        curve::PlotTitrationCurve(m_image.Canvas(), m_curve, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom,
-                                  xLabel, Extras());
-        m_image.Changed();
-    }
+    curve::PlotTitrationCurve(m_image.Canvas(), m_curve, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom, xLabel,
+                              Extras());
+    m_image.Changed();
     m_plotted = {curve::HasVolumeScale(m_curve) ? m_curve : curve::TTitrationValues{}, analyte, titrant,
                  curve::kCurveVolumeDecimals};
 }
@@ -288,7 +284,7 @@ QString TPlotView::CsvText(const curve::TCsvFormat &format) const
 
 bool TPlotView::HasData() const
 {
-    if (m_shownView == kCurveView || (m_kind == TKind::Blank && !ViewDrawsBlank()))
+    if (m_shownView == kCurveView)
         return !m_plotted.Points.empty();
     return !m_views[m_shownView]->CsvText(*this, curve::CsvFormatFor(chemistry::Regional().decimal)).isEmpty();
 }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -195,6 +196,8 @@ void TestSpeciesWindow::itemFollowsThePartners()
     QVERIFY(w.ShowsSpecies());
     QCOMPARE(w.imCurve->Canvas().Image(), Drawn(Diagram(formula, isAcid, partner, std::nullopt)));
     QCOMPARE(w.laTitration->text(), u"Species of %1 against pH"_s.arg(partner));
+    // Its data can be saved, though no curve is drawn.
+    QVERIFY(w.Plot().HasData());
     QVERIFY(w.imCurve->accessibleDescription().startsWith(u"Species of %1 from pH 0 to 14: "_s.arg(partner)));
     // Two strong partners: the item greys, stays ticked, and the plot is blank again.
     t.choose(u"HNO3"_s, u"KOH"_s);
@@ -202,6 +205,7 @@ void TestSpeciesWindow::itemFollowsThePartners()
     QVERIFY(!w.ShowsSpecies());
     QVERIFY(w.imCurve->Canvas().Blank());
     QCOMPARE(w.laTitration->text(), u"Titration"_s);
+    QVERIFY(!w.Plot().HasData());
     QCOMPARE(w.imCurve->accessibleDescription(), QString());
     // The partner back, the diagram back.
     t.choose(acid, base);
@@ -318,14 +322,19 @@ void TestSpeciesWindow::lineMovesEachMillilitre()
     t.ticks(9);
     QCOMPARE(w.imCurve->Canvas().Image(), Drawn(Diagram(u"CH3COOH"_s, true, u"CH₃COOH"_s, std::nullopt)));
     std::optional<double> marked;
+    // Drawn anew at each whole millilitre only.
+    QSignalSpy drawn(&w.Plot(), &TPlotView::ViewDrawn);
     for (int ml = 1; ml <= 30 && w.tiTitration->isActive(); ++ml) {
         t.ticks(1);
         marked = w.rPH;
         QCOMPARE(w.imCurve->Canvas().Image(), Drawn(Diagram(u"CH3COOH"_s, true, u"CH₃COOH"_s, marked)));
+        QVERIFY(drawn.count() >= 1);
+        drawn.clear();
         if (!w.tiTitration->isActive())
             break;
         // Half a millilitre on, it has not moved, though the pH has.
         t.ticks(5);
+        QCOMPARE(drawn.count(), 0);
         QVERIFY(w.rPH != *marked);
         QCOMPARE(w.imCurve->Canvas().Image(), Drawn(Diagram(u"CH3COOH"_s, true, u"CH₃COOH"_s, marked)));
         t.ticks(4);

@@ -50,7 +50,8 @@ void TSpeciesView::UpdateItem(QAction *item) const
 {
     item->setChecked(m_ticked);
     item->setVisible(!m_hidden);
-    item->setEnabled(Available());
+    // Not there, it acts on nothing, not even when triggered.
+    item->setEnabled(Available() && !m_hidden);
     item->setToolTip(
         Available()
             ? TWindowTexts::tr("The share of each species of %1 against the pH, and the mixture's pH")

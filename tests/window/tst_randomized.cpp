@@ -19,6 +19,7 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/markingwindow.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
@@ -28,6 +29,7 @@
 #include "chemistry/neutralise.h"
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
+#include "chemistry/polyprotic.h"
 #include "chemistry/readdata.h"
 #include "common/errors.h"
 #include "common/language.h"
@@ -39,6 +41,7 @@
 #include "curve/export.h"
 #include "curve/plot.h"
 #include "curve/report.h"
+#include "curve/species.h"
 #include "simulation/classnames.h"
 #include "simulation/classset.h"
 #include "simulation/exercise.h"
@@ -275,6 +278,7 @@ struct TCompared
     int prints = 0;
     int keeps = 0;
     int clears = 0;
+    int species = 0; // species diagrams shown and taken away again
     int setups = 0;
     int exerciseStops = 0;
     int colourPauses = 0;
@@ -942,7 +946,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 28> &Actions();
+    static const std::array<TAction, 29> &Actions();
 
     // The actions.
     void MenuItem();
@@ -962,6 +966,8 @@ private:
     void Help();
     void Speed();
     void KeepOrClear();
+    // Ticks "Show species", holds the diagram against the core's, and unticks it.
+    void ShowSpecies();
     void SaveSetup();
     void OpenSetup();
     // A set-up drawn from the lists, the options and the plausible inputs.
@@ -1155,9 +1161,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 28> &TSequence::Actions()
+const std::array<TSequence::TAction, 29> &TSequence::Actions()
 {
-    static const std::array<TAction, 28> actions = {{
+    static const std::array<TAction, 29> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1186,6 +1192,7 @@ const std::array<TSequence::TAction, 28> &TSequence::Actions()
         {"hand in", 2, &TSequence::HandIn},
         {"save a class set", 1, &TSequence::SaveClassSet},
         {"mark hand-ins", 1, &TSequence::MarkHandIns},
+        {"show species", 2, &TSequence::ShowSpecies},
     }};
     return actions;
 }
@@ -1431,6 +1438,70 @@ void TSequence::Speed()
     // A run goes on, nothing of it changed.
     QVERIFY2(w.tiTitration->isActive() == wasActive, qPrintable(where));
     QVERIFY2(SamePoints(points, w.Plot().Plotted().Points), qPrintable(where + u": the points changed"_s));
+}
+
+void TSequence::ShowSpecies()
+{
+    const QString &where = t.where;
+    const QImage image = w.imCurve->Canvas().Image().copy();
+    const QString title = w.laTitration->text();
+    const QString description = w.imCurve->accessibleDescription();
+    // The partners of the curve shown or of the run going on; on a blank plot the lists'.
+    const QString action = w.ButtonAction();
+    const bool running = action == texts::kPause || action == texts::kResume || action == texts::kCheck;
+    const bool ofTheCurve = running || w.Plot().Kind() != TPlotView::TKind::Blank;
+    const bool acidInFlask = w.sTitration == texts::kAB;
+    const QString acid = ofTheCurve ? w.sAcid : w.aAcids.value(w.cobAcids->currentIndex());
+    const QString base = ofTheCurve ? w.sBase : w.aBases.value(w.cobBases->currentIndex());
+    chemistry::TSpeciesSystem system;
+    const bool flaskHas = chemistry::SpeciesOf(acidInFlask ? acid : base, acidInFlask, system);
+    const bool has = flaskHas || chemistry::SpeciesOf(acidInFlask ? base : acid, !acidInFlask, system);
+    // By colour the pH is not to be seen: no item, and one not there acts on nothing.
+    const bool offered = !w.Exercise().KeepsPHHidden();
+    QVERIFY2(w.acShowSpecies->isVisible() == offered, qPrintable(where + u": Show species offered by colour"_s));
+    QVERIFY2(w.acShowSpecies->isEnabled() == (has && offered),
+             qPrintable(where + u": Show species enabled for strong partners"_s));
+    w.acShowSpecies->trigger();
+    if (!has || !offered) {
+        QVERIFY2(!w.ShowsSpecies() && w.imCurve->Canvas().Image() == image,
+                 qPrintable(where + u": the species shown where there are none to show"_s));
+        return;
+    }
+    QVERIFY2(w.ShowsSpecies(), qPrintable(where + u": no species shown"_s));
+    // The line: the equivalence point's pH, a run's at its last whole millilitre, the pH command's.
+    std::optional<double> marked;
+    const TPlotView &plot = w.Plot();
+    if (plot.Equivalence()) {
+        marked = plot.Equivalence()->PH;
+    } else if (plot.Kind() == TPlotView::TKind::Live) {
+        for (const curve::TTitrationValue &point : plot.Plotted().Points) {
+            if (point.Volume > 0.5 && std::fabs(point.Volume - std::nearbyint(point.Volume)) < 0.05)
+                marked = point.PH;
+        }
+    } else if (plot.Kind() == TPlotView::TKind::Blank && w.sCalculation == texts::kPH && !w.edPH->text().isEmpty()) {
+        marked = w.rPH;
+    }
+    // The partner as its list writes it.
+    const bool partnerIsAcid = acidInFlask == flaskHas;
+    const QComboBox *list = partnerIsAcid ? w.cobAcids : w.cobBases;
+    const QString shown =
+        list->itemText(static_cast<int>((partnerIsAcid ? w.aAcids : w.aBases).indexOf(partnerIsAcid ? acid : base)));
+    const curve::TSpeciesDiagram diagram = curve::SpeciesDiagram(shown, system, w.iGraphRight - w.iGraphLeft, marked);
+    curve::TCanvas canvas;
+    canvas.SetImage(QImage(w.imCurve->Canvas().Image().size(), QImage::Format_RGB32));
+    curve::DrawSpeciesDiagram(canvas, diagram, {w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom},
+                              chemistry::Regional().decimal);
+    QVERIFY2(w.imCurve->Canvas().Image() == canvas.Image(), qPrintable(where + u": not the core's species diagram"_s));
+    QVERIFY2(w.laTitration->text() == curve::SpeciesTitle(diagram) &&
+                 w.imCurve->accessibleDescription() ==
+                     curve::SpeciesDescription(diagram, chemistry::Regional().decimal),
+             qPrintable(where + u": the species diagram's title or description"_s));
+    // Unticked, as before.
+    w.acShowSpecies->trigger();
+    QVERIFY2(!w.ShowsSpecies() && w.imCurve->Canvas().Image() == image && w.laTitration->text() == title &&
+                 w.imCurve->accessibleDescription() == description,
+             qPrintable(where + u": unticked, the plot is not as before"_s));
+    ++compared.species;
 }
 
 void TSequence::KeepOrClear()
@@ -2169,6 +2240,7 @@ private Q_SLOTS:
     {
         qInfo("exercises by colour: %d paused, %d at a full flask; with the pH meter, %d at a full flask",
               compared.colourPauses, compared.colourFullFlasks, compared.meterFullFlasks);
+        qInfo("species diagrams shown and taken away: %d", compared.species);
         qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
               "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
               "set-ups saved or opened, %d hand-ins; %d class sets (%d refused), %d markings",

@@ -439,10 +439,12 @@ void TestSpeciesWindow::hiddenInAnExerciseByColour()
     QVERIFY(!w.laTitration->text().startsWith(u"Species"_s));
     t.ticks(263);
     QVERIFY(w.imCurve->Canvas().Blank());
-    // The plot's menu does not bring it back.
+    // The plot's menu does not bring it back, nor does triggering the item.
     Q_EMIT w.mCurveMenu->aboutToShow();
     QVERIFY(!w.acShowSpecies->isVisible());
     QVERIFY(w.imCurve->Canvas().Blank());
+    w.acShowSpecies->trigger();
+    QVERIFY(w.acShowSpecies->isChecked() && !w.ShowsSpecies());
     w.btAction->click();
     QVERIFY(w.Exercise().AnswerOpen());
     QVERIFY(w.imCurve->Canvas().Blank());

@@ -200,12 +200,8 @@ void TPlotView::Redraw()
         return;
     if (m_shownView != kCurveView) {
         DrawView();
-    } else if (m_kind == TKind::Live) {
-        DrawLive();
-        return;
     } else {
-        curve::PlotTitrationCurve(m_image.Canvas(), m_curve, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom,
-                                  m_xLabel, Extras());
+        DrawCurve(m_image.Canvas());
         m_image.Changed();
     }
     if (m_kind != TKind::Computed)
@@ -213,10 +209,18 @@ void TPlotView::Redraw()
     Q_EMIT ComputedRedrawn(m_equivalence ? std::optional<double>(m_equivalence->Volume) : std::nullopt);
 }
 
-void TPlotView::DrawLive()
+void TPlotView::DrawCurve(curve::TCanvas &canvas) const
+{
+    if (m_kind == TKind::Live)
+        DrawLive(canvas);
+    else if (m_kind == TKind::Computed)
+        curve::PlotTitrationCurve(canvas, m_curve, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom, m_xLabel,
+                                  Extras());
+}
+
+void TPlotView::DrawLive(curve::TCanvas &canvas) const
 {
     // As the ticks drew it, at the axis that shows the curves kept now.
-    curve::TCanvas &canvas = m_image.Canvas();
     const curve::TPlotExtras extras = Extras();
     const double volumeAxis = LiveVolumeAxis(m_liveAxis);
     curve::DrawAxes(canvas, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom, m_xLabel, texts::kPH);
@@ -228,7 +232,6 @@ void TPlotView::DrawLive()
     curve::ReplayLiveCurve(canvas, m_area, volumeAxis, m_plotted.Points);
     curve::DrawPlotMarks(canvas, extras.Marks, volumeAxis, m_area,
                          curve::LivePixels(m_plotted.Points, volumeAxis, m_area), taken);
-    m_image.Changed();
 }
 
 int TPlotView::AddView(std::unique_ptr<TPlotDrawing> view)

@@ -83,7 +83,8 @@ public:
     void SetArea(const curve::TGraphArea &area) { m_area = area; }
     // The caption above the plot: the curve's title, or the shown view's.
     QString Title() const;
-    // The curve's title.
+    // The curve's title, whatever view is shown.
+    const QString &CurveTitle() const { return m_title; }
     void SetTitle(const QString &title);
 
     // The last computed curve: kept when the plot is cleared, emptied when
@@ -157,6 +158,9 @@ public:
 
     // Draws what is shown anew: another band, mark or kept curve, or another view.
     void Redraw();
+    // The curve as the plot shows it, with its band, marks and kept curves,
+    // on a canvas: a view that draws over the curve starts with it.
+    void DrawCurve(curve::TCanvas &canvas) const;
 
     // Another view of the same state; the id to show it by. The curve is view 0.
     int AddView(std::unique_ptr<TPlotDrawing> view);
@@ -177,7 +181,7 @@ Q_SIGNALS:
     void CurveShown(bool live);
 
 private:
-    void DrawLive();
+    void DrawLive(curve::TCanvas &canvas) const;
     void DrawView();
     void SetEquivalenceShown(bool shown);
 

@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "curve/canvas.h"
 #include "curve/plot.h"
+#include "curve/polycurve.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -85,7 +86,12 @@ curve::TPlotExtras TfTitration::PlotExtras() const
 {
     curve::TPlotExtras extras;
     extras.Indicator = m_indicator;
-    if (m_markEquivalence && m_shownPlot.Equivalence)
+    // A polyprotic partner's computed curve has every equivalence point marked.
+    const bool polyprotic = m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.Polyprotic;
+    if (m_markEquivalence && polyprotic)
+        extras.Marks = curve::PolyproticPlotMarks(*aCurveMarks.Polyprotic, sTitration == texts::kBA,
+                                                  chemistry::Regional().decimal);
+    else if (m_markEquivalence && m_shownPlot.Equivalence)
         extras.Marks.push_back(*m_shownPlot.Equivalence);
     // A weak partner's computed curve has its half-equivalence point marked, near pH = pKa.
     if (m_shownPlot.Kind == TShownPlot::TKind::Computed && aCurveMarks.HasHalfEquivalence) {

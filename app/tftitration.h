@@ -540,6 +540,16 @@ public:
     void AddWeakPartnerLines(curve::TReport &report) const;
     curve::TCurveMarks aCurveMarks;
 
+    // Polyprotic acids and sodium carbonate (polyprotic.cpp): the lists'
+    // items after the weak partners, written after the digits of the
+    // designed items were subscripted, and the titles that name them.
+    void AddPolyprotic(QComboBox *list, bool acids);
+    void ShowPolyproticItems();
+    bool PolyproticChosen() const;
+    QString PolyproticModeTitle(const QString &calculation, const QString &titration) const;
+    // The pKa values of a chosen polyprotic partner among the inputs.
+    void AddPolyprotic(curve::TReport &report) const;
+
 public:
     // Indicators and marks on the plot, past the designed items
     // (indicators.cpp). The chosen indicator colours the liquid at the

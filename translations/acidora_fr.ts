@@ -1524,11 +1524,11 @@
     <message>
         <source>%1 : %2 = %3: the pH, %4, lies below pKa%5 = %6.</source>
         <extracomment>%1 : %2 two species, %3 their ratio (&quot;3 : 1&quot;), %4 the pH, %5 the step&apos;s number as a subscript digit, %6 the pKa.</extracomment>
-        <translation>%1&#x202f;: %2 = %3&#x202f;: le pH (%4) est inférieur à pKa%5 = %6.</translation>
+        <translation>%1&#x202f;: %2 = %3&#x202f;: le pH (%4) est sous le pKa%5 = %6.</translation>
     </message>
     <message>
         <source>%1 : %2 = %3: the pH, %4, lies above pKa%5 = %6.</source>
-        <translation>%1&#x202f;: %2 = %3&#x202f;: le pH (%4) est supérieur à pKa%5 = %6.</translation>
+        <translation>%1&#x202f;: %2 = %3&#x202f;: le pH (%4) est au-dessus du pKa%5 = %6.</translation>
     </message>
     <message>
         <source>Mostly %1 (%2 %). %3</source>

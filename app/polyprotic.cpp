@@ -104,7 +104,7 @@ QString TfTitration::PolyproticModeTitle(const QString &calculation, const QStri
     return {};
 }
 
-void TfTitration::AddPolyprotic(curve::TReport &report) const
+void TfTitration::AddPolyproticLines(curve::TReport &report) const
 {
     const QChar separator = chemistry::Regional().decimal;
     auto add = [&report, separator](const chemistry::TPolyproticPartner *partner) {

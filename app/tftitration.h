@@ -548,7 +548,7 @@ public:
     bool PolyproticChosen() const;
     QString PolyproticModeTitle(const QString &calculation, const QString &titration) const;
     // The pKa values of a chosen polyprotic partner among the inputs.
-    void AddPolyprotic(curve::TReport &report) const;
+    void AddPolyproticLines(curve::TReport &report) const;
 
 public:
     // Indicators and marks on the plot, past the designed items

@@ -100,7 +100,7 @@ QString TfTitration::WithWeakPartner(QComboBox *list, const QString &description
 
 void TfTitration::AddWeakPartnerLines(curve::TReport &report) const
 {
-    AddPolyprotic(report);
+    AddPolyproticLines(report);
     const QChar separator = chemistry::Regional().decimal;
     if (const chemistry::TWeakPartner *acid = chemistry::FindWeakAcid(aAcids.value(cobAcids->currentIndex())))
         report.Inputs.append(

@@ -300,8 +300,10 @@ void TestPolyWindow::curve_data()
                                    << QStringList{u"12.5 ml, pH = pKa₂ = 10.32"_s, u"25 ml, pH 8.34"_s,
                                                   u"37.5 ml, pH = pKa₁ = 6.35"_s, u"50 ml, pH 3.91"_s}
                                    << u"pKa of H₂CO₃\t6.35, 10.33\n"_s;
-    QTest::newRow("NaOH by H3PO4: the titrant meets it three times")
-        << true << u"H3PO4"_s << u"NaOH"_s << 32 << u"25"_s << u"4.7"_s << QStringList{} << u"pKa of H₃PO₄"_s;
+    // The titrant meets the flask's strong base three times (8.33, 12.5 and
+    // 25 ml); the first, to PO₄³⁻, shows no step. No half-equivalence point.
+    QTest::newRow("NaOH by H3PO4") << true << u"H3PO4"_s << u"NaOH"_s << 32 << u"25"_s << u"4.7"_s
+                                   << QStringList{u"12.5 ml, pH 9.66"_s, u"25 ml, pH 4.7"_s} << u"pKa of H₃PO₄"_s;
 }
 
 void TestPolyWindow::curve()
@@ -339,14 +341,7 @@ void TestPolyWindow::curve()
     QVERIFY(t.markLabels().isEmpty());
     const QImage unmarked = w.imCurve->Canvas().Image();
     w.acMarkEquivalence->trigger();
-    if (marks.isEmpty()) {
-        // The flask's strong base has no half-equivalence point; each
-        // equivalence of the titrant is marked where its step shows.
-        QVERIFY(!t.markLabels().isEmpty());
-        QVERIFY2(t.markLabels().last().startsWith(u"25 ml, pH 4.7"_s), qPrintable(t.markLabels().join(u'|')));
-    } else {
-        QCOMPARE(t.markLabels(), marks);
-    }
+    QCOMPARE(t.markLabels(), marks);
     // Each is drawn: a black cross over the curve at its point.
     const curve::TGraphArea area{w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom};
     const QImage marked = w.imCurve->Canvas().Image();

@@ -199,6 +199,12 @@ void TestPolyWindow::pHCommand_data()
                                  << u"H₃PO₄ gives off its 3 H⁺ one at a time.\nH₃PO₄ : H₂PO₄⁻ = 3.29 : 1: the pH, "
                                     u"1.63, lies below pKa₁ = 2.15."_s
                                  << colour::kRed;
+    // 0.1 umol of OH- against 2.5 mmol: the count shows, not "0".
+    QTest::newRow("H3PO4, a drop of base")
+        << false << u"H3PO4"_s << u"NaOH"_s << u"0.001"_s << u"1.63"_s << u"0.0075"_s << u"0"_s
+        << u"H₃PO₄ has given 0.00004 of its 3 H⁺ to the base.\nH₃PO₄ : H₂PO₄⁻ = "
+           u"3.29 : 1: the pH, 1.63, lies below pKa₁ = 2.15."_s
+        << colour::kRed;
     QTest::newRow("H3PO4, first equivalence")
         << false << u"H3PO4"_s << u"NaOH"_s << u"25"_s << u"4.7"_s << u"0.0075"_s << u"0.0025"_s
         << u"H₃PO₄ has given 1 of its 3 H⁺ to the base.\nMostly H₂PO₄⁻ (99.4 %). The solution is acidic."_s

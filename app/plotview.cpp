@@ -8,6 +8,7 @@
 #include "curve/canvas.h"
 #include "curve/curvedescription.h"
 #include "curve/plot.h"
+#include "curve/polycurve.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -165,7 +166,10 @@ curve::TPlotExtras TPlotView::Extras() const
 {
     curve::TPlotExtras extras;
     extras.Indicator = m_band;
-    if (m_markEquivalence && m_equivalence)
+    // A polyprotic partner's computed curve has every equivalence point marked.
+    if (m_markEquivalence && m_kind == TKind::Computed && m_marks.Polyprotic)
+        extras.Marks = curve::PolyproticPlotMarks(*m_marks.Polyprotic, chemistry::Regional().decimal);
+    else if (m_markEquivalence && m_equivalence)
         extras.Marks.push_back(*m_equivalence);
     // A weak partner's computed curve has its half-equivalence point marked, near pH = pKa.
     if (m_kind == TKind::Computed && m_marks.HasHalfEquivalence) {

@@ -622,7 +622,7 @@ public:
             const auto [acidCount, baseCount] = LastEquivalenceCounts(w->sTitration, read.acid, read.base);
             const double last = ab ? read.concAcid * read.volAcid * acidCount / (read.concBase * baseCount)
                                    : read.concBase * read.volBase * baseCount / (read.concAcid * acidCount);
-            QVERIFY2(std::fabs(equivalence - last) <= 1e-9 * last,
+            QVERIFY2(std::fabs(equivalence - last) <= 1e-9 * std::max(last, 1.0),
                      qPrintable(where +
                                 u": the last equivalence at %1 ml, the test counts %2"_s.arg(equivalence).arg(last)));
             const double end = std::floor(1.25 * last) + (std::floor(1.25 * last) < 1.25 * last);

@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "curve/canvas.h"
 #include "curve/plot.h"
+#include "curve/polycurve.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -220,6 +220,8 @@ void TfTitration::BuildLayout()
     list(cobBases, "cobBases", kRightList, kBaseFormulas);
     AddWeakPartners(cobAcids, true);
     AddWeakPartners(cobBases, false);
+    AddPolyprotic(cobAcids, true);
+    AddPolyprotic(cobBases, false);
 
     btAction = new QPushButton(texts::ActionCaption(texts::kPH), client);
     btAction->setObjectName(u"btAction"_s);

@@ -8,6 +8,7 @@
 #include "curve/canvas.h"
 #include "curve/curvedescription.h"
 #include "curve/plot.h"
+#include "curve/polycurve.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -168,7 +169,10 @@ curve::TPlotExtras TPlotView::Extras() const
 {
     curve::TPlotExtras extras;
     extras.Indicator = m_band;
-    if (m_markEquivalence && m_equivalence)
+    // A polyprotic partner's computed curve has every equivalence point marked.
+    if (m_markEquivalence && m_kind == TKind::Computed && m_marks.Polyprotic)
+        extras.Marks = curve::PolyproticPlotMarks(*m_marks.Polyprotic, chemistry::Regional().decimal);
+    else if (m_markEquivalence && m_equivalence)
         extras.Marks.push_back(*m_equivalence);
     // A weak partner's computed curve has its half-equivalence point marked, near pH = pKa.
     if (m_kind == TKind::Computed && m_marks.HasHalfEquivalence) {
@@ -206,12 +210,8 @@ void TPlotView::Redraw()
     }
     if (m_shownView != kCurveView) {
         DrawView();
-    } else if (m_kind == TKind::Live) {
-        DrawLive();
-        return;
     } else {
-        curve::PlotTitrationCurve(m_image.Canvas(), m_curve, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom,
-                                  m_xLabel, Extras());
+        DrawCurve(m_image.Canvas());
         m_image.Changed();
     }
     if (m_kind != TKind::Computed)
@@ -219,10 +219,18 @@ void TPlotView::Redraw()
     Q_EMIT ComputedRedrawn(m_equivalence ? std::optional<double>(m_equivalence->Volume) : std::nullopt);
 }
 
-void TPlotView::DrawLive()
+void TPlotView::DrawCurve(curve::TCanvas &canvas) const
+{
+    if (m_kind == TKind::Live)
+        DrawLive(canvas);
+    else if (m_kind == TKind::Computed)
+        curve::PlotTitrationCurve(canvas, m_curve, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom, m_xLabel,
+                                  Extras());
+}
+
+void TPlotView::DrawLive(curve::TCanvas &canvas) const
 {
     // As the ticks drew it, at the axis that shows the curves kept now.
-    curve::TCanvas &canvas = m_image.Canvas();
     const curve::TPlotExtras extras = Extras();
     const double volumeAxis = LiveVolumeAxis(m_liveAxis);
     curve::DrawAxes(canvas, m_area.Left, m_area.Right, m_area.Top, m_area.Bottom, m_xLabel, texts::kPH);
@@ -234,7 +242,6 @@ void TPlotView::DrawLive()
     curve::ReplayLiveCurve(canvas, m_area, volumeAxis, m_plotted.Points);
     curve::DrawPlotMarks(canvas, extras.Marks, volumeAxis, m_area,
                          curve::LivePixels(m_plotted.Points, volumeAxis, m_area), taken);
-    m_image.Changed();
 }
 
 int TPlotView::AddView(std::unique_ptr<TPlotDrawing> view)

@@ -87,7 +87,8 @@ public:
     void SetArea(const curve::TGraphArea &area) { m_area = area; }
     // The caption above the plot: the curve's title, or the shown view's.
     QString Title() const;
-    // The curve's title.
+    // The curve's title, whatever view is shown.
+    const QString &CurveTitle() const { return m_title; }
     void SetTitle(const QString &title);
 
     // The last computed curve: kept when the plot is cleared, emptied when
@@ -161,6 +162,9 @@ public:
 
     // Draws what is shown anew: another band, mark or kept curve, or another view.
     void Redraw();
+    // The curve as the plot shows it, with its band, marks and kept curves,
+    // on a canvas: a view that draws over the curve starts with it.
+    void DrawCurve(curve::TCanvas &canvas) const;
 
     // Another view of the same state; the id to show it by. The curve is view 0.
     int AddView(std::unique_ptr<TPlotDrawing> view);
@@ -185,7 +189,7 @@ Q_SIGNALS:
     void ViewDrawn();
 
 private:
-    void DrawLive();
+    void DrawLive(curve::TCanvas &canvas) const;
     void DrawView();
     // A view other than the curve is shown, and it draws on a blank plot.
     bool ViewDrawsBlank() const;

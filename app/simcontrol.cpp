@@ -7,6 +7,7 @@
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/ph.h"
+#include "chemistry/polyneutralise.h"
 #include "chemistry/readdata.h"
 #include "chemistry/weakneutralise.h"
 #include "common/colour.h"
@@ -180,7 +181,8 @@ void TfTitration::PlotPoint(double volume, double pH)
 void TfTitration::StopAtEquivalence(bool lastStep)
 {
     // By colour, the student stops the run.
-    if (!lastStep || m_exercise->ByColour() || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
+    if (!lastStep || m_exercise->ByColour() ||
+        !chemistry::RunAtEquivalence(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rPH, rQtyH, rQtyOH))
         return;
     tiTitration->stop();
     shDrop->Hide();

@@ -132,6 +132,7 @@ void TfTitration::FormCreate()
     };
     subscriptItems(cobAcids, aAcids);
     subscriptItems(cobBases, aBases);
+    ShowPolyproticItems();
 
     sTitration = texts::kAB;
     rFlaskVol = 250.0;

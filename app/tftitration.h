@@ -509,6 +509,16 @@ public:
     // marks, the half-equivalence point among the results.
     void AddWeakPartnerLines(curve::TReport &report) const;
 
+    // Polyprotic acids and sodium carbonate (polyprotic.cpp): the lists'
+    // items after the weak partners, written after the digits of the
+    // designed items were subscripted, and the titles that name them.
+    void AddPolyprotic(QComboBox *list, bool acids);
+    void ShowPolyproticItems();
+    bool PolyproticChosen() const;
+    QString PolyproticModeTitle(const QString &calculation, const QString &titration) const;
+    // The pKa values of a chosen polyprotic partner among the inputs.
+    void AddPolyproticLines(curve::TReport &report) const;
+
 public:
     // Indicators and marks on the plot, past the designed items
     // (indicators.cpp). The chosen indicator colours the liquid at the

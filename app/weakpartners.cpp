@@ -53,6 +53,8 @@ bool TfTitration::WeakBaseChosen() const
 
 QString TfTitration::ModeTitle(const QString &calculation, const QString &titration) const
 {
+    if (PolyproticChosen())
+        return PolyproticModeTitle(calculation, titration);
     const TStrength strength = Strength(WeakAcidChosen(), WeakBaseChosen());
     if (calculation == texts::kPH) {
         switch (strength) {
@@ -105,6 +107,7 @@ QString TfTitration::WithWeakPartner(QComboBox *list, const QString &description
 
 void TfTitration::AddWeakPartnerLines(curve::TReport &report) const
 {
+    AddPolyproticLines(report);
     const QChar separator = chemistry::Regional().decimal;
     if (const chemistry::TWeakPartner *acid = chemistry::FindWeakAcid(aAcids.value(cobAcids->currentIndex())))
         report.Inputs.append(

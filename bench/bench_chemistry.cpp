@@ -55,6 +55,11 @@ int main()
     const double poly = MicrosecondsPerCall(200000, [&](int i) {
         sink = sink + TitrationPH(TitrationSetUp(u"ab"_s, polyAcid, strongBase, 25.0, 0.1, 0.1), 0.1 * (i % 900));
     });
+    // The same as the pH command, a simulation tick and a curve point compute it.
+    const double polyNeutralise = MicrosecondsPerCall(200000, [&](int i) {
+        const TNeutralisation r = ComputeNeutralisation(polyAcid, strongBase, 25.0, 0.1 * (i % 900), 0.1, 0.1);
+        sink = sink + r.PH;
+    });
     // 10 ml of 1 M H3PO4 by 0.00375 M NaOH: the last equivalence at 8000 ml,
     // the curve in 1 ml steps to 1.25 times that, 10 001 points, and its marks.
     const TTitrationSetUp curveSetUp = TitrationSetUp(u"ab"_s, polyAcid, strongBase, 10.0, 1.0, 0.00375);
@@ -75,12 +80,13 @@ int main()
     std::printf("FormatReal (5 decimals):          %8.3f us\n", format);
     std::printf("weak acid, exact equilibrium:     %8.3f us\n", weak);
     std::printf("polyprotic acid, charge balance:  %8.3f us\n", poly);
+    std::printf("polyprotic, ComputeNeutralisation: %7.3f us\n", polyNeutralise);
     std::printf("polyprotic curve, %zu points:  %8.3f ms\n", points.size(), polyCurve);
     const bool ok = compute < kBudget && report < kBudget;
     std::printf("%s: budget %.0f us per pH calculation\n", ok ? "OK" : "OVER", kBudget);
     const bool weakOk = weak < kWeakBudget;
     std::printf("%s: budget %.0f us per pH calculation with a weak acid\n", weakOk ? "OK" : "OVER", kWeakBudget);
-    const bool polyOk = poly < kPolyBudget;
+    const bool polyOk = poly < kPolyBudget && polyNeutralise < kPolyBudget;
     std::printf("%s: budget %.0f us per pH calculation with a polyprotic acid\n", polyOk ? "OK" : "OVER", kPolyBudget);
     const bool polyCurveOk = polyCurve < kPolyCurveBudget && points.size() == 10001;
     std::printf("%s: budget %.0f ms per polyprotic curve of 10 000 points\n", polyCurveOk ? "OK" : "OVER",

@@ -98,6 +98,7 @@ bool StepShows(double pHBefore, double pHAfter)
 TTitrationMarks TitrationMarks(const TTitrationSetUp &s)
 {
     TTitrationMarks marks;
+    marks.BaseInFlask = !s.AcidInFlask;
     const std::vector<double> volumes = EquivalenceVolumes(s);
     for (const double v : volumes) {
         TEquivalenceMark mark;

@@ -77,6 +77,7 @@ struct TTitrationMarks
     std::vector<TEquivalenceMark> Equivalence; // ascending
     std::vector<THalfEquivalenceMark> Half;    // ascending
     bool HasOnePKa = false;                    // a monoprotic partner: its label says "pKa" with no number
+    bool BaseInFlask = false;                  // a base's label speaks of its pKb
 };
 
 TTitrationMarks TitrationMarks(const TTitrationSetUp &setUp);

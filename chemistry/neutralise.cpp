@@ -1,6 +1,7 @@
 #include "chemistry/neutralise.h"
 
 #include "chemistry/formatreal.h"
+#include "chemistry/polyneutralise.h"
 #include "chemistry/weakneutralise.h"
 #include "common/tr.h"
 
@@ -56,6 +57,8 @@ double EquivalenceVolume(bool acidInFlask, double volAcid, double volBase, doubl
 TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, double volAcid, double volBase,
                                       double concAcid, double concBase)
 {
+    if (PolyproticTakesPart(acid, base))
+        return ComputePolyproticNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
     TNeutralisation r;
     r.VolAcid = volAcid;
     r.VolBase = volBase;
@@ -91,6 +94,8 @@ TNeutralisation ComputeNeutralisation(const QString &acid, const QString &base, 
 
 QString NeutralisationDetails(const TNeutralisation &result, QChar separator)
 {
+    if (result.Polyprotic())
+        return RaiseIonSigns(PolyproticDetails(result, separator));
     if (result.Weak())
         return RaiseIonSigns(WeakNeutralisationDetails(result, separator));
     QString text = result.QtyH > result.QtyOH ? Tr::tr("All OH- ions combine with H+ ions to give H2O.\r\n")

@@ -8,6 +8,8 @@
 
 namespace chemistry {
 
+struct TPolyproticPartner;
+
 // log10(x) is taken as ln(x) times this factor.
 inline constexpr double kLog10E = 0.4342944819032518;
 // Amounts of H+ and OH- closer than this (mol, strictly) are a neutral mixture.
@@ -58,6 +60,13 @@ struct TNeutralisation
     const TWeakPartner *WeakAcid = nullptr;
     const TWeakPartner *WeakBase = nullptr;
     bool Weak() const { return WeakAcid != nullptr || WeakBase != nullptr; }
+    // A polyprotic partner's entry (chemistry/polyprotic.h), null for any
+    // other: the pH then comes from the mixture's charge balance, QtyH and
+    // QtyOH count every H+ the acid gives off and the base takes up, and
+    // Neutral is the last equivalence point (WeakEquivalence).
+    const TPolyproticPartner *PolyAcid = nullptr;
+    const TPolyproticPartner *PolyBase = nullptr;
+    bool Polyprotic() const { return PolyAcid != nullptr || PolyBase != nullptr; }
 };
 
 // The neutralisation of a strong acid by a strong base: all H+ and OH- that

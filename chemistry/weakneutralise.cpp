@@ -32,30 +32,10 @@ QString Capitalised(QString text)
     return text;
 }
 
-// "3 : 1" or "1 : 4", the smaller side 1.
-QString Ratio(double weak, double conjugate, QChar separator)
-{
-    if (weak >= conjugate)
-        return Tr::tr("%1 : 1").arg(FormatReal(weak / conjugate, kRatioDecimals, separator));
-    return Tr::tr("1 : %1").arg(FormatReal(conjugate / weak, kRatioDecimals, separator));
-}
-
 // The pH as its field shows it, in hundredths.
 long long ShownHundredths(double pH)
 {
     return std::llround(FormatReal(pH, kPHDecimals, u'.').toDouble() * 100);
-}
-
-// What the pH field shows decides: beside a "7" the words say so.
-QString Acidity(double pH)
-{
-    if (ShownHundredths(pH) == ShownHundredths(kNeutralPH) && pH != kNeutralPH)
-        return Tr::tr("The pH is close to 7.");
-    if (pH < kNeutralPH)
-        return Tr::tr("The solution is acidic.");
-    if (pH > kNeutralPH)
-        return Tr::tr("The solution is basic.");
-    return Tr::tr("The solution is neutral.");
 }
 
 // The strong partner's ions left over: in the designed words where the weak
@@ -68,10 +48,7 @@ QString StrongLeft(const TNeutralisation &r, QChar separator, bool designed)
                                       .arg(FormatReal(left, kAmountDecimals, separator))
                                 : Tr::tr("There are %1 Mol of OH- ions left. The solution is basic.")
                                       .arg(FormatReal(left, kAmountDecimals, separator));
-    //: %1 an amount with its unit, as in "0.5 mmol".
-    return r.QtyH > r.QtyOH
-               ? Tr::tr("There are %1 of H+ ions left. The solution is acidic.").arg(AmountInText(left, separator))
-               : Tr::tr("There are %1 of OH- ions left. The solution is basic.").arg(AmountInText(left, separator));
+    return StrongLeftLine(r, separator);
 }
 
 QString WeakAloneLines(const TWeakPartner &weak, const TNeutralisation &r, QChar separator)
@@ -93,6 +70,24 @@ QString WeakAloneLines(const TWeakPartner &weak, const TNeutralisation &r, QChar
 }
 
 } // namespace
+
+QString Ratio(double weak, double conjugate, QChar separator)
+{
+    if (weak >= conjugate)
+        return Tr::tr("%1 : 1").arg(FormatReal(weak / conjugate, kRatioDecimals, separator));
+    return Tr::tr("1 : %1").arg(FormatReal(conjugate / weak, kRatioDecimals, separator));
+}
+
+QString Acidity(double pH)
+{
+    if (ShownHundredths(pH) == ShownHundredths(kNeutralPH) && pH != kNeutralPH)
+        return Tr::tr("The pH is close to 7.");
+    if (pH < kNeutralPH)
+        return Tr::tr("The solution is acidic.");
+    if (pH > kNeutralPH)
+        return Tr::tr("The solution is basic.");
+    return Tr::tr("The solution is neutral.");
+}
 
 void SolveWeakEquilibrium(TNeutralisation &r)
 {
@@ -116,6 +111,15 @@ void SolveWeakEquilibrium(TNeutralisation &r)
     r.ConcOH = kKw / r.ConcH;
     r.PH = -std::log(r.ConcH) * kLog10E;
     r.POH = kPKw - r.PH;
+}
+
+QString StrongLeftLine(const TNeutralisation &r, QChar separator)
+{
+    const double left = std::fabs(r.QtyH - r.QtyOH);
+    //: %1 an amount with its unit, as in "0.5 mmol".
+    return r.QtyH > r.QtyOH
+               ? Tr::tr("There are %1 of H+ ions left. The solution is acidic.").arg(AmountInText(left, separator))
+               : Tr::tr("There are %1 of OH- ions left. The solution is basic.").arg(AmountInText(left, separator));
 }
 
 bool WeakEquivalence(double qtyH, double qtyOH)

@@ -60,6 +60,15 @@ TReactionExtent ReactionExtent(double share);
 // gives at least 0.1, with three significant digits ("1.25 mmol").
 QString AmountInText(double mol, QChar separator);
 
+// "3 : 1" or "1 : 4", the smaller side 1.
+QString Ratio(double weak, double conjugate, QChar separator);
+// "The solution is acidic." and the like, by the pH as its field shows it:
+// beside a "7" the pH is close to 7.
+QString Acidity(double pH);
+// The strong partner's ions left over, with the amount in a unit that shows
+// it: "There are 0.5 mmol of OH- ions left. The solution is basic."
+QString StrongLeftLine(const TNeutralisation &r, QChar separator);
+
 // Two lines joined by CR LF, plain signs ("H+", "OH-"): the caller raises them.
 QString WeakNeutralisationDetails(const TNeutralisation &r, QChar separator);
 

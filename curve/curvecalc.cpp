@@ -2,8 +2,10 @@
 
 #include "chemistry/neutralise.h"
 #include "chemistry/ph.h"
+#include "chemistry/polyneutralise.h"
 #include "chemistry/weakpartners.h"
 #include "common/texts.h"
+#include "curve/polycurve.h"
 
 namespace curve {
 
@@ -74,6 +76,9 @@ TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, c
 TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
                                    double volBase, double concAcid, double concBase, int maxPassesToCrossing)
 {
+    if (chemistry::PolyproticTakesPart(acid, base))
+        return PolyproticTitrationCurve(titration, acid, base, volAcid, volBase, concAcid, concBase,
+                                        maxPassesToCrossing);
     if (chemistry::FindWeakAcid(acid) != nullptr || chemistry::FindWeakBase(base) != nullptr)
         return WeakTitrationCurve(titration, acid, base, volAcid, volBase, concAcid, concBase, maxPassesToCrossing);
     const bool ab = titration == texts::kAB;
@@ -108,6 +113,8 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
 double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
                          double volBase, double concAcid, double concBase)
 {
+    if (chemistry::PolyproticTakesPart(acid, base))
+        return PolyproticEquivalenceVolume(titration, acid, base, volAcid, volBase, concAcid, concBase);
     return chemistry::EquivalenceVolume(titration == texts::kAB, volAcid, volBase, concAcid, concBase,
                                         chemistry::ValenceFactor(acid, base));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "chemistry/equivalences.h"
 #include "chemistry/weakneutralise.h"
 #include "curve/curve.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace curve {
 
@@ -35,6 +38,9 @@ struct TCurveMarks
     double PKa = 0;
     bool BaseInFlask = false; // PKa is 14 - pKb
     chemistry::TPKRule Rule = chemistry::TPKRule::Holds;
+    // A polyprotic partner's curve: every equivalence and half-equivalence
+    // point; Equivalence is the last of them.
+    std::optional<chemistry::TTitrationMarks> Polyprotic;
 };
 
 struct TCurveResult
@@ -60,7 +66,8 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
                                    double volBase, double concAcid, double concBase,
                                    int maxPassesToCrossing = kMaxPassesToCrossing);
 
-// The titrant volume, in ml, that exactly neutralises the flask's solution.
+// The titrant volume, in ml, that exactly neutralises the flask's solution;
+// with a polyprotic partner the last equivalence point's.
 double EquivalenceVolume(const QString &titration, const QString &acid, const QString &base, double volAcid,
                          double volBase, double concAcid, double concBase);
 

@@ -3,6 +3,7 @@
 #include "chemistry/formatreal.h"
 #include "chemistry/weakpartners.h"
 #include "common/tr.h"
+#include "curve/polycurve.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,8 @@ QString CurveMarksDescription(const TCurveMarks &marks, QChar separator)
 {
     if (!marks.Valid)
         return {};
+    if (marks.Polyprotic)
+        return PolyproticMarksDescription(*marks.Polyprotic, separator);
     auto number = [separator](double value) { return chemistry::FormatReal(value, kDecimals, separator); };
     QString text = Tr::tr("; pH %1 at the equivalence").arg(number(marks.Equivalence.PH));
     if (!marks.HasHalfEquivalence)

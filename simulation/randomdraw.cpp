@@ -1,6 +1,7 @@
 #include "simulation/randomdraw.h"
 
 #include "chemistry/neutralise.h"
+#include "chemistry/polyneutralise.h"
 #include "common/rounding.h"
 #include "common/texts.h"
 
@@ -85,7 +86,7 @@ TRunSetUp SettleRun(const QString &titration, const QString &acid, const QString
                     TSetupSource source, bool exercise, double flaskVol, std::mt19937 &rng)
 {
     const bool acidInFlask = titration == texts::kAB;
-    const double factor = ValenceFactor(acid, base);
+    const double factor = chemistry::TitrationValenceFactor(titration, acid, base);
     TRunSetUp run;
     switch (source) {
     case TSetupSource::Concentration:

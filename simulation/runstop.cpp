@@ -1,5 +1,6 @@
 #include "simulation/runstop.h"
 
+#include "chemistry/polyneutralise.h"
 #include "chemistry/readdata.h"
 #include "chemistry/weakneutralise.h"
 #include "common/errors.h"
@@ -23,7 +24,8 @@ std::optional<double> EquivalenceStop(const QString &acid, const QString &base, 
             continue;
         const chemistry::TNeutralisation r =
             chemistry::ComputeNeutralisation(acid, base, m.VolAcid, m.VolBase, m.ConcAcid, m.ConcBase);
-        if (chemistry::SimulationAtEquivalence(acid, base, r.PH, r.QtyH, r.QtyOH))
+        if (chemistry::RunAtEquivalence(acidInFlask ? texts::kAB : texts::kBA, acid, base, m.VolAcid, m.VolBase,
+                                        m.ConcAcid, m.ConcBase, r.PH, r.QtyH, r.QtyOH))
             return titrant;
     }
 }
@@ -46,7 +48,8 @@ bool ExerciseEndsAtFullFlask(const TSetup &setup)
              .Error.isEmpty())
         return false;
     const bool acidInFlask = setup.Titration == texts::kAB;
-    const TSettled settled = SettleFromVolume(m, acidInFlask, ValenceFactor(setup.Acid, setup.Base));
+    const TSettled settled =
+        SettleFromVolume(m, acidInFlask, chemistry::TitrationValenceFactor(setup.Titration, setup.Acid, setup.Base));
     if (!chemistry::CheckDerivedConcentration(setup.Titration, settled.Concentration, chemistry::TInputField::Vol2)
              .Error.isEmpty())
         return false;

@@ -937,6 +937,66 @@
         <translation>Ein Klassensatz gibt allen Lernenden eine eigene Unbekannte: Er entsteht aus einer Titrationssimulation mit zufälliger Konzentration, die für jede Datei neu gezogen wird.</translation>
     </message>
     <message>
+        <source>pH calculation: Polyprotic acid and strong base.</source>
+        <translation>pH-Berechnung: Mehrprotonige Säure und starke Base.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by strong base.</source>
+        <translation>Mehrprotonige Säure mit starker Base.</translation>
+    </message>
+    <message>
+        <source>Strong base by polyprotic acid.</source>
+        <translation>Starke Base mit mehrprotoniger Säure.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Polyprotic acid and weak base.</source>
+        <translation>pH-Berechnung: Mehrprotonige Säure und schwache Base.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by weak base.</source>
+        <translation>Mehrprotonige Säure mit schwacher Base.</translation>
+    </message>
+    <message>
+        <source>Weak base by polyprotic acid.</source>
+        <translation>Schwache Base mit mehrprotoniger Säure.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Polyprotic acid and polyprotic base.</source>
+        <translation>pH-Berechnung: Mehrprotonige Säure und mehrprotonige Base.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by polyprotic base.</source>
+        <translation>Mehrprotonige Säure mit mehrprotoniger Base.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by polyprotic acid.</source>
+        <translation>Mehrprotonige Base mit mehrprotoniger Säure.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid and polyprotic base.</source>
+        <translation>pH-Berechnung: Starke Säure und mehrprotonige Base.</translation>
+    </message>
+    <message>
+        <source>Strong acid by polyprotic base.</source>
+        <translation>Starke Säure mit mehrprotoniger Base.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by strong acid.</source>
+        <translation>Mehrprotonige Base mit starker Säure.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and polyprotic base.</source>
+        <translation>pH-Berechnung: Schwache Säure und mehrprotonige Base.</translation>
+    </message>
+    <message>
+        <source>Weak acid by polyprotic base.</source>
+        <translation>Schwache Säure mit mehrprotoniger Base.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by weak acid.</source>
+        <translation>Mehrprotonige Base mit schwacher Säure.</translation>
+    </message>
+    <message>
         <source>Show species</source>
         <translation>Teilchenarten zeigen</translation>
     </message>
@@ -1437,6 +1497,61 @@
         <source>of pyridine</source>
         <translation>Pyridin</translation>
     </message>
+    <message>
+        <source>%1 is a base: it takes up to %2 H+ per unit.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short. %1 the base&apos;s formula, %2 how many H+ it takes up per unit.</extracomment>
+        <translation>%1 ist eine Base: Je Formeleinheit nimmt sie bis zu %2 H+ auf.</translation>
+    </message>
+    <message>
+        <source>%1 gives off its first H+ fully, its second only in part.</source>
+        <translation>%1 gibt das erste H+ vollständig ab, das zweite nur zum Teil.</translation>
+    </message>
+    <message>
+        <source>%1 gives off its %2 H+ one at a time.</source>
+        <extracomment>%1 the acid&apos;s formula, %2 how many H+ it can give off per unit.</extracomment>
+        <translation>%1 gibt die %2 H+ nacheinander ab.</translation>
+    </message>
+    <message>
+        <source>%1 has given all %2 of its H+ to the base.</source>
+        <translation>%1 hat alle %2 H+ an die Base abgegeben.</translation>
+    </message>
+    <message>
+        <source>%1 has taken up all %2 H+ it can take.</source>
+        <translation>%1 hat alle %2 möglichen H+ aufgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 has given %2 of its %3 H+ to the base.</source>
+        <extracomment>%1 the formula, %2 how many H+ per unit (a decimal), %3 all it can give off or take up.</extracomment>
+        <translation>%1 hat %2 von %3 H+ an die Base abgegeben.</translation>
+    </message>
+    <message>
+        <source>%1 has taken up %2 of its %3 H+ from the acid.</source>
+        <translation>%1 hat %2 von %3 möglichen H+ von der Säure aufgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in equal amounts: pH = pKa%3 = %4.</source>
+        <extracomment>A line of the explanation box: %1 and %2 two species, %3 the step&apos;s number as a subscript digit (pKa₂), %4 the pKa.</extracomment>
+        <translation>%1 und %2 zu gleichen Teilen: pH = pKS%3 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3: the pH, %4, lies below pKa%5 = %6.</source>
+        <extracomment>%1 : %2 two species, %3 their ratio (&quot;3 : 1&quot;), %4 the pH, %5 the step&apos;s number as a subscript digit, %6 the pKa.</extracomment>
+        <translation>%1 : %2 = %3: Der pH-Wert %4 liegt unter pKS%5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3: the pH, %4, lies above pKa%5 = %6.</source>
+        <translation>%1 : %2 = %3: Der pH-Wert %4 liegt über pKS%5 = %6.</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2 %). %3</source>
+        <extracomment>%1 a species, %2 its share in per cent, %3 &quot;The solution is acidic.&quot; or the like.</extracomment>
+        <translation>Überwiegend %1 (%2 %). %3</translation>
+    </message>
+    <message>
+        <source>Both partners are weak: the pH follows from all their species.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>Beide sind schwach: Der pH-Wert ergibt sich aus allen Teilchenarten.</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1559,6 +1674,32 @@
     <message>
         <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
         <translation>%1 ml, pH %2 ≠ pKS %3: beide schwach</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa%2 = %3</source>
+        <extracomment>A half-equivalence point&apos;s label on the plot: %1 the volume in ml, %2 the pKa&apos;s number as a subscript digit (pKa₂), %3 the pH.</extracomment>
+        <translation>%1 ml, pH = pKS%2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa%3 %4</source>
+        <extracomment>%1 the volume in ml, %2 the pH, %3 the pKa&apos;s number as a subscript digit, %4 the pKa.</extracomment>
+        <translation>%1 ml, pH %2 ≠ pKS%3 %4</translation>
+    </message>
+    <message>
+        <source>; equivalence point at %1 ml, pH %2</source>
+        <translation>; Äquivalenzpunkt bei %1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; at %1 ml the steps merge: no equivalence point marked</source>
+        <translation>; bei %1 ml verschmelzen die Stufen: kein Äquivalenzpunkt markiert</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = pKa%3</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2: pH = pKS%3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa%3 %4</source>
+        <translation>; Halbäquivalenzpunkt bei %1 ml, pH %2, nicht pKS%3 %4</translation>
     </message>
     <message>
         <source>fraction</source>

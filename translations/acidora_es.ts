@@ -937,6 +937,66 @@
         <translation>Un juego para la clase da a cada alumno su propia incógnita: se hace a partir de una simulación de valoración con concentración aleatoria, sorteada para cada archivo.</translation>
     </message>
     <message>
+        <source>pH calculation: Polyprotic acid and strong base.</source>
+        <translation>Cálculo del pH: ácido poliprótico y base fuerte.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by strong base.</source>
+        <translation>ácido poliprótico con base fuerte.</translation>
+    </message>
+    <message>
+        <source>Strong base by polyprotic acid.</source>
+        <translation>base fuerte con ácido poliprótico.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Polyprotic acid and weak base.</source>
+        <translation>Cálculo del pH: ácido poliprótico y base débil.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by weak base.</source>
+        <translation>ácido poliprótico con base débil.</translation>
+    </message>
+    <message>
+        <source>Weak base by polyprotic acid.</source>
+        <translation>base débil con ácido poliprótico.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Polyprotic acid and polyprotic base.</source>
+        <translation>Cálculo del pH: ácido poliprótico y base poliprótica.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by polyprotic base.</source>
+        <translation>ácido poliprótico con base poliprótica.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by polyprotic acid.</source>
+        <translation>base poliprótica con ácido poliprótico.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid and polyprotic base.</source>
+        <translation>Cálculo del pH: ácido fuerte y base poliprótica.</translation>
+    </message>
+    <message>
+        <source>Strong acid by polyprotic base.</source>
+        <translation>ácido fuerte con base poliprótica.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by strong acid.</source>
+        <translation>base poliprótica con ácido fuerte.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and polyprotic base.</source>
+        <translation>Cálculo del pH: ácido débil y base poliprótica.</translation>
+    </message>
+    <message>
+        <source>Weak acid by polyprotic base.</source>
+        <translation>ácido débil con base poliprótica.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by weak acid.</source>
+        <translation>base poliprótica con ácido débil.</translation>
+    </message>
+    <message>
         <source>Show species</source>
         <translation>Mostrar especies</translation>
     </message>
@@ -1437,6 +1497,61 @@
         <source>of pyridine</source>
         <translation>de piridina</translation>
     </message>
+    <message>
+        <source>%1 is a base: it takes up to %2 H+ per unit.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short. %1 the base&apos;s formula, %2 how many H+ it takes up per unit.</extracomment>
+        <translation>%1 es una base: capta hasta %2 H+ por unidad.</translation>
+    </message>
+    <message>
+        <source>%1 gives off its first H+ fully, its second only in part.</source>
+        <translation>%1 cede su primer H+ por completo y el segundo solo en parte.</translation>
+    </message>
+    <message>
+        <source>%1 gives off its %2 H+ one at a time.</source>
+        <extracomment>%1 the acid&apos;s formula, %2 how many H+ it can give off per unit.</extracomment>
+        <translation>%1 cede sus %2 H+ uno tras otro.</translation>
+    </message>
+    <message>
+        <source>%1 has given all %2 of its H+ to the base.</source>
+        <translation>%1 ha cedido sus %2 H+ a la base.</translation>
+    </message>
+    <message>
+        <source>%1 has taken up all %2 H+ it can take.</source>
+        <translation>%1 ha captado los %2 H+ que puede captar.</translation>
+    </message>
+    <message>
+        <source>%1 has given %2 of its %3 H+ to the base.</source>
+        <extracomment>%1 the formula, %2 how many H+ per unit (a decimal), %3 all it can give off or take up.</extracomment>
+        <translation>%1 ha cedido %2 de sus %3 H+ a la base.</translation>
+    </message>
+    <message>
+        <source>%1 has taken up %2 of its %3 H+ from the acid.</source>
+        <translation>%1 ha captado del ácido %2 de los %3 H+ posibles.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in equal amounts: pH = pKa%3 = %4.</source>
+        <extracomment>A line of the explanation box: %1 and %2 two species, %3 the step&apos;s number as a subscript digit (pKa₂), %4 the pKa.</extracomment>
+        <translation>%1 y %2 en cantidades iguales: pH = pKa%3 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3: the pH, %4, lies below pKa%5 = %6.</source>
+        <extracomment>%1 : %2 two species, %3 their ratio (&quot;3 : 1&quot;), %4 the pH, %5 the step&apos;s number as a subscript digit, %6 the pKa.</extracomment>
+        <translation>%1 : %2 = %3: el pH, %4, es menor que pKa%5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3: the pH, %4, lies above pKa%5 = %6.</source>
+        <translation>%1 : %2 = %3: el pH, %4, es mayor que pKa%5 = %6.</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2 %). %3</source>
+        <extracomment>%1 a species, %2 its share in per cent, %3 &quot;The solution is acidic.&quot; or the like.</extracomment>
+        <translation>Predomina %1 (%2 %). %3</translation>
+    </message>
+    <message>
+        <source>Both partners are weak: the pH follows from all their species.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>Ambos son débiles: el pH resulta de todas sus especies.</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1559,6 +1674,32 @@
     <message>
         <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
         <translation>%1 ml, pH %2 ≠ pKa %3: ambos débiles</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa%2 = %3</source>
+        <extracomment>A half-equivalence point&apos;s label on the plot: %1 the volume in ml, %2 the pKa&apos;s number as a subscript digit (pKa₂), %3 the pH.</extracomment>
+        <translation>%1 ml, pH = pKa%2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa%3 %4</source>
+        <extracomment>%1 the volume in ml, %2 the pH, %3 the pKa&apos;s number as a subscript digit, %4 the pKa.</extracomment>
+        <translation>%1 ml, pH %2 ≠ pKa%3 %4</translation>
+    </message>
+    <message>
+        <source>; equivalence point at %1 ml, pH %2</source>
+        <translation>; punto de equivalencia en %1 ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; at %1 ml the steps merge: no equivalence point marked</source>
+        <translation>; en %1 ml los saltos se funden: no se marca el punto de equivalencia</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = pKa%3</source>
+        <translation>; semiequivalencia en %1 ml, pH %2: pH = pKa%3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa%3 %4</source>
+        <translation>; semiequivalencia en %1 ml, pH %2, no pKa%3 %4</translation>
     </message>
     <message>
         <source>fraction</source>

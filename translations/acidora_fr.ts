@@ -937,6 +937,66 @@
         <translation>Une série donne à chaque élève sa propre inconnue&#xa0;: elle se fait à partir d&apos;une simulation de titrage à concentration aléatoire, tirée au hasard pour chaque fichier.</translation>
     </message>
     <message>
+        <source>pH calculation: Polyprotic acid and strong base.</source>
+        <translation>Calcul du pH&#xa0;: polyacide et base forte.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by strong base.</source>
+        <translation>polyacide par base forte.</translation>
+    </message>
+    <message>
+        <source>Strong base by polyprotic acid.</source>
+        <translation>base forte par polyacide.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Polyprotic acid and weak base.</source>
+        <translation>Calcul du pH&#xa0;: polyacide et base faible.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by weak base.</source>
+        <translation>polyacide par base faible.</translation>
+    </message>
+    <message>
+        <source>Weak base by polyprotic acid.</source>
+        <translation>base faible par polyacide.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Polyprotic acid and polyprotic base.</source>
+        <translation>Calcul du pH&#xa0;: polyacide et polybase.</translation>
+    </message>
+    <message>
+        <source>Polyprotic acid by polyprotic base.</source>
+        <translation>polyacide par polybase.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by polyprotic acid.</source>
+        <translation>polybase par polyacide.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Strong acid and polyprotic base.</source>
+        <translation>Calcul du pH&#xa0;: acide fort et polybase.</translation>
+    </message>
+    <message>
+        <source>Strong acid by polyprotic base.</source>
+        <translation>acide fort par polybase.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by strong acid.</source>
+        <translation>polybase par acide fort.</translation>
+    </message>
+    <message>
+        <source>pH calculation: Weak acid and polyprotic base.</source>
+        <translation>Calcul du pH&#xa0;: acide faible et polybase.</translation>
+    </message>
+    <message>
+        <source>Weak acid by polyprotic base.</source>
+        <translation>acide faible par polybase.</translation>
+    </message>
+    <message>
+        <source>Polyprotic base by weak acid.</source>
+        <translation>polybase par acide faible.</translation>
+    </message>
+    <message>
         <source>Show species</source>
         <translation>Afficher les espèces</translation>
     </message>
@@ -1437,6 +1497,61 @@
         <source>of pyridine</source>
         <translation>de pyridine</translation>
     </message>
+    <message>
+        <source>%1 is a base: it takes up to %2 H+ per unit.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short. %1 the base&apos;s formula, %2 how many H+ it takes up per unit.</extracomment>
+        <translation>%1 est une base&#x202f;: elle capte jusqu&apos;à %2 H+ par entité.</translation>
+    </message>
+    <message>
+        <source>%1 gives off its first H+ fully, its second only in part.</source>
+        <translation>%1 cède son premier H+ totalement, le second en partie seulement.</translation>
+    </message>
+    <message>
+        <source>%1 gives off its %2 H+ one at a time.</source>
+        <extracomment>%1 the acid&apos;s formula, %2 how many H+ it can give off per unit.</extracomment>
+        <translation>%1 cède ses %2 H+ l&apos;un après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>%1 has given all %2 of its H+ to the base.</source>
+        <translation>%1 a cédé ses %2 H+ à la base.</translation>
+    </message>
+    <message>
+        <source>%1 has taken up all %2 H+ it can take.</source>
+        <translation>%1 a capté les %2 H+ qu&apos;il peut capter.</translation>
+    </message>
+    <message>
+        <source>%1 has given %2 of its %3 H+ to the base.</source>
+        <extracomment>%1 the formula, %2 how many H+ per unit (a decimal), %3 all it can give off or take up.</extracomment>
+        <translation>%1 a cédé %2 de ses %3 H+ à la base.</translation>
+    </message>
+    <message>
+        <source>%1 has taken up %2 of its %3 H+ from the acid.</source>
+        <translation>%1 a capté %2 des %3 H+ possibles, pris à l&apos;acide.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 in equal amounts: pH = pKa%3 = %4.</source>
+        <extracomment>A line of the explanation box: %1 and %2 two species, %3 the step&apos;s number as a subscript digit (pKa₂), %4 the pKa.</extracomment>
+        <translation>%1 et %2 en quantités égales&#x202f;: pH = pKa%3 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3: the pH, %4, lies below pKa%5 = %6.</source>
+        <extracomment>%1 : %2 two species, %3 their ratio (&quot;3 : 1&quot;), %4 the pH, %5 the step&apos;s number as a subscript digit, %6 the pKa.</extracomment>
+        <translation>%1&#x202f;: %2 = %3&#x202f;: le pH (%4) est sous le pKa%5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3: the pH, %4, lies above pKa%5 = %6.</source>
+        <translation>%1&#x202f;: %2 = %3&#x202f;: le pH (%4) est au-dessus du pKa%5 = %6.</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2 %). %3</source>
+        <extracomment>%1 a species, %2 its share in per cent, %3 &quot;The solution is acidic.&quot; or the like.</extracomment>
+        <translation>Surtout %1 (%2&#x202f;%). %3</translation>
+    </message>
+    <message>
+        <source>Both partners are weak: the pH follows from all their species.</source>
+        <extracomment>A line of the explanation box, which shows two lines of about 70 characters: keep it short.</extracomment>
+        <translation>L&apos;acide et la base sont faibles&#x202f;: le pH découle de toutes leurs espèces.</translation>
+    </message>
 </context>
 <context>
     <name>curve</name>
@@ -1559,6 +1674,32 @@
     <message>
         <source>%1 ml, pH %2 ≠ pKa %3: both partners weak</source>
         <translation>%1&#xa0;ml, pH %2 ≠ pKa %3&#x202f;: acide et base faibles</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH = pKa%2 = %3</source>
+        <extracomment>A half-equivalence point&apos;s label on the plot: %1 the volume in ml, %2 the pKa&apos;s number as a subscript digit (pKa₂), %3 the pH.</extracomment>
+        <translation>%1&#xa0;ml, pH = pKa%2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ml, pH %2 ≠ pKa%3 %4</source>
+        <extracomment>%1 the volume in ml, %2 the pH, %3 the pKa&apos;s number as a subscript digit, %4 the pKa.</extracomment>
+        <translation>%1&#xa0;ml, pH %2 ≠ pKa%3 %4</translation>
+    </message>
+    <message>
+        <source>; equivalence point at %1 ml, pH %2</source>
+        <translation>&#x202f;; équivalence à %1&#xa0;ml, pH %2</translation>
+    </message>
+    <message>
+        <source>; at %1 ml the steps merge: no equivalence point marked</source>
+        <translation>&#x202f;; à %1&#xa0;ml les sauts se confondent&#x202f;: aucune équivalence marquée</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2: pH = pKa%3</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2&#x202f;: pH = pKa%3</translation>
+    </message>
+    <message>
+        <source>; half equivalence at %1 ml, pH %2, not pKa%3 %4</source>
+        <translation>&#x202f;; demi-équivalence à %1&#xa0;ml, pH %2, et non pKa%3 %4</translation>
     </message>
     <message>
         <source>fraction</source>

@@ -126,6 +126,29 @@ TWriter BothWeak(const QString &vol2)
     };
 }
 
+QStringList PolyproticAcids()
+{
+    return {u"H3PO4"_s, u"H2CO3"_s, u"H2C2O4"_s, u"C6H8O7"_s, u"H2SO4 (2nd proton weak)"_s};
+}
+
+// 25 ml of 0.1 M of every polyprotic acid with each of these volumes of
+// 0.1 M NaOH, or of Na2CO3 in the flask with 0.1 M HCl; a thousandth of a
+// millilitre gives the longest count of H+ per unit.
+TWriter EveryPolyprotic(bool acid, const QStringList &volumes)
+{
+    return [acid, volumes](TLang &t, const TLook &look) {
+        if (!acid)
+            t.item("mOptionsTitrationBA")->trigger();
+        for (const QString &poly : acid ? PolyproticAcids() : QStringList{u"Na2CO3"_s}) {
+            t.choose(acid ? poly : u"HCl"_s, acid ? u"NaOH"_s : poly);
+            for (const QString &volume : volumes) {
+                t.pH(u"25"_s, u"0.1"_s, volume, u"0.1"_s);
+                look(poly + u", "_s + volume + u" ml"_s);
+            }
+        }
+    };
+}
+
 // A run of the exercise: 25 ml of the acid in the flask, the equivalence
 // typed as 25 ml of 0.1 M NaOH, so that 0.1 M is hidden; by colour with
 // phenolphthalein and no pH meter.
@@ -223,6 +246,36 @@ const QList<TWriterRow> &Writers()
         {"weak with weak, equal amounts", BothWeak(u"25"_s)},
         {"weak with weak, more acid", BothWeak(u"10"_s)},
         {"weak with weak, more base", BothWeak(u"40"_s)},
+        // Polyprotic partners before, at and past each equivalence point, and with a weak partner.
+        {"polyprotic acids",
+         EveryPolyprotic(true, {u"0"_s, u"0.001"_s, u"12.5"_s, u"25"_s, u"37.5"_s, u"50"_s, u"62.5"_s, u"75"_s,
+                                u"999"_s})},
+        {"sodium carbonate", EveryPolyprotic(false, {u"0"_s, u"0.001"_s, u"12.5"_s, u"25"_s, u"37.5"_s, u"50"_s,
+                                                     u"999"_s})},
+        {"polyprotic with weak",
+         [](TLang &t, const TLook &look) {
+             for (const QString &acid : PolyproticAcids()) {
+                 for (const QString &base : WeakBases() + QStringList{u"Na2CO3"_s}) {
+                     t.choose(acid, base);
+                     t.pH(u"25"_s, u"0.1"_s, u"25"_s, u"0.1"_s);
+                     look(acid + u" with "_s + base);
+                 }
+             }
+             for (const QString &acid : WeakAcids()) {
+                 t.choose(acid, u"Na2CO3"_s);
+                 t.pH(u"25"_s, u"0.1"_s, u"25"_s, u"0.1"_s);
+                 look(acid + u" with Na2CO3"_s);
+             }
+         }},
+        {"polyprotic curve",
+         [](TLang &t, const TLook &look) {
+             t.w->mCalculationCurve->trigger();
+             for (const QString &acid : PolyproticAcids()) {
+                 t.choose(acid, u"NaOH"_s);
+                 t.pH(u"25"_s, u"0.1"_s, {}, u"0.1"_s);
+                 look(acid);
+             }
+         }},
         // The curve's values at the equivalence point, and a run to its stop.
         {"curve",
          [](TLang &t, const TLook &look) {

@@ -434,8 +434,8 @@ void TestKeyboard::listChosenByKeys_data()
     QTest::newRow("Alt+A, Down twice, Enter")
         << a << false << QList<int>{down, down, Qt::Key_Enter} << u"cobAcids"_s << 2 << 1;
     // The weak acids follow the designed seven behind a separator (index 7).
-    QTest::newRow("Alt+A, End: the last acid, the last weak one")
-        << a << false << QList<int>{Qt::Key_End, Qt::Key_Enter} << u"cobAcids"_s << 12 << 1;
+    QTest::newRow("Alt+A, End: the last acid, the last polyprotic one")
+        << a << false << QList<int>{Qt::Key_End, Qt::Key_Enter} << u"cobAcids"_s << 18 << 1;
     QTest::newRow("Alt+A, Down seven times: over the separator to the first weak acid")
         << a << false << QList<int>{down, down, down, down, down, down, down, Qt::Key_Enter} << u"cobAcids"_s << 8 << 1;
     QTest::newRow("Alt+A, Down, Escape: no change")
@@ -446,8 +446,8 @@ void TestKeyboard::listChosenByKeys_data()
         << a << false << QList<int>{Qt::Key_Up, Qt::Key_Enter} << u"cobAcids"_s << 0 << 0;
     QTest::newRow("Alt+B, Down, Enter: the second base")
         << b << false << QList<int>{down, Qt::Key_Enter} << u"cobBases"_s << 1 << 1;
-    QTest::newRow("Alt+B, End: the last base, the last weak one")
-        << b << false << QList<int>{Qt::Key_End, Qt::Key_Return} << u"cobBases"_s << 12 << 1;
+    QTest::newRow("Alt+B, End: the last base, the last polyprotic one")
+        << b << false << QList<int>{Qt::Key_End, Qt::Key_Return} << u"cobBases"_s << 14 << 1;
     // The keys follow the labels "Acid:" and "Base:", not the columns.
     QTest::newRow("base by acid, Alt+A still the acids")
         << a << true << QList<int>{down, Qt::Key_Enter} << u"cobAcids"_s << 1 << 1;

@@ -60,6 +60,20 @@ public:
     QString Description(const TPlotView &) const override { return u"one pixel"_s; }
 };
 
+// The curve with one point of its own drawn over it.
+class TOverView final : public TPlotDrawing
+{
+public:
+    void Draw(curve::TCanvas &canvas, const TPlotView &plot) const override
+    {
+        plot.DrawCurve(canvas);
+        canvas.SetPixel(300, 200, 0x0000FF);
+    }
+    QString Title(const TPlotView &plot) const override { return plot.CurveTitle(); }
+    QString CsvText(const TPlotView &, const curve::TCsvFormat &) const override { return {}; }
+    QString Description(const TPlotView &) const override { return {}; }
+};
+
 } // namespace
 
 class TPlotViewTest : public QObject
@@ -180,8 +194,15 @@ void TPlotViewTest::addedViewIsShownInsteadOfTheCurve()
     QCOMPARE(w.laTitration->text(), curveTitle);
     QCOMPARE(w.imCurve->accessibleDescription(), curveDescription);
     // An id that is no view's shows the curve.
-    plot.ShowView(corner + 1);
+    plot.ShowView(corner + 2);
     QCOMPARE(plot.ShownView(), TPlotView::kCurveView);
+
+    // A view over the curve: the curve's pixels, and its own.
+    const int over = plot.AddView(std::make_unique<TOverView>());
+    plot.ShowView(over);
+    QImage expected = curve;
+    expected.setPixel(300, 200, qRgb(255, 0, 0));
+    QCOMPARE(w.imCurve->Picture(), expected);
 }
 
 void TPlotViewTest::hiddenPointsAreDrawnAtTheReveal()

@@ -40,6 +40,7 @@
 #include "curve/curvecalc.h"
 #include "curve/export.h"
 #include "curve/plot.h"
+#include "curve/polycurve.h"
 #include "curve/report.h"
 #include "curve/species.h"
 #include "simulation/classnames.h"
@@ -120,11 +121,72 @@ const QList<QStringList> kPlausible = {{u"25"_s, u"10"_s, u"50"_s, u"12.5"_s},
                                        {u"0.1"_s, u"0.125"_s, u"0.5"_s, u"0.15"_s}};
 const QStringList kStates = {texts::kPH, texts::kCurve, texts::kStart, texts::kPause, texts::kResume, texts::kCheck};
 // The lists' formulas in their order, as the user picks them: the designed
-// ones, a separator (no formula), the weak ones.
-const QStringList kAcids = {u"HCl"_s,  u"HBr"_s,     u"HI"_s,    u"H2SO4"_s,    u"HNO3"_s, u"HClO4"_s, u"H2SeO4"_s,
-                            QString(), u"CH3COOH"_s, u"HCOOH"_s, u"C6H5COOH"_s, u"HF"_s,   u"HClO"_s};
-const QStringList kBases = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s, u"CsOH"_s, u"RbOH"_s,   u"Ca(OH)2"_s, u"Mg(OH)2"_s,
-                            u"Ba(OH)2"_s, u"Sr(OH)2"_s, QString(), u"NH3"_s,  u"CH3NH2"_s, u"C5H5N"_s};
+// ones, a separator (no formula), the weak ones, a separator, the polyprotic ones.
+const QStringList kAcids = {u"HCl"_s,
+                            u"HBr"_s,
+                            u"HI"_s,
+                            u"H2SO4"_s,
+                            u"HNO3"_s,
+                            u"HClO4"_s,
+                            u"H2SeO4"_s,
+                            QString(),
+                            u"CH3COOH"_s,
+                            u"HCOOH"_s,
+                            u"C6H5COOH"_s,
+                            u"HF"_s,
+                            u"HClO"_s,
+                            QString(),
+                            u"H3PO4"_s,
+                            u"H2CO3"_s,
+                            u"H2C2O4"_s,
+                            u"C6H8O7"_s,
+                            u"H2SO4 (2nd proton weak)"_s};
+const QStringList kBases = {u"NaOH"_s,    u"KOH"_s,     u"LiOH"_s,    u"CsOH"_s,    u"RbOH"_s,
+                            u"Ca(OH)2"_s, u"Mg(OH)2"_s, u"Ba(OH)2"_s, u"Sr(OH)2"_s, QString(),
+                            u"NH3"_s,     u"CH3NH2"_s,  u"C5H5N"_s,   QString(),    u"Na2CO3"_s};
+
+// The polyprotic partners' pKa values (ascending) and, for an acid, how many
+// of its protons are strong; Na2CO3 takes up to two H+ (carbonic acid's
+// values). Written apart from the program's table.
+struct TReferencePoly
+{
+    QList<double> pKa;
+    int strong = 0;
+};
+const QHash<QString, TReferencePoly> kPolyAcids = {{u"H3PO4"_s, {{2.15, 7.20, 12.35}}},
+                                                   {u"H2CO3"_s, {{6.35, 10.33}}},
+                                                   {u"H2C2O4"_s, {{1.25, 4.27}}},
+                                                   {u"C6H8O7"_s, {{3.13, 4.76, 6.40}}},
+                                                   {u"H2SO4 (2nd proton weak)"_s, {{1.99}, 1}}};
+const QHash<QString, TReferencePoly> kPolyBases = {{u"Na2CO3"_s, {{6.35, 10.33}}}};
+
+bool PolyPartner(const QString &acid, const QString &base)
+{
+    return kPolyAcids.contains(acid) || kPolyBases.contains(base);
+}
+
+// H+ the acid gives off, or the base takes up, per unit in all.
+int PolyValence(const TReferencePoly &p)
+{
+    return static_cast<int>(p.pKa.size()) + p.strong;
+}
+
+// The mean number of protons given off by the weak steps at this [H+]:
+// species j (j protons off) in proportion to h^(n-j) Ka1 ... Kaj.
+double ProtonsOff(const TReferencePoly &p, double h)
+{
+    const qsizetype n = p.pKa.size();
+    double sum = 0;
+    double weighted = 0;
+    for (qsizetype j = 0; j <= n; ++j) {
+        double term = std::pow(h, static_cast<double>(n - j));
+        for (qsizetype i = 0; i < j; ++i)
+            term *= std::pow(10.0, -p.pKa[i]);
+        sum += term;
+        weighted += static_cast<double>(j) * term;
+    }
+    return weighted / sum;
+}
 
 // The weak partners' pKa and pKb at 25 °C, and a reference for their pH
 // written apart from the program's: the charge balance as a function of the
@@ -139,6 +201,30 @@ bool WeakPartner(const QString &acid, const QString &base)
     return kWeakAcidPK.contains(acid) || kWeakBasePK.contains(base);
 }
 
+// H+ per acid unit and OH- per base unit at the titration's last equivalence
+// point: a polyprotic partner in the flask counts them all; a polyprotic
+// titrant meets a flask's partner of one step last with one.
+std::pair<int, int> LastEquivalenceCounts(const QString &titration, const QString &acid, const QString &base)
+{
+    auto valence = [](const QString &formula, bool isAcid) {
+        if (isAcid && kPolyAcids.contains(formula))
+            return PolyValence(kPolyAcids[formula]);
+        if (!isAcid && kPolyBases.contains(formula))
+            return PolyValence(kPolyBases[formula]);
+        if (kWeakAcidPK.contains(formula) || kWeakBasePK.contains(formula))
+            return 1;
+        return isAcid ? (formula.startsWith(u"H2"_s) ? 2 : 1) : (formula.endsWith(u"(OH)2"_s) ? 2 : 1);
+    };
+    const bool ab = titration == texts::kAB;
+    const bool flaskPoly = ab ? kPolyAcids.contains(acid) : kPolyBases.contains(base);
+    const bool titrantPoly = ab ? kPolyBases.contains(base) : kPolyAcids.contains(acid);
+    int acidCount = valence(acid, true);
+    int baseCount = valence(base, false);
+    if (!flaskPoly && titrantPoly)
+        (ab ? baseCount : acidCount) = 1;
+    return {acidCount, baseCount};
+}
+
 // Positive minus negative charges at this pH; it falls as the pH rises.
 struct TReferenceBalance
 {
@@ -146,12 +232,24 @@ struct TReferenceBalance
     double base = 0; // mol/L of OH- that the base can take up
     std::optional<double> ka;
     std::optional<double> kb;
+    // A polyprotic acid or base, mol/L of its units; acid and base above are 0 for it.
+    std::optional<TReferencePoly> polyAcid;
+    std::optional<TReferencePoly> polyBase;
+    double polyAcidConc = 0;
+    double polyBaseConc = 0;
     double operator()(double pH) const
     {
         const double h = std::pow(10.0, -pH);
         const double oh = 1e-14 / h;
-        const double cations = kb ? base / (1 + 1e-14 / (*kb * h)) : base;
-        const double anions = ka ? acid / (1 + h / *ka) : acid;
+        double cations = kb ? base / (1 + 1e-14 / (*kb * h)) : base;
+        double anions = ka ? acid / (1 + h / *ka) : acid;
+        if (polyAcid)
+            anions += polyAcidConc * (polyAcid->strong + ProtonsOff(*polyAcid, h));
+        // The salt's cations, against the carbonate's charge as it stands.
+        if (polyBase) {
+            cations += polyBaseConc * PolyValence(*polyBase);
+            anions += polyBaseConc * ProtonsOff(*polyBase, h);
+        }
         return h + cations - oh - anions;
     }
 };
@@ -229,6 +327,16 @@ double ReferencePH(const QString &acid, const QString &base, double volAcid, dou
     if (total > 0) {
         f.acid = volAcid / 1000 * concAcid * (acid.startsWith(u"H2"_s) ? 2 : 1) * 1000 / total;
         f.base = volBase / 1000 * concBase * (base.endsWith(u"(OH)2"_s) ? 2 : 1) * 1000 / total;
+        if (kPolyAcids.contains(acid)) {
+            f.polyAcid = kPolyAcids[acid];
+            f.polyAcidConc = volAcid * concAcid / total;
+            f.acid = 0;
+        }
+        if (kPolyBases.contains(base)) {
+            f.polyBase = kPolyBases[base];
+            f.polyBaseConc = volBase * concBase / total;
+            f.base = 0;
+        }
     }
     // Widened until the balance changes sign.
     double low = -1;
@@ -475,7 +583,7 @@ public:
     void SameAsReference(const QString &acid, const QString &base, double volAcid, double volBase, double concAcid,
                          double concBase, double pH) const
     {
-        if (!WeakPartner(acid, base))
+        if (!WeakPartner(acid, base) && !PolyPartner(acid, base))
             return;
         const double reference = ReferencePH(acid, base, volAcid, volBase, concAcid, concBase);
         QVERIFY2(std::fabs(pH - reference) < 1e-6,
@@ -510,7 +618,21 @@ public:
                                                             read.volBase, read.concAcid, read.concBase);
         const double volAcid = ab ? read.volAcid : equivalence;
         const double volBase = ab ? equivalence : read.volBase;
-        if (WeakPartner(read.acid, read.base)) {
+        if (PolyPartner(read.acid, read.base)) {
+            // Each point the reference's pH; on to 1.25 times the last equivalence volume.
+            for (const curve::TTitrationValue &point : w->Plot().Curve())
+                SameAsReference(read.acid, read.base, ab ? read.volAcid : point.Volume,
+                                ab ? point.Volume : read.volBase, read.concAcid, read.concBase, point.PH);
+            const auto [acidCount, baseCount] = LastEquivalenceCounts(w->sTitration, read.acid, read.base);
+            const double last = ab ? read.concAcid * read.volAcid * acidCount / (read.concBase * baseCount)
+                                   : read.concBase * read.volBase * baseCount / (read.concAcid * acidCount);
+            QVERIFY2(std::fabs(equivalence - last) <= 1e-9 * std::max(last, 1.0),
+                     qPrintable(where +
+                                u": the last equivalence at %1 ml, the test counts %2"_s.arg(equivalence).arg(last)));
+            const double end = std::floor(1.25 * last) + (std::floor(1.25 * last) < 1.25 * last);
+            QVERIFY2(curve.Passes == static_cast<int>(end) + 1,
+                     qPrintable(where + u": %1 passes for a last equivalence at %2 ml"_s.arg(curve.Passes).arg(last)));
+        } else if (WeakPartner(read.acid, read.base)) {
             // Each point the reference's pH; the curve runs on to 1.5 times the equivalence volume.
             for (const curve::TTitrationValue &point : w->Plot().Curve())
                 SameAsReference(read.acid, read.base, ab ? read.volAcid : point.Volume,
@@ -620,7 +742,16 @@ public:
     // with a weak one the amounts, as the test counts them, within 1 umol.
     void StoppedAtEquivalence(const TRun &run, double volAcid, double volBase) const
     {
-        if (WeakPartner(run.read.acid, run.read.base)) {
+        if (PolyPartner(run.read.acid, run.read.base)) {
+            // At the last equivalence point, the protons counted as the test counts them there.
+            const auto [acidCount, baseCount] = LastEquivalenceCounts(w->sTitration, run.read.acid, run.read.base);
+            const double h = volAcid / 1000 * run.read.concAcid * acidCount;
+            const double oh = volBase / 1000 * run.read.concBase * baseCount;
+            QVERIFY2(std::fabs(h - oh) < 1e-6 && std::fabs(h - oh) <= 0.001 * std::min(h, oh) + 1e-18,
+                     qPrintable(where + u": the run stopped away from the last equivalence"_s));
+            SameAsReference(run.read.acid, run.read.base, volAcid, volBase, run.read.concAcid, run.read.concBase,
+                            w->rPH);
+        } else if (WeakPartner(run.read.acid, run.read.base)) {
             const double h = volAcid / 1000 * run.read.concAcid * (run.read.acid.startsWith(u"H2"_s) ? 2 : 1);
             const double oh = volBase / 1000 * run.read.concBase * (run.read.base.endsWith(u"(OH)2"_s) ? 2 : 1);
             QVERIFY2(std::fabs(h - oh) < 1e-6, qPrintable(where + u": the run stopped short of the equivalence"_s));
@@ -1496,11 +1627,16 @@ void TSequence::ShowSpecies()
                  w.imCurve->accessibleDescription() ==
                      curve::SpeciesDescription(diagram, chemistry::Regional().decimal),
              qPrintable(where + u": the species diagram's title or description"_s));
-    // Unticked, as before.
+    // Unticked, as before: the plot view's own drawing of what it holds. A
+    // live curve's legend among kept ones is drawn as it reads when drawn
+    // again, once a run has shown its hidden concentration.
     w.acShowSpecies->trigger();
-    QVERIFY2(!w.ShowsSpecies() && w.imCurve->Canvas().Image() == image && w.laTitration->text() == title &&
+    const QImage unticked = w.imCurve->Canvas().Image().copy();
+    QVERIFY2(!w.ShowsSpecies() && (unticked == image || !plot.Kept().empty()) && w.laTitration->text() == title &&
                  w.imCurve->accessibleDescription() == description,
              qPrintable(where + u": unticked, the plot is not as before"_s));
+    w.Plot().Redraw();
+    QVERIFY2(w.imCurve->Canvas().Image() == unticked, qPrintable(where + u": unticked, not the plot's own drawing"_s));
     ++compared.species;
 }
 
@@ -1976,8 +2112,10 @@ void TSequence::CheckIndicatorShown()
         expected = LiquidColour(indicator, w.rPH, ResultLiquidColour(w.rPH));
     else if (w.sCalculation == texts::kCurve && !w.laEndPoint->isHidden())
         // With a weak partner the equivalence point is not neutral: its pH's colour.
-        expected = LiquidColour(indicator, w.rPH,
-                                WeakPartner(w.sAcid, w.sBase) ? ResultLiquidColour(w.rPH) : colour::kMagenta);
+        expected =
+            LiquidColour(indicator, w.rPH,
+                         WeakPartner(w.sAcid, w.sBase) || PolyPartner(w.sAcid, w.sBase) ? ResultLiquidColour(w.rPH)
+                                                                                        : colour::kMagenta);
     else if ((state == texts::kPause || state == texts::kResume) && !w.Plot().Plotted().Points.empty())
         expected = LiquidColour(indicator, w.rPH, SimulationLiquidColour(w.rPH));
     if (expected) {
@@ -2000,7 +2138,10 @@ curve::TPlotExtras TSequence::ExpectedExtras() const
     extras.Indicator = w.Indicator();
     extras.Kept = w.KeptCurves().Kept();
     extras.ShownLegend = w.KeptCurves().ShownLegend();
-    if (w.MarksEquivalence())
+    if (w.MarksEquivalence() && w.Plot().CurveMarks().Polyprotic)
+        // Every point whose step shows, as the core marks them.
+        extras.Marks = curve::PolyproticPlotMarks(*w.Plot().CurveMarks().Polyprotic, decimal);
+    else if (w.MarksEquivalence())
         extras.Marks.push_back({volume, w.rPH, curve::EquivalenceLabel(volume, w.rPH, decimal)});
     // A weak partner's half-equivalence point, where pH = pKa, is marked in any case.
     if (WeakPartner(w.sAcid, w.sBase) && w.Plot().CurveMarks().HasHalfEquivalence) {

@@ -563,13 +563,15 @@ void TestSetupWindow::badFileLeavesTheWindowAsItWas_data()
         << QByteArray("Volume (ml);pH\n0;1\n") << -1 << u", line 1: not an Acidora set-up"_s;
     QTest::newRow("a newer format") << QByteArray(good).replace("acidora-setup = 1", "acidora-setup = 3") << -1
                                     << u", line 1, key \"acidora-setup\": set-up format 3 is newer"_s;
-    QTest::newRow("an unknown acid") << QByteArray(good).replace("HNO3", "H3PO4") << -1
-                                     << u", line 4, key \"acid\": \"H3PO4\" is not in the list (HCl, HBr, HI, H2SO4, "
-                                        u"HNO3, HClO4, H2SeO4, CH3COOH, HCOOH, C6H5COOH, HF, HClO)"_s;
+    QTest::newRow("an unknown acid") << QByteArray(good).replace("HNO3", "HNO2") << -1
+                                     << u", line 4, key \"acid\": \"HNO2\" is not in the list (HCl, HBr, HI, H2SO4, "
+                                        u"HNO3, HClO4, H2SeO4, CH3COOH, HCOOH, C6H5COOH, HF, HClO, H3PO4, H2CO3, "
+                                        u"H2C2O4, C6H8O7, H2SO4 (2nd proton weak))"_s;
     // The lists' separator is no item.
     QTest::newRow("an empty acid") << QByteArray(good).replace("HNO3", "") << -1
                                    << u", line 4, key \"acid\": \"\" is not in the list (HCl, HBr, HI, H2SO4, "
-                                      u"HNO3, HClO4, H2SeO4, CH3COOH, HCOOH, C6H5COOH, HF, HClO)"_s;
+                                      u"HNO3, HClO4, H2SeO4, CH3COOH, HCOOH, C6H5COOH, HF, HClO, H3PO4, H2CO3, "
+                                      u"H2C2O4, C6H8O7, H2SO4 (2nd proton weak))"_s;
     QTest::newRow("a value out of range") << QByteArray(good).replace("tries = 3", "tries = 0") << -1
                                           << u", line 16, key \"tries\": \"0\" is not allowed"_s;
     QTest::newRow("a missing key") << QByteArray(good).replace("amounts = mol\n", "") << -1

@@ -155,6 +155,13 @@ void TestSpeciesWindow::itemFollowsThePartners_data()
         << u"mOptionsTitrationAB"_s << u"HF"_s << u"CH3NH2"_s << u"HF"_s << true << u"HF"_s;
     QTest::newRow("C5H5N by HClO, both weak, base in the flask")
         << u"mOptionsTitrationBA"_s << u"HClO"_s << u"C5H5N"_s << u"C5H5N"_s << false << u"C₅H₅N"_s;
+    QTest::newRow("H3PO4 by NaOH: polyprotic")
+        << u"mOptionsTitrationAB"_s << u"H3PO4"_s << u"NaOH"_s << u"H3PO4"_s << true << u"H₃PO₄"_s;
+    QTest::newRow("H2SO4 with its weak 2nd proton by KOH")
+        << u"mOptionsTitrationAB"_s << u"H2SO4 (2nd proton weak)"_s << u"KOH"_s << u"H2SO4 (2nd proton weak)"_s << true
+        << u"H₂SO₄ (2nd proton weak)"_s;
+    QTest::newRow("Na2CO3 by HCl: the base in the flask")
+        << u"mOptionsTitrationBA"_s << u"HCl"_s << u"Na2CO3"_s << u"Na2CO3"_s << false << u"Na₂CO₃"_s;
 }
 
 void TestSpeciesWindow::itemFollowsThePartners()
@@ -215,37 +222,57 @@ void TestSpeciesWindow::itemFollowsThePartners()
 void TestSpeciesWindow::lineAtTheMixturesPH_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<double>("pH");
-    QTest::newRow("pH command: the buffer at pH = pKa") << u"pH"_s << 4.76;
-    QTest::newRow("curve: the equivalence point") << u"curve"_s << 8.73;
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("acid");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("volume"); // the titrant's, for the pH command
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("described"); // the description's end
+    QTest::newRow("pH command: the buffer at pH = pKa")
+        << u"pH"_s << u"mOptionsTitrationAB"_s << u"CH3COOH"_s << u"NaOH"_s << u"12.5"_s << u"CH₃COOH"_s
+        << u"at pH 4.76: CH₃COOH 50 %, CH₃COO⁻ 50 %"_s;
+    QTest::newRow("curve: the equivalence point") << u"curve"_s << u"mOptionsTitrationAB"_s << u"CH3COOH"_s << u"NaOH"_s
+                                                  << QString() << u"CH₃COOH"_s << u"at pH 8.73: CH₃COO⁻ 100 %"_s;
+    QTest::newRow("pH command: H3PO4 at its second half-equivalence")
+        << u"pH"_s << u"mOptionsTitrationAB"_s << u"H3PO4"_s << u"NaOH"_s << u"37.5"_s << u"H₃PO₄"_s
+        << u"at pH 7.2: H₂PO₄⁻ 50 %, HPO₄²⁻ 50 %"_s;
+    QTest::newRow("pH command: Na2CO3 at its first equivalence")
+        << u"pH"_s << u"mOptionsTitrationBA"_s << u"HCl"_s << u"Na2CO3"_s << u"25"_s << u"Na₂CO₃"_s
+        << u"at pH 8.34: HCO₃⁻ 98 %"_s;
 }
 
 void TestSpeciesWindow::lineAtTheMixturesPH()
 {
     QFETCH(QString, mode);
-    QFETCH(double, pH);
+    QFETCH(QString, direction);
+    QFETCH(QString, acid);
+    QFETCH(QString, base);
+    QFETCH(QString, volume);
+    QFETCH(QString, shown);
+    QFETCH(QString, described);
     TSpecies t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
+    (mode == u"pH"_s ? w.mCalculationPH : w.mCalculationCurve)->trigger();
+    t.item(direction)->trigger();
     // Only with a weak partner chosen can it be ticked.
-    t.choose(u"CH3COOH"_s, u"NaOH"_s);
+    t.choose(acid, base);
     t.tick(true);
-    if (mode == u"pH"_s) {
-        t.typeAll(u"25"_s, u"0.1"_s, u"12.5"_s, u"0.1"_s);
-        t.press();
-    } else {
-        t.aceticCurve();
-    }
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edConc1, u"0.1"_s);
+    if (mode == u"pH"_s)
+        t.type(w.edVol2, volume);
+    t.type(w.edConc2, u"0.1"_s);
+    t.press();
     QVERIFY(t.platform.boxes.isEmpty());
-    QCOMPARE(FormatReal(w.rPH, 2, u'.'), FormatReal(pH, 2, u'.'));
-    const curve::TSpeciesDiagram diagram = Diagram(u"CH3COOH"_s, true, u"CH₃COOH"_s, w.rPH);
+    const bool acidInFlask = direction == u"mOptionsTitrationAB"_s;
+    const curve::TSpeciesDiagram diagram = Diagram(acidInFlask ? acid : base, acidInFlask, shown, w.rPH);
     QCOMPARE(w.imCurve->Canvas().Image(), Drawn(diagram));
     // The line itself, from the top of the graph to the axis.
     const int x = curve::PlotX(kArea.Left, kArea.Right, w.rPH, 14);
     QCOMPARE(w.imCurve->Canvas().Pixel(x, 250), colour::kBlack);
     QCOMPARE(w.imCurve->accessibleDescription(), curve::SpeciesDescription(diagram, u'.'));
-    QVERIFY(w.imCurve->accessibleDescription().endsWith(mode == u"pH"_s ? u"at pH 4.76: CH₃COOH 50 %, CH₃COO⁻ 50 %"_s
-                                                                        : u"at pH 8.73: CH₃COO⁻ 100 %"_s));
+    QVERIFY2(w.imCurve->accessibleDescription().endsWith(described), qPrintable(w.imCurve->accessibleDescription()));
     // The results are the designed ones.
     QVERIFY(!w.edPH->text().isEmpty());
 }

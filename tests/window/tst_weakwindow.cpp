@@ -110,7 +110,10 @@ void TestWeakWindow::listsHoldWeakPartners()
     };
     for (const auto &l : lists) {
         const QStringList &formulas = l.list == w.cobAcids ? w.aAcids : w.aBases;
-        QCOMPARE(l.list->count(), l.separator + 1 + l.shown.size());
+        // The polyprotic partners follow behind another separator.
+        QCOMPARE(l.list->itemData(l.separator + 1 + static_cast<int>(l.shown.size()), Qt::AccessibleDescriptionRole)
+                     .toString(),
+                 u"separator"_s);
         QCOMPARE(l.list->currentIndex(), 0);
         // A separator, which no one can choose, then the weak partners.
         QCOMPARE(l.list->itemData(l.separator, Qt::AccessibleDescriptionRole).toString(), u"separator"_s);

@@ -98,7 +98,8 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     } else {
         ShowComputedPlot(xLabel);
         KeptCurves().ComputedCurvePlotted(xLabel);
-        curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel, PlotExtras());
+        AnalyseMeasured();
+        DrawComputedPlot(points, {left, right, top, bottom}, xLabel);
     }
     image->Changed();
 }

@@ -136,8 +136,7 @@ void TfTitration::RedrawPlot()
     case TShownPlot::TKind::Blank:
         return;
     case TShownPlot::TKind::Computed:
-        curve::PlotTitrationCurve(canvas, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, m_shownPlot.XLabel,
-                                  PlotExtras());
+        DrawComputedPlot(aCurve, area, m_shownPlot.XLabel);
         imCurve->Changed();
         // The equivalence volume stands in the titrant's volume since the curve was drawn.
         DescribeCurve(m_shownPlot.Equivalence ? m_shownPlot.Equivalence->Volume

@@ -224,6 +224,7 @@ curve::TReport TfTitration::ShownReport() const
     for (const TLabelledField &each : ResultFields())
         report.Results.append(Line(each));
     AddWeakPartnerLines(report);
+    AddMeasuredLines(report);
     report.Results.append(m_exercise->ReportLines());
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())
@@ -310,7 +311,8 @@ void TResultsOut::SaveDataClick()
         AskSaveName(TfTitration::tr("Save data"), {{TfTitration::tr("CSV table"), u"csv"_s}});
     if (target.FileName.isEmpty())
         return;
-    const QByteArray text = m_window.KeptCurves().CsvText(curve::CsvFormatFor(chemistry::Regional().decimal)).toUtf8();
+    const curve::TCsvFormat format = curve::CsvFormatFor(chemistry::Regional().decimal);
+    const QByteArray text = (m_window.KeptCurves().CsvText(format) + m_window.MeasuredCsv(format)).toUtf8();
     SaveAtomically(target.FileName, text);
 }
 

@@ -50,6 +50,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     m_exercise = new TExercise(*this);
     acShowAnswer = m_exercise->ShowAnswerAction;
     BuildHandInItem();
+    BuildMeasuredItems();
     FormCreate();
 }
 

@@ -516,11 +516,23 @@ void TestResultsOut::curveMenu()
                             u"Mark the equivalence point"_s,
                             QString(),
                             u"Keep for comparison"_s,
-                            u"Clear kept curves"_s};
+                            u"Clear kept curves"_s,
+                            QString(),
+                            u"First derivative"_s,
+                            u"Second derivative"_s,
+                            u"Gran plot"_s,
+                            u"Fit to the data"_s,
+                            u"Residuals of the fit"_s};
     const QList<QKeySequence> keys{QKeySequence(u"Ctrl+Shift+C"_s),
                                    QKeySequence(u"Ctrl+S"_s),
                                    QKeySequence(u"Ctrl+Shift+S"_s),
                                    QKeySequence(u"Ctrl+P"_s),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
@@ -547,7 +559,8 @@ void TestResultsOut::curveMenu()
     const auto [shown, shortcuts, enabledEmpty] = states(menu);
     QCOMPARE(shown, texts);
     QCOMPARE(shortcuts, keys);
-    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, true, true, false, false}));
+    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, true, true, false, false, true,
+                                        false, false, false, false, false}));
     menu->close();
     // Closed, the shortcuts act again.
     QVERIFY(f.w->acSavePicture->isEnabled());
@@ -556,8 +569,8 @@ void TestResultsOut::curveMenu()
     f.workedCurve();
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)),
-             (QList<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true, true, true, true, true, false,
+                                                     true, false, false, false, false, false}));
     QVERIFY(TOut::choose(menu, u"Copy picture"_s));
     QCOMPARE(f.platform.copiedImages.size(), 1);
     QCOMPARE(f.platform.copiedImages.first(),
@@ -569,8 +582,8 @@ void TestResultsOut::curveMenu()
     QVERIFY(f.w->aCurve.size() == 1 && !f.w->imCurve->Canvas().Blank());
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)),
-             (QList<bool>{true, true, false, true, true, true, true, true, true, false, false}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true, true, true, true, false,
+                                                     false, true, false, false, false, false, false}));
     menu->close();
 }
 

@@ -1,0 +1,278 @@
+// Measured data: the window's part. The points applied in the measured-data
+// window are the window's until others are applied; each computed curve
+// analyses them for its inputs (the views' equivalence points and the fit)
+// and draws them over it, or the view chosen in the plot's menu instead.
+
+#include "app/editfield.h"
+#include "app/image.h"
+#include "app/measuredwindow.h"
+#include "app/platform.h"
+#include "app/tftitration.h"
+#include "chemistry/numconv.h"
+#include "common/texts.h"
+#include "curve/canvas.h"
+#include "curve/measuredplot.h"
+#include "curve/plot.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+curve::TTitrationValues Values(const QList<measured::TViewPoint> &points)
+{
+    curve::TTitrationValues values;
+    for (const measured::TViewPoint &p : points)
+        values.push_back({p.X, p.Y});
+    return values;
+}
+
+std::vector<QPointF> ViewPoints(const QList<measured::TViewPoint> &points)
+{
+    std::vector<QPointF> values;
+    for (const measured::TViewPoint &p : points)
+        values.emplace_back(p.X, p.Y);
+    return values;
+}
+
+QString VolumeLabel(const measured::TEquivalence &e, QChar decimal)
+{
+    return measured::WithUncertainty(e.Volume, e.Uncertainty, decimal) + u" ml"_s;
+}
+
+void AddFound(curve::TViewPlot &view, const QList<measured::TEquivalence> &found, QChar decimal)
+{
+    for (const measured::TEquivalence &e : found) {
+        view.Found.push_back(e.Volume);
+        view.FoundLabels.push_back(VolumeLabel(e, decimal));
+    }
+}
+
+} // namespace
+
+void TfTitration::BuildMeasuredItems()
+{
+    // Behind the designed items and the set-up's, before Exit, behind a separator of its own.
+    mCalculationMeasured = new QAction(tr("Measured data\u2026"), this);
+    mCalculationMeasured->setObjectName(u"mCalculationMeasured"_s);
+    mCalculationMeasured->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    mCalculation->insertAction(mCalculationExit, mCalculationMeasured);
+    mCalculation->insertSeparator(mCalculationExit);
+    ConnectGuarded(mCalculationMeasured, &QAction::triggered, &TfTitration::mCalculationMeasuredClick);
+
+    auto view = [this](const char *name, const QString &caption, TMeasuredView shown) {
+        // Chosen again, the view gives way to the curve.
+        QAction *action = AddNamedAction(name, caption, {}, [this, shown] {
+            SetMeasuredView(m_measuredView == shown ? TMeasuredView::Curve : shown);
+        });
+        action->setCheckable(true);
+        return action;
+    };
+    acFirstDerivative = view("acFirstDerivative", tr("First derivative"), TMeasuredView::FirstDerivative);
+    acSecondDerivative = view("acSecondDerivative", tr("Second derivative"), TMeasuredView::SecondDerivative);
+    acGranPlot = view("acGranPlot", tr("Gran plot"), TMeasuredView::Gran);
+    acFitToData = AddNamedAction("acFitToData", tr("Fit to the data"), {}, [this] { SetFitShown(!m_fitShown); });
+    acFitToData->setCheckable(true);
+    acResiduals = view("acResiduals", tr("Residuals of the fit"), TMeasuredView::Residuals);
+    mCurveMenu->addSeparator();
+    mCurveMenu->addActions({acFirstDerivative, acSecondDerivative, acGranPlot, acFitToData, acResiduals});
+    const QList<QAction *> items{acFirstDerivative, acSecondDerivative, acGranPlot, acFitToData, acResiduals};
+    // Disabled only while the menu shows them, as the menu's other items.
+    connect(mCurveMenu, &QMenu::aboutToShow, this, [this, items] {
+        const bool shown = MeasuredShown();
+        for (QAction *item : items)
+            item->setEnabled(shown);
+        acGranPlot->setEnabled(shown && m_measuredAnalysis->HasGran);
+    });
+    connect(mCurveMenu, &QMenu::aboutToHide, this, [items] {
+        for (QAction *item : items)
+            item->setEnabled(true);
+    });
+}
+
+void TfTitration::mCalculationMeasuredClick()
+{
+    if (!wMeasured) {
+        wMeasured = new TMeasuredWindow(this);
+        wMeasured->setAttribute(Qt::WA_DeleteOnClose);
+        wMeasured->Applied = [this](const QList<measured::TPoint> &points) {
+            Guarded([this, &points] { MeasuredApplied(points); });
+        };
+        if (!m_measuredPoints.isEmpty())
+            wMeasured->SetPoints(m_measuredPoints);
+        ShowMeasuredResults();
+    }
+    wMeasured->show();
+    wMeasured->raise();
+    wMeasured->activateWindow();
+}
+
+void TfTitration::MeasuredApplied(const QList<measured::TPoint> &points)
+{
+    m_measuredPoints = points;
+    m_measuredAnalysis.reset();
+    if (sCalculation != texts::kCurve) {
+        // The designed mode change, inputs emptied: the next curve shows the points.
+        mCalculationCurveClick();
+    } else if (!edVol1->text().trimmed().isEmpty() && !edConc1->text().trimmed().isEmpty() &&
+               !edConc2->text().trimmed().isEmpty()) {
+        CurveCommand();
+    }
+    ShowMeasuredResults();
+}
+
+void TfTitration::AnalyseMeasured()
+{
+    m_measuredAnalysis.reset();
+    if (m_measuredPoints.isEmpty())
+        return;
+    const bool ab = sTitration == texts::kAB;
+    const chemistry::TTitrationSetUp setUp = chemistry::TitrationSetUp(sTitration, sAcid, sBase, ab ? rVol1 : rVol2,
+                                                                       ab ? rConc1 : rConc2, ab ? rConc2 : rConc1);
+    m_measuredAnalysis = measured::Analyse(m_measuredPoints, setUp);
+    ShowMeasuredResults();
+}
+
+void TfTitration::ShowMeasuredResults()
+{
+    if (!wMeasured)
+        return;
+    if (m_measuredPoints.isEmpty())
+        wMeasured->ShowAnalysis(std::nullopt);
+    else if (!MeasuredShown())
+        wMeasured->ShowAnalysis(std::nullopt, tr("The points are drawn over the next titration curve: type the inputs "
+                                                 "in the titration curve's mode and click Curve."));
+    else
+        wMeasured->ShowAnalysis(m_measuredAnalysis);
+}
+
+bool TfTitration::MeasuredShown() const
+{
+    return !m_measuredPoints.isEmpty() && m_measuredAnalysis && m_shownPlot.Kind == TShownPlot::TKind::Computed;
+}
+
+void TfTitration::SetMeasuredView(TMeasuredView view)
+{
+    if (view != TMeasuredView::Curve && !MeasuredShown())
+        view = TMeasuredView::Curve;
+    if (view != TMeasuredView::Curve) {
+        const measured::TAnalysis &analysis = *m_measuredAnalysis;
+        QString refusal;
+        switch (view) {
+        case TMeasuredView::FirstDerivative:
+            refusal = analysis.First.Points.isEmpty() ? analysis.First.Message : QString();
+            break;
+        case TMeasuredView::SecondDerivative:
+            refusal = analysis.Second.Points.isEmpty() ? analysis.Second.Message : QString();
+            break;
+        case TMeasuredView::Gran:
+            refusal = !analysis.HasGran                ? tr("The Gran plot needs a weak acid or base in the flask.")
+                      : analysis.Gran.Points.isEmpty() ? analysis.Gran.Message
+                                                       : QString();
+            break;
+        case TMeasuredView::Residuals:
+            refusal = analysis.Fit.Fault != measured::TFitFault::None ? analysis.Fit.Message : QString();
+            break;
+        case TMeasuredView::Curve:
+            break;
+        }
+        if (!refusal.isEmpty()) {
+            Platform().MessageBox(this, texts::kAppName, refusal, TMsgIcon::Warning);
+            view = m_measuredView;
+        }
+    }
+    m_measuredView = view;
+    acFirstDerivative->setChecked(view == TMeasuredView::FirstDerivative);
+    acSecondDerivative->setChecked(view == TMeasuredView::SecondDerivative);
+    acGranPlot->setChecked(view == TMeasuredView::Gran);
+    acResiduals->setChecked(view == TMeasuredView::Residuals);
+    RedrawPlot();
+}
+
+void TfTitration::SetFitShown(bool on)
+{
+    if (on && MeasuredShown() && m_measuredAnalysis->Fit.Fault != measured::TFitFault::None) {
+        Platform().MessageBox(this, texts::kAppName, m_measuredAnalysis->Fit.Message, TMsgIcon::Warning);
+        on = false;
+    }
+    if (on && !MeasuredShown())
+        on = false;
+    m_fitShown = on;
+    acFitToData->setChecked(on);
+    // The fitted curve lies over the points on the curve's plot.
+    if (on && m_measuredView != TMeasuredView::Curve && m_measuredView != TMeasuredView::Residuals)
+        m_measuredView = TMeasuredView::Curve;
+    SetMeasuredView(m_measuredView);
+}
+
+void TfTitration::DrawComputedPlot(const curve::TTitrationValues &points, const curve::TGraphArea &area,
+                                   const QString &xLabel)
+{
+    curve::TCanvas &canvas = imCurve->Canvas();
+    const QChar decimal = chemistry::Regional().decimal;
+    if (!MeasuredShown()) {
+        curve::PlotTitrationCurve(canvas, points, area.Left, area.Right, area.Top, area.Bottom, xLabel, PlotExtras());
+        return;
+    }
+    const measured::TAnalysis &analysis = *m_measuredAnalysis;
+    curve::TViewPlot view;
+    view.XLabel = xLabel;
+    switch (m_measuredView) {
+    case TMeasuredView::Curve: {
+        curve::TMeasuredOverlay overlay;
+        for (const measured::TPoint &p : m_measuredPoints)
+            overlay.Points.push_back({p.Volume, p.PH});
+        if (m_fitShown && analysis.Fit.Fault == measured::TFitFault::None)
+            overlay.Fitted = Values(analysis.Fit.Curve);
+        curve::PlotTitrationCurve(canvas, points, area.Left, area.Right, area.Top, area.Bottom, xLabel, PlotExtras(),
+                                  overlay);
+        return;
+    }
+    case TMeasuredView::FirstDerivative:
+        view.YLabel = tr("\u0394pH/\u0394V [1/ml]");
+        view.Points = ViewPoints(analysis.First.Points);
+        AddFound(view, analysis.First.Equivalences, decimal);
+        break;
+    case TMeasuredView::SecondDerivative:
+        view.YLabel = tr("\u0394\u00B2pH/\u0394V\u00B2 [1/ml\u00B2]");
+        view.Points = ViewPoints(analysis.Second.Points);
+        AddFound(view, analysis.Second.Equivalences, decimal);
+        break;
+    case TMeasuredView::Gran: {
+        const measured::TGranView &gran = analysis.Gran;
+        view.YLabel = analysis.GranKind == measured::TGranKind::WeakBase ? tr("V·10^pH [ml]") : tr("V·10^-pH [ml]");
+        view.Points = ViewPoints(gran.Points);
+        if (gran.Fault == measured::TAnalysisFault::None && gran.FitFirst <= gran.FitLast) {
+            const double from = gran.Points[gran.FitFirst].X;
+            view.Line = {{from, gran.Intercept + gran.Slope * from}, {gran.Equivalence.Volume, 0}};
+            AddFound(view, {gran.Equivalence}, decimal);
+        }
+        break;
+    }
+    case TMeasuredView::Residuals:
+        view.YLabel = tr("Residual [pH]");
+        view.Points = ViewPoints(analysis.Fit.Residuals);
+        break;
+    }
+    curve::PlotView(canvas, view, area, decimal);
+}
+
+void TfTitration::AddMeasuredLines(curve::TReport &report) const
+{
+    if (!MeasuredShown())
+        return;
+    report.Results.append({tr("Measured points:"), QString::number(m_measuredPoints.size()), {}});
+    for (const measured::TResultText &line :
+         measured::AnalysisLines(*m_measuredAnalysis, chemistry::Regional().decimal))
+        report.Results.append({line.Label, line.Value, line.Unit});
+}
+
+QString TfTitration::MeasuredCsv(const curve::TCsvFormat &format) const
+{
+    if (!MeasuredShown())
+        return {};
+    return u"\r\n"_s + measured::AnalysisCsv(m_measuredPoints, *m_measuredAnalysis, format.Decimal, format.Field);
+}

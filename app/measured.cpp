@@ -96,8 +96,8 @@ void TfTitration::BuildMeasuredItems()
 void TfTitration::mCalculationMeasuredClick()
 {
     if (!wMeasured) {
+        // Closed, it keeps its table for the next time.
         wMeasured = new TMeasuredWindow(this);
-        wMeasured->setAttribute(Qt::WA_DeleteOnClose);
         wMeasured->Applied = [this](const QList<measured::TPoint> &points) {
             Guarded([this, &points] { MeasuredApplied(points); });
         };
@@ -114,13 +114,11 @@ void TfTitration::MeasuredApplied(const QList<measured::TPoint> &points)
 {
     m_measuredPoints = points;
     m_measuredAnalysis.reset();
-    if (sCalculation != texts::kCurve) {
-        // The designed mode change, inputs emptied: the next curve shows the points.
-        mCalculationCurveClick();
-    } else if (!edVol1->text().trimmed().isEmpty() && !edConc1->text().trimmed().isEmpty() &&
-               !edConc2->text().trimmed().isEmpty()) {
+    // Drawn at once over the curve of the inputs; in another mode, or before
+    // the inputs are typed, over the next curve: a run or an exercise goes on.
+    if (sCalculation == texts::kCurve && !edVol1->text().trimmed().isEmpty() && !edConc1->text().trimmed().isEmpty() &&
+        !edConc2->text().trimmed().isEmpty())
         CurveCommand();
-    }
     ShowMeasuredResults();
 }
 

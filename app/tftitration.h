@@ -646,7 +646,8 @@ public:
     QAction *acGranPlot = nullptr;
     QAction *acResiduals = nullptr;
     QAction *acFitToData = nullptr;
-    QPointer<TMeasuredWindow> wMeasured;
+    // Made when first asked for.
+    TMeasuredWindow *wMeasured = nullptr;
     void mCalculationMeasuredClick();
     void MeasuredApplied(const QList<measured::TPoint> &points);
     const QList<measured::TPoint> &MeasuredPoints() const { return m_measuredPoints; }

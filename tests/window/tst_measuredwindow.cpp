@@ -130,13 +130,12 @@ void TestMeasuredWindow::menuItem()
     QCOMPARE(items[items.size() - 3], t.w->mCalculationMeasured);
     QVERIFY(items[items.size() - 4]->isSeparator());
     QVERIFY(!t.m()->isModal());
-    // Once applied the points outlive the window; opening it again shows them.
+    // Closed and opened again, it shows its table as it was left.
     QVERIFY(t.m()->PasteText(u"0\t2\n1\t3\n"_s));
-    QVERIFY(t.m()->ApplyClick());
     t.m()->close();
-    QTRY_VERIFY(!t.w->wMeasured);
+    QVERIFY(!t.m()->isVisible());
     t.w->mCalculationMeasured->trigger();
-    QVERIFY(t.m());
+    QVERIFY(t.m()->isVisible());
     QCOMPARE(t.cell(1, 1), u"3"_s);
 }
 

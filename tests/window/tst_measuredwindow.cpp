@@ -528,8 +528,9 @@ void TestMeasuredWindow::outputs()
     for (const QString &heading :
          {u"Measured"_s, u"Fit"_s, u"First derivative"_s, u"Second derivative"_s, u"Residual [pH]"_s})
         QVERIFY2(csv.contains(heading), qPrintable(heading));
-    // The curve's own table first, as without measured data.
-    QVERIFY(csv.startsWith(t.w->KeptCurves().CsvText(curve::CsvFormatFor(u'.')) + u"\r\n"_s));
+    // The curve's own table first, as without measured data, then the core's measured tables.
+    QCOMPARE(csv, t.w->KeptCurves().CsvText(curve::CsvFormatFor(u'.')) + u"\r\n"_s +
+                      measured::AnalysisCsv(t.w->MeasuredPoints(), analysis, u'.', u','));
     QVERIFY(csv.contains(u"\r\n20,"_s));
 
     t.platform.saveAs = t.dir.file(u"plot.svg"_s);

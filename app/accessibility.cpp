@@ -1,9 +1,6 @@
-#include "app/editfield.h"
-#include "app/image.h"
-#include "app/keptcurves.h"
+#include "app/accessibility.h"
+
 #include "app/scaledview.h"
-#include "app/shapes.h"
-#include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "common/fieldname.h"
@@ -17,15 +14,16 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
-#include <QWindow>
-
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QWindow>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -51,13 +49,15 @@ const QString kClientName = u"client"_s;
 constexpr int kVolumeDecimals = 2;
 const QString kAnnouncementName = u"announcement"_s;
 
-// The window that the client area belongs to, shown plainly or in the scaled view.
-const TfTitration *Owner(const QWidget *client)
+// The accessibility of the window that the client area belongs to, shown
+// plainly or in the scaled view: a child of that window.
+const TAccessibility *Owner(const QWidget *client)
 {
+    const QWidget *window = client->parentWidget();
     if (const QGraphicsProxyWidget *proxy = client->graphicsProxyWidget())
         if (const QGraphicsScene *scene = proxy->scene(); scene && !scene->views().isEmpty())
-            return qobject_cast<const TfTitration *>(scene->views().constFirst()->window());
-    return qobject_cast<const TfTitration *>(client->parentWidget());
+            window = scene->views().constFirst()->window();
+    return window ? window->findChild<const TAccessibility *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // The client area's children in reading order, then any others in the order
@@ -65,8 +65,8 @@ const TfTitration *Owner(const QWidget *client)
 QList<QWidget *> Children(const QWidget *client)
 {
     QList<QWidget *> ordered;
-    if (const TfTitration *window = Owner(client))
-        ordered = window->ReadingOrder();
+    if (const TAccessibility *owner = Owner(client))
+        ordered = owner->ReadingOrder();
     ordered.removeIf([client](const QWidget *each) { return !each || each->parentWidget() != client; });
     for (QObject *child : client->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
@@ -209,10 +209,10 @@ QAccessibleInterface *ScaledViewAccessible(const QString &, QObject *object)
 QString ActionDescription(const QString &calculation)
 {
     if (calculation == texts::kPH)
-        return TfTitration::tr("Calculates the pH of the mixture");
+        return QCoreApplication::translate("TfTitration", "Calculates the pH of the mixture");
     if (calculation == texts::kCurve)
-        return TfTitration::tr("Computes and draws the titration curve");
-    return TfTitration::tr("Starts, pauses and resumes the titration simulation");
+        return QCoreApplication::translate("TfTitration", "Computes and draws the titration curve");
+    return QCoreApplication::translate("TfTitration", "Starts, pauses and resumes the titration simulation");
 }
 
 } // namespace
@@ -226,15 +226,21 @@ void InstallViewAccessibility()
     Q_UNUSED(installed);
 }
 
-void TfTitration::UpdateAccessibleNames()
+TAccessibility::TAccessibility(QObject *window, const TControls &controls, TSources sources)
+    : QObject(window), m_controls(controls), m_sources(std::move(sources))
+{}
+
+void TAccessibility::UpdateNames()
 {
-    InstallAccessibility(Client());
+    const TControls &c = m_controls;
+    const TState state = m_sources.State();
+    InstallAccessibility(c.Client);
     // The substance headings change columns with the direction; the fields stay.
-    const bool acidLeft = sTitration == texts::kAB;
-    QLabel *leftHeading = acidLeft ? laAcid : laBase;
-    QLabel *rightHeading = acidLeft ? laBase : laAcid;
-    const QString inFlask = tr("Solution in the flask");
-    const QString inBurette = tr("Titrant in the burette");
+    const bool acidLeft = state.Titration == texts::kAB;
+    QLabel *leftHeading = acidLeft ? c.AcidHeading : c.BaseHeading;
+    QLabel *rightHeading = acidLeft ? c.BaseHeading : c.AcidHeading;
+    const QString inFlask = QCoreApplication::translate("TfTitration", "Solution in the flask");
+    const QString inBurette = QCoreApplication::translate("TfTitration", "Titrant in the burette");
 
     struct TField
     {
@@ -243,10 +249,10 @@ void TfTitration::UpdateAccessibleNames()
         QLabel *label;
         QLabel *unit;
     };
-    const TField inputs[] = {{edVol1, leftHeading, laVol1, laUVol1},
-                             {edConc1, leftHeading, laConc1, laUConc1},
-                             {edVol2, rightHeading, laVol2, laUVol2},
-                             {edConc2, rightHeading, laConc2, laUConc2}};
+    const TField inputs[] = {{c.Vol1, leftHeading, c.Vol1Label, c.Vol1Unit},
+                             {c.Conc1, leftHeading, c.Conc1Label, c.Conc1Unit},
+                             {c.Vol2, rightHeading, c.Vol2Label, c.Vol2Unit},
+                             {c.Conc2, rightHeading, c.Conc2Label, c.Conc2Unit}};
     auto name = [](const TField &each) {
         return texts::FieldName(each.heading ? each.heading->text() : QString(), each.label->text(),
                                 each.unit ? each.unit->text() : QString());
@@ -255,110 +261,113 @@ void TfTitration::UpdateAccessibleNames()
         SetName(each.field, name(each));
         SetDescription(each.field, each.heading == leftHeading ? inFlask : inBurette);
     }
-    if (edConc1->isReadOnly())
-        SetDescription(edConc1, tr("Hidden: the simulation shows it at the equivalence point"));
-    if (AnswerOpen())
-        SetDescription(edConc1, tr("Your answer: the concentration of the solution in the flask"));
-    const QString atEquivalence = laEndPoint->isHidden() ? QString() : tr("Value at the titration equivalence point");
-    for (const TLabelledField &each : ResultFields()) {
+    if (c.Conc1->isReadOnly())
+        SetDescription(c.Conc1, QCoreApplication::translate(
+                                    "TfTitration", "Hidden: the simulation shows it at the equivalence point"));
+    if (state.AnswerOpen)
+        SetDescription(c.Conc1, QCoreApplication::translate(
+                                    "TfTitration", "Your answer: the concentration of the solution in the flask"));
+    const QString atEquivalence =
+        state.AtEquivalence ? QCoreApplication::translate("TfTitration", "Value at the titration equivalence point")
+                            : QString();
+    for (const TResultField &each : c.Results) {
         // The labels of pH and pOH name the solution already.
-        const bool ofSolution = each.Field == edPH || each.Field == edPOH;
-        SetName(each.Field, texts::ResultName(ofSolution ? QString() : Label1->text(), each.Label->text(),
+        const bool ofSolution = each.Field == c.PH || each.Field == c.POH;
+        SetName(each.Field, texts::ResultName(ofSolution ? QString() : c.SolutionHeading->text(), each.Label->text(),
                                               each.Unit ? each.Unit->text() : QString()));
         SetDescription(each.Field, atEquivalence);
     }
 
     // On Linux a list's own name is its chosen text; the label names it
     // through its relation to its buddy.
-    laAcid->setBuddy(cobAcids);
-    laBase->setBuddy(cobBases);
-    SetName(cobAcids, texts::FieldName(laAcid->text(), {}, {}));
-    SetName(cobBases, texts::FieldName(laBase->text(), {}, {}));
-    SetDescription(cobAcids, WithWeakPartner(cobAcids, acidLeft ? tr("In the flask") : tr("In the burette")));
-    SetDescription(cobBases, WithWeakPartner(cobBases, acidLeft ? tr("In the burette") : tr("In the flask")));
+    c.AcidHeading->setBuddy(c.Acids);
+    c.BaseHeading->setBuddy(c.Bases);
+    SetName(c.Acids, texts::FieldName(c.AcidHeading->text(), {}, {}));
+    SetName(c.Bases, texts::FieldName(c.BaseHeading->text(), {}, {}));
+    const QString inTheFlask = QCoreApplication::translate("TfTitration", "In the flask");
+    const QString inTheBurette = QCoreApplication::translate("TfTitration", "In the burette");
+    SetDescription(c.Acids, m_sources.WithWeakPartner(c.Acids, acidLeft ? inTheFlask : inTheBurette));
+    SetDescription(c.Bases, m_sources.WithWeakPartner(c.Bases, acidLeft ? inTheBurette : inTheFlask));
     // Paused by colour, the button resumes the run; Enter in the answer field checks.
-    if (AnswerOpen() && ButtonAction() == texts::kResume)
-        SetDescription(btAction, tr("Resumes the titration; Enter in the answer field checks your answer"));
+    if (state.AnswerOpen && state.Resumes)
+        SetDescription(c.Action,
+                       QCoreApplication::translate(
+                           "TfTitration", "Resumes the titration; Enter in the answer field checks your answer"));
     else
-        SetDescription(btAction, AnswerOpen() ? tr("Checks your answer") : ActionDescription(sCalculation));
-    SetName(edDetails, tr("Explanation"));
-    SetName(imTitration, tr("Titration set-up"));
+        SetDescription(c.Action, state.AnswerOpen ? QCoreApplication::translate("TfTitration", "Checks your answer")
+                                                  : ActionDescription(state.Calculation));
+    SetName(c.Details, QCoreApplication::translate("TfTitration", "Explanation"));
+    SetName(c.SetUpPicture, QCoreApplication::translate("TfTitration", "Titration set-up"));
     // The curve is named by its title, whoever sets it.
-    laTitration->setBuddy(imCurve);
-    NameFlask(rFlaskVol);
+    c.CurveTitle->setBuddy(c.Curve);
+    NameFlask(state.FlaskVol);
 }
 
-void TfTitration::DescribeCurve(double equivalenceVolume)
+void TAccessibility::DescribeCurve(const QString &description)
 {
-    const QString titrant = (sTitration == texts::kAB ? cobBases : cobAcids)->currentText();
-    const QChar separator = chemistry::Regional().decimal;
-    QString description = curve::CurveDescription(aCurve, titrant, equivalenceVolume, separator) +
-                          curve::CurveMarksDescription(aCurveMarks, separator) +
-                          curve::BandDescription(Indicator(), aCurve, equivalenceVolume, separator);
-    const QString kept = curve::KeptDescription(KeptCurves().Kept());
-    if (!kept.isEmpty())
-        description += u"; "_s + kept;
-    SetDescription(imCurve, description);
-    UpdateAccessibleNames();
+    SetDescription(m_controls.Curve, description);
+    UpdateNames();
 }
 
-void TfTitration::DescribeBlankCurve()
+void TAccessibility::DescribeBlankCurve()
 {
-    SetDescription(imCurve, {});
+    SetDescription(m_controls.Curve, {});
     // The results it spoke are cleared with the curve.
     if (m_announcement)
         m_announcement->hide();
-    UpdateAccessibleNames();
+    UpdateNames();
 }
 
-void TfTitration::NameFlask(double flaskVol)
+void TAccessibility::NameFlask(double flaskVol)
 {
-    SetName(m_shapes, simulation::FlaskName(flaskVol, chemistry::Regional().decimal));
+    SetName(m_controls.Flask, simulation::FlaskName(flaskVol, chemistry::Regional().decimal));
 }
 
-void TfTitration::DescribeFlask(double flaskVol, double content, std::int32_t colour)
+void TAccessibility::DescribeFlask(double flaskVol, double content, std::int32_t colour)
 {
     NameFlask(flaskVol);
+    const TState state = m_sources.State();
     // A running simulation adds 0.1 ml a tick: told in whole millilitres, the
     // flask tells a change about once a drop, as the result fields do.
-    const int decimals = tiTitration->isActive() ? 0 : kVolumeDecimals;
+    const int decimals = state.Running ? 0 : kVolumeDecimals;
     // An indicator colours it at the pH: told by name, for a student who cannot see it.
-    const bool byIndicator = m_indicator != chemistry::TIndicator::None && m_liquidPH.has_value();
-    SetDescription(m_shapes, simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal,
-                                                          decimals, byIndicator));
+    SetDescription(m_controls.Flask,
+                   simulation::FlaskDescription(flaskVol, content, colour, chemistry::Regional().decimal, decimals,
+                                                state.ByIndicator));
 }
 
-QList<QWidget *> TfTitration::ReadingOrder() const
+QList<QWidget *> TAccessibility::ReadingOrder() const
 {
+    const TControls &c = m_controls;
     // The headings and lists change columns with the direction; the fields stay.
-    const bool acidLeft = sTitration == texts::kAB;
-    QList<QWidget *> left = {laAcid, cobAcids};
-    QList<QWidget *> right = {laBase, cobBases};
+    const bool acidLeft = m_sources.State().Titration == texts::kAB;
+    QList<QWidget *> left = {c.AcidHeading, c.Acids};
+    QList<QWidget *> right = {c.BaseHeading, c.Bases};
     if (!acidLeft)
         std::swap(left, right);
-    QList<QWidget *> order = {stTitle, imTitration, m_shapes};
-    order << left << laVol1 << edVol1 << laUVol1 << laConc1 << edConc1 << laUConc1;
-    order << right << laVol2 << edVol2 << laUVol2 << laConc2 << edConc2 << laUConc2;
-    order << btAction << Label1;
+    QList<QWidget *> order = {c.Title, c.SetUpPicture, c.Flask};
+    order << left << c.Vol1Label << c.Vol1 << c.Vol1Unit << c.Conc1Label << c.Conc1 << c.Conc1Unit;
+    order << right << c.Vol2Label << c.Vol2 << c.Vol2Unit << c.Conc2Label << c.Conc2 << c.Conc2Unit;
+    order << c.Action << c.SolutionHeading;
     // Top to bottom, the details after the amounts; pH and pOH last.
-    for (const TLabelledField &each : ResultFields()) {
-        if (each.Field == edTitConcH)
-            order << edDetails;
+    for (const TResultField &each : c.Results) {
+        if (each.Field == c.ConcH)
+            order << c.Details;
         order << each.Label << each.Field;
         if (each.Unit)
             order << each.Unit;
     }
-    order << laEndPoint << laTitration << imCurve;
+    order << c.EndPoint << c.CurveTitle << c.Curve;
     if (m_announcement)
         order << m_announcement;
     return order;
 }
 
-void TfTitration::Announce(const QString &text)
+void TAccessibility::Announce(const QString &text)
 {
     if (!m_announcement) {
         // Draws nothing: it is there to be spoken when it shows.
-        m_announcement = new QWidget(Client());
+        m_announcement = new QWidget(m_controls.Client);
         m_announcement->setObjectName(kAnnouncementName);
         m_announcement->setGeometry(0, 0, 0, 0);
         m_announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -369,25 +378,27 @@ void TfTitration::Announce(const QString &text)
     m_announcement->show();
 }
 
-void TfTitration::AnnounceResults()
+void TAccessibility::AnnounceResults()
 {
-    const QString details = edDetails->toPlainText().replace(u'\n', u' ').trimmed();
+    const QString details = m_controls.Details->toPlainText().replace(u'\n', u' ').trimmed();
     //: Spoken by a screen reader after the pH command: %1 the pH as its field shows it, %2 the explanation.
-    Announce(tr("pH %1. %2").arg(edPH->text(), details).trimmed());
+    Announce(QCoreApplication::translate("TfTitration", "pH %1. %2").arg(m_controls.PH->text(), details).trimmed());
 }
 
-void TfTitration::AnnounceEquivalence()
+void TAccessibility::AnnounceEquivalence(const TRunStop &stop)
 {
     // Stopped, the flask is told exactly again.
-    DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour);
-    const double titrant = sTitration == texts::kAB ? rVol2 : rVol1;
-    const QString volume = chemistry::FormatReal(titrant, kVolumeDecimals, chemistry::Regional().decimal);
-    if (mOptionsSimulationUConc->isChecked())
+    DescribeFlask(stop.FlaskVol, stop.Content, stop.Colour);
+    const QString volume = chemistry::FormatReal(stop.TitrantVolume, kVolumeDecimals, chemistry::Regional().decimal);
+    if (stop.ConcentrationTyped)
         //: Spoken by a screen reader when a run stops: %1 the titrant's volume in ml.
-        Announce(tr("Equivalence point reached at %1 ml of titrant").arg(volume));
+        Announce(
+            QCoreApplication::translate("TfTitration", "Equivalence point reached at %1 ml of titrant").arg(volume));
     else
         //: Spoken by a screen reader when a run stops and shows the concentration: %1 the titrant's volume in ml, %2
         //: the concentration as its field shows it.
-        Announce(tr("Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M")
-                     .arg(volume, edConc1->text()));
+        Announce(QCoreApplication::translate(
+                     "TfTitration",
+                     "Equivalence point reached at %1 ml of titrant. Concentration of the solution in the flask: %2 M")
+                     .arg(volume, m_controls.Conc1->text()));
 }

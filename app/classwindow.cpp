@@ -28,12 +28,6 @@ void TfTitration::BuildHandInItem()
     ConnectGuarded(mCalculationHandIn, &QAction::triggered, &TfTitration::mCalculationHandInClick);
 }
 
-void TfTitration::UpdateHandIn()
-{
-    if (mCalculationHandIn)
-        mCalculationHandIn->setEnabled(m_exercise->HasVerdict());
-}
-
 QList<QAction *> TfTitration::LessonItems() const
 {
     QList<QAction *> items{mOptionsSimulationExercise, mOptionsSimulationPHMeter};
@@ -46,24 +40,19 @@ QList<QAction *> TfTitration::LessonItems() const
     return items;
 }
 
-void TfTitration::TakeLesson(const simulation::TSetup &setup)
+void TfTitration::TakeLesson()
 {
-    m_lesson.ShowAnswer = setup.ShowAnswer;
-    m_lesson.RevealAfterLastTry = setup.Reveal == simulation::TReveal::AfterLastTry;
-    m_lesson.Locked = setup.Locked;
-    m_lesson.ClassCode = setup.ClassCode;
-    m_lesson.Student = setup.Student;
-    m_lesson.SetupFile.clear();
-    acShowAnswer->setEnabled(setup.ShowAnswer);
+    m_setupFile.clear();
+    acShowAnswer->setEnabled(aOptions.ShowAnswer);
     UpdateExerciseItems();
 }
 
 void TfTitration::LockLessonItems()
 {
-    if (!m_lesson.Locked && !m_itemsLocked)
+    if (!aOptions.Locked && !m_itemsLocked)
         return;
     const QList<QAction *> items = LessonItems();
-    if (m_lesson.Locked) {
+    if (aOptions.Locked) {
         for (QAction *each : items) {
             each->setEnabled(false);
             each->setToolTip(tr("Set by the lesson: the teacher's set-up fixes this option."));
@@ -81,10 +70,10 @@ void TfTitration::LockLessonItems()
             each->setEnabled(true);
         UpdateExerciseItems();
     }
-    m_itemsLocked = m_lesson.Locked;
+    m_itemsLocked = aOptions.Locked;
     // A menu shows an item's tooltip only when asked to.
     for (QMenu *menu : {mOptions, mOptionsSimulation, mOptionsSimulationSpeed, mOptionsIndicator})
-        menu->setToolTipsVisible(m_lesson.Locked);
+        menu->setToolTipsVisible(aOptions.Locked);
 }
 
 void TfTitration::mCalculationHandInClick()
@@ -93,7 +82,7 @@ void TfTitration::mCalculationHandInClick()
         return;
     simulation::THandIn handIn = m_exercise->HandIn();
     const std::optional<QString> name = Platform().TextInput(
-        this, tr("Hand in"), tr("Your name:"), m_lesson.Student.isEmpty() ? m_handInName : m_lesson.Student);
+        this, tr("Hand in"), tr("Your name:"), aOptions.Student.isEmpty() ? m_handInName : aOptions.Student);
     if (!name)
         return;
     handIn.Student = name->trimmed();
@@ -102,8 +91,8 @@ void TfTitration::mCalculationHandInClick()
         return;
     }
     m_handInName = handIn.Student;
-    handIn.ClassCode = m_lesson.ClassCode;
-    handIn.SetupFile = m_lesson.SetupFile;
+    handIn.ClassCode = aOptions.ClassCode;
+    handIn.SetupFile = m_setupFile;
     handIn.Version = QLatin1String(ACIDORA_VERSION);
     handIn.Saved = simulation::HandInTime(QDateTime::currentDateTimeUtc());
     const QList<TPlatform::TFileType> types{{tr("Acidora hand-in"), QLatin1String(simulation::kHandInSuffix)}};

@@ -1,7 +1,7 @@
 #include "app/editfield.h"
 #include "app/image.h"
-#include "app/keptcurves.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/ph.h"
@@ -38,7 +38,7 @@ void TfTitration::CurveCommand()
     if (!ResetAndReadData())
         return;
 
-    aCurve.clear();
+    m_plot->ForgetCurve();
     curve::TCurveResult result = curve::ComputeTitrationCurve(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
     rQtyH = result.QtyH;
     rQtyOH = result.QtyOH;
@@ -47,7 +47,7 @@ void TfTitration::CurveCommand()
         // No curve and no equivalence values: the displays stay reset, the
         // graph loses an earlier curve's title, the flask keeps what the
         // inputs showed.
-        SetCaption(laTitration, tr("Titration"));
+        m_plot->SetTitle(tr("Titration"));
         Platform().MessageBox(this, texts::kAppName,
                               result.Outcome == curve::TCurveOutcome::NoCrossing ? NoCrossingMessage()
                                                                                  : EquivalenceTooFarMessage(),
@@ -55,23 +55,20 @@ void TfTitration::CurveCommand()
         edConc2->setFocus();
         return;
     }
-    aCurve = std::move(result.Points);
-    aCurveMarks = result.Marks;
-    PlotTitrationCurve(sTitration, imCurve, aCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
-    const bool ab = sTitration == texts::kAB;
-    aPlotted = {curve::HasVolumeScale(aCurve) ? aCurve : curve::TTitrationValues{}, ab ? sAcid : sBase,
-                ab ? sBase : sAcid, curve::kCurveVolumeDecimals};
+    m_plot->SetCurve(std::move(result.Points), result.Marks);
+    PlotTitrationCurve(sTitration, imCurve, m_plot->Curve(), iGraphLeft, iGraphRight, iGraphTop, iGraphBottom);
 
     double &titrantVolume = sTitration == texts::kAB ? rVol2 : rVol1;
     titrantVolume = curve::EquivalenceVolume(sTitration, sAcid, sBase, rVol1, rVol2, rConc1, rConc2);
     Neutralise(texts::kPH, sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
-    laEndPoint->show();
-    MarkEquivalence(titrantVolume, rPH);
+    m_plot->ShowEquivalenceValues();
+    m_plot->MarkEquivalence(titrantVolume, rPH);
     DescribeCurve(titrantVolume);
 
     rFlaskContent = rVol1 + rVol2;
     // With a weak partner the equivalence point is not neutral: its pH's colour.
-    iLiquidColour = LiquidColourAt(rPH, aCurveMarks.Valid ? chemistry::ResultLiquidColour(rPH) : colour::kMagenta);
+    iLiquidColour =
+        LiquidColourAt(rPH, m_plot->CurveMarks().Valid ? chemistry::ResultLiquidColour(rPH) : colour::kMagenta);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
 }
@@ -79,27 +76,37 @@ void TfTitration::CurveCommand()
 void TfTitration::DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title,
                            const QString &xLabel, const QString &yLabel)
 {
-    SetCaption(laTitration, title);
+    m_plot->SetTitle(title);
     curve::DrawAxes(image->Canvas(), left, right, top, bottom, xLabel, yLabel);
     image->Changed();
+}
+
+TPlotNames TfTitration::ShownNames(bool acidInFlask) const
+{
+    // The lists' displayed texts, subscript digits included.
+    return {(acidInFlask ? cobAcids : cobBases)->currentText(), edConc1->text(),
+            (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text()};
 }
 
 void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, const curve::TTitrationValues &points,
                                      int left, int right, int top, int bottom)
 {
-    // The lists' displayed texts, subscript digits included.
     const bool ab = titration == texts::kAB;
-    const QString analyte = (ab ? cobAcids : cobBases)->currentText();
-    const QString titrant = (ab ? cobBases : cobAcids)->currentText();
-    SetCaption(laTitration, curve::CurveTitle(edVol1->text(), analyte, edConc1->text(), titrant, edConc2->text()));
-    const QString xLabel = titrant + u" [ml]"_s;
+    const TPlotNames names = ShownNames(ab);
+    const QString title =
+        curve::CurveTitle(edVol1->text(), names.AnalyteText, names.AnalyteConc, names.TitrantText, names.TitrantConc);
+    const QString xLabel = names.TitrantText + u" [ml]"_s;
     if (image != imCurve) {
+        m_plot->SetTitle(title);
         curve::PlotTitrationCurve(image->Canvas(), points, left, right, top, bottom, xLabel);
-    } else {
-        ShowComputedPlot(xLabel);
-        KeptCurves().ComputedCurvePlotted(xLabel);
-        AnalyseMeasured();
-        DrawComputedPlot(points, {left, right, top, bottom}, xLabel);
+        image->Changed();
+        return;
     }
-    image->Changed();
+    // The window's plot: the plot view draws it and keeps what it shows.
+    if (&points != &m_plot->Curve())
+        m_plot->SetCurve(points, {});
+    AnalyseMeasured();
+    m_plot->ShowComputed(title, xLabel, names, ab ? sAcid : sBase, ab ? sBase : sAcid);
+    ShowMeasuredResults();
+    ShowMeasuredView();
 }

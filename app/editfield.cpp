@@ -43,3 +43,13 @@ void TEdit::focusInEvent(QFocusEvent *event)
             setSelection(kept.start, kept.length);
     }
 }
+
+void SetConcentrationLook(TEdit *field, bool hidden)
+{
+    QFont font = field->font();
+    font.setBold(hidden);
+    field->setFont(font);
+    field->setReadOnly(hidden);
+    field->setFocusPolicy(hidden ? Qt::ClickFocus : Qt::StrongFocus);
+    field->setAlignment(hidden ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+}

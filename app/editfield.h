@@ -35,3 +35,6 @@ private:
     };
     TKept m_kept;
 };
+
+// The look of edConc1: an ordinary input, or the hidden concentration "?".
+void SetConcentrationLook(TEdit *field, bool hidden);

@@ -1,10 +1,9 @@
 #include "app/exercise.h"
 
 #include "app/editfield.h"
-#include "app/optionitems.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
-#include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "common/errors.h"
@@ -21,15 +20,15 @@
 
 using namespace Qt::StringLiterals;
 
-TExercise::TExercise(TfTitration &window) : QObject(&window), m_window(window)
+TExercise::TExercise(QObject *parent, const simulation::TOptions &options, const TFields &fields, TCalls calls)
+    : QObject(parent), m_options(options), m_fields(fields), m_calls(std::move(calls))
 {
-    TfTitration &w = window;
-    ShowAnswerAction = new QAction(TfTitration::tr("Show the answer"), this);
+    ShowAnswerAction = new QAction(tr("Show the answer"), this);
     ShowAnswerAction->setObjectName(u"acShowAnswer"_s);
-    w.ConnectGuarded(ShowAnswerAction, &QAction::triggered, [this] { ShowAnswer(); });
+    connect(ShowAnswerAction, &QAction::triggered, this, [this] { m_calls.Guarded([this] { ShowAnswer(); }); });
     // Enter checks, taken before the field raises its editing done.
-    w.edConc1->installEventFilter(this);
-    connect(w.edConc1, &QWidget::customContextMenuRequested, this, &TExercise::ShowAnswerMenu);
+    m_fields.Answer->installEventFilter(this);
+    connect(m_fields.Answer, &QWidget::customContextMenuRequested, this, &TExercise::ShowAnswerMenu);
 }
 
 bool TExercise::eventFilter(QObject *watched, QEvent *event)
@@ -39,50 +38,45 @@ bool TExercise::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QObject::eventFilter(watched, event);
-    m_window.Guarded([this] { Check(); });
+    m_calls.Guarded([this] { Check(); });
     return true;
-}
-
-double TExercise::Hidden() const
-{
-    return m_window.sTitration == texts::kAB ? m_window.rConc1 : m_window.rConc2;
 }
 
 QString TExercise::HiddenShown() const
 {
-    return chemistry::FormatReal(Hidden(), -1);
+    return chemistry::FormatReal(m_hidden, -1);
 }
 
-void TExercise::Begin(bool toFullFlask)
+void TExercise::Begin(double hidden, bool toFullFlask)
 {
-    TfTitration &w = m_window;
     Reset();
     m_phase = TPhase::Hiding;
-    m_byColour = !w.mOptionsSimulationPHMeter->isChecked();
+    m_hidden = hidden;
+    m_byColour = !m_options.PHMeter;
     m_toFullFlask = toFullFlask;
-    m_hiddenPoints.clear();
     if (m_byColour) {
         // No pH meter: its field is not there, and the run gives nothing from which the pH could be read.
-        for (QWidget *each : {static_cast<QWidget *>(w.laPH), static_cast<QWidget *>(w.edPH)})
+        for (QWidget *each : {static_cast<QWidget *>(m_fields.PHLabel), static_cast<QWidget *>(m_fields.PH)})
             each->hide();
-        w.edPH->clear();
-        w.UpdateAccessibleNames();
+        m_fields.PH->clear();
+        m_calls.UpdateNames();
     }
     ShowTask();
 }
 
+QString TExercise::TaskText() const
+{
+    const QString task = tr("Exercise: find the concentration of the solution in the flask.");
+    if (m_byColour)
+        return task + u'\n' + tr("Watch the indicator's colour and press Pause when it changes.");
+    if (m_toFullFlask)
+        return task + u'\n' + tr("The amounts stay hidden; you answer when the flask is full.");
+    return task + u'\n' + tr("The amounts stay hidden; you answer at the equivalence point.");
+}
+
 void TExercise::ShowTask()
 {
-    const QString task = TfTitration::tr("Exercise: find the concentration of the solution in the flask.");
-    if (m_byColour)
-        m_window.edDetails->setPlainText(
-            task + u'\n' + TfTitration::tr("Watch the indicator's colour and press Pause when it changes."));
-    else if (m_toFullFlask)
-        m_window.edDetails->setPlainText(
-            task + u'\n' + TfTitration::tr("The amounts stay hidden; you answer when the flask is full."));
-    else
-        m_window.edDetails->setPlainText(
-            task + u'\n' + TfTitration::tr("The amounts stay hidden; you answer at the equivalence point."));
+    m_fields.Details->setPlainText(TaskText());
 }
 
 void TExercise::Cleared()
@@ -91,7 +85,6 @@ void TExercise::Cleared()
     ShowPHMeter();
     m_byColour = false;
     m_toFullFlask = false;
-    m_hiddenPoints.clear();
     Reset();
 }
 
@@ -103,8 +96,14 @@ void TExercise::Reset()
     m_answers.clear();
     m_verdict = simulation::TVerdict::NotYet;
     m_shown = false;
-    m_window.edConc1->setContextMenuPolicy(Qt::DefaultContextMenu);
-    m_window.UpdateHandIn();
+    m_paused = false;
+    m_fields.Answer->setContextMenuPolicy(Qt::DefaultContextMenu);
+    UpdateHandIn();
+}
+
+void TExercise::UpdateHandIn()
+{
+    m_fields.HandIn->setEnabled(HasVerdict());
 }
 
 void TExercise::Leave()
@@ -112,125 +111,112 @@ void TExercise::Leave()
     if (m_phase == TPhase::Answering) {
         // As after the designed stop, so that the displays reset as they would then.
         CloseAnswerField();
-        m_window.SetButtonAction(texts::kStart);
+        m_calls.SetButtonAction(texts::kStart);
     }
     // Whatever a paused run leaves on show, the hidden values stay hidden.
     if (Hides())
-        m_window.edDetails->clear();
+        m_fields.Details->clear();
     Cleared();
 }
 
 void TExercise::MaskTypedVolume(const QString &calculation)
 {
-    const TfTitration &w = m_window;
-    const bool masked = calculation == texts::kStart && w.mOptionsSimulationExercise->isChecked() &&
-                        w.mOptionsSimulationUVol->isChecked() && m_phase != TPhase::Revealed;
-    w.edVol2->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    const bool masked = calculation == texts::kStart && m_options.Exercise &&
+                        m_options.Source == simulation::TSetupSource::Volume && m_phase != TPhase::Revealed;
+    m_fields.TitrantVolume->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void TExercise::HideResults()
+TExercise::THiddenResults TExercise::HiddenResults() const
 {
     if (!Hides())
-        return;
-    TfTitration &w = m_window;
-    for (TEdit *field : {w.edTitQtyAcid, w.edTitQtyBase, w.edTitQtyH, w.edTitQtyOH, w.edTitConcH, w.edTitConcOH})
-        field->clear();
-    if (m_byColour) {
-        for (TEdit *field : {w.edPH, w.edPOH})
-            field->clear();
-        w.laPOH->hide();
-        w.edPOH->hide();
-    }
+        return {};
     // The explanation states the amount left over: it gives way to the task.
-    if (m_phase == TPhase::Hiding)
-        ShowTask();
+    return {true, m_byColour, m_phase == TPhase::Hiding ? std::optional<QString>(TaskText()) : std::nullopt};
 }
 
-void TExercise::OpenAnswer(TOpening opening)
+void TExercise::OpenAnswer(TOpening opening, double titrantVolume)
 {
-    TfTitration &w = m_window;
+    TEdit *field = m_fields.Answer;
     m_phase = TPhase::Answering;
-    w.edConc1->clear();
-    SetConcentrationLook(w.edConc1, false);
-    w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
-    const bool paused = opening == TOpening::Paused;
+    field->clear();
+    SetConcentrationLook(field, false);
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_paused = opening == TOpening::Paused;
     // Paused, the button goes on offering Resume; Enter in the field checks.
-    if (!paused)
-        w.SetButtonAction(texts::kCheck);
-    const QString type = TfTitration::tr("Type the concentration of the solution in the flask (M)");
-    w.edDetails->setPlainText(type + u'\n' +
-                              (paused ? TfTitration::tr("and press Enter, or Resume to go on titrating.")
-                                      : TfTitration::tr("and press Check or Enter.")));
-    w.edConc1->setFocus();
-    w.UpdateAccessibleNames();
+    if (!m_paused)
+        m_calls.SetButtonAction(texts::kCheck);
+    const QString type = tr("Type the concentration of the solution in the flask (M)");
+    m_fields.Details->setPlainText(
+        type + u'\n' +
+        (m_paused ? tr("and press Enter, or Resume to go on titrating.") : tr("and press Check or Enter.")));
+    field->setFocus();
+    m_calls.UpdateNames();
     // Stopped, the flask is told exactly again.
-    w.DescribeFlask(w.rFlaskVol, w.rFlaskContent, w.iLiquidColour);
-    const QString titrant = chemistry::FormatReal(w.sTitration == texts::kAB ? w.rVol2 : w.rVol1, 2);
+    m_calls.DescribeFlask();
+    const QString titrant = chemistry::FormatReal(titrantVolume, 2);
     if (opening == TOpening::Equivalence)
         //: Spoken by a screen reader when an exercise's run stops: %1 the titrant's volume in ml.
-        w.Announce(TfTitration::tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
-                                   "solution in the flask and press Check.")
-                       .arg(titrant));
-    else if (paused)
+        m_calls.Announce(tr("Equivalence point reached at %1 ml of titrant. Type the concentration of the "
+                            "solution in the flask and press Check.")
+                             .arg(titrant));
+    else if (m_paused)
         //: Spoken by a screen reader when the student pauses an exercise by colour: %1 the titrant's volume in ml.
-        w.Announce(TfTitration::tr("Paused at %1 ml of titrant. Type the concentration of the solution in the flask "
-                                   "and press Enter, or Resume to go on titrating.")
-                       .arg(titrant));
+        m_calls.Announce(tr("Paused at %1 ml of titrant. Type the concentration of the solution in the flask "
+                            "and press Enter, or Resume to go on titrating.")
+                             .arg(titrant));
     else
         //: Spoken by a screen reader when an exercise by colour ends at a full flask: %1 the titrant's volume in ml.
-        w.Announce(TfTitration::tr("The flask is full at %1 ml of titrant. Type the concentration of the solution "
-                                   "in the flask and press Check.")
-                       .arg(titrant));
+        m_calls.Announce(tr("The flask is full at %1 ml of titrant. Type the concentration of the solution "
+                            "in the flask and press Check.")
+                             .arg(titrant));
 }
 
 void TExercise::Resumed()
 {
     if (!AnswerOpen())
         return;
-    TfTitration &w = m_window;
     // Before the look: a read-only field that loses the focus raises no editing done.
-    w.btAction->setFocus();
+    m_fields.Button->setFocus();
     CloseAnswerField();
     m_phase = TPhase::Hiding;
-    w.edConc1->setText(texts::kUnknown);
-    w.edConc1->setAlignment(Qt::AlignCenter);
+    m_paused = false;
+    m_fields.Answer->setText(texts::kUnknown);
+    m_fields.Answer->setAlignment(Qt::AlignCenter);
     ShowTask();
-    w.UpdateAccessibleNames();
+    m_calls.UpdateNames();
 }
 
 void TExercise::ShowPHMeter()
 {
     if (!m_byColour)
         return;
-    m_window.laPH->show();
-    m_window.edPH->show();
+    m_fields.PHLabel->show();
+    m_fields.PH->show();
 }
 
 void TExercise::CloseAnswerField()
 {
     if (m_phase != TPhase::Answering)
         return;
-    TfTitration &w = m_window;
-    w.edConc1->setContextMenuPolicy(Qt::DefaultContextMenu);
-    SetConcentrationLook(w.edConc1, true);
+    m_fields.Answer->setContextMenuPolicy(Qt::DefaultContextMenu);
+    SetConcentrationLook(m_fields.Answer, true);
 }
 
 void TExercise::RejectAnswer(const QString &message)
 {
-    TfTitration &w = m_window;
-    w.edConc1->setFocus();
-    Platform().MessageBox(&w, TfTitration::tr("Data error"), message + u'!', TMsgIcon::Error);
-    w.edConc1->selectAll();
+    m_fields.Answer->setFocus();
+    Platform().MessageBox(m_fields.Window, tr("Data error"), message + u'!', TMsgIcon::Error);
+    m_fields.Answer->selectAll();
 }
 
 void TExercise::Check()
 {
     if (!AnswerOpen())
         return;
-    TfTitration &w = m_window;
-    const QString typed = w.edConc1->text().trimmed();
+    TEdit *field = m_fields.Answer;
+    const QString typed = field->text().trimmed();
     if (typed.isEmpty()) {
-        RejectAnswer(TfTitration::tr("Type the concentration first"));
+        RejectAnswer(tr("Type the concentration first"));
         return;
     }
     double answer = 0;
@@ -241,24 +227,25 @@ void TExercise::Check()
         return;
     }
     if (!(answer > 0)) {
-        RejectAnswer(TfTitration::tr("The concentration must be greater than 0"));
+        RejectAnswer(tr("The concentration must be greater than 0"));
         return;
     }
     m_answer = typed;
     ++m_tries;
     m_answers.append({answer, simulation::HandInTime(QDateTime::currentDateTimeUtc())});
     // Paused in an exercise by colour: the first answer ends the run.
-    if (w.ButtonAction() == texts::kResume) {
-        w.shDrop->Hide();
-        w.SetButtonAction(texts::kCheck);
-        w.UpdateAccessibleNames();
+    if (m_paused) {
+        m_paused = false;
+        m_fields.Drop->Hide();
+        m_calls.SetButtonAction(texts::kCheck);
+        m_calls.UpdateNames();
     }
     const simulation::TAnswerCheck check =
-        simulation::CheckAnswer(Hidden(), answer, w.rExerciseTolerance, m_tries, w.iExerciseTries);
+        simulation::CheckAnswer(m_hidden, answer, m_options.Tolerance, m_tries, m_options.Tries);
     m_verdict = check.Verdict;
     const QString verdict =
-        simulation::VerdictText(check, w.rExerciseTolerance, HiddenShown(), m_answer, chemistry::Regional().decimal);
-    if (check.Verdict == simulation::TVerdict::OutOfTries && !w.Lesson().RevealAfterLastTry) {
+        simulation::VerdictText(check, m_options.Tolerance, HiddenShown(), m_answer, chemistry::Regional().decimal);
+    if (check.Verdict == simulation::TVerdict::OutOfTries && m_options.Reveal == simulation::TReveal::Never) {
         EndUnrevealed(simulation::UnrevealedText());
         return;
     }
@@ -266,15 +253,15 @@ void TExercise::Check()
         Reveal(verdict);
         return;
     }
-    w.edDetails->setPlainText(verdict);
-    w.edConc1->setFocus();
-    w.edConc1->selectAll();
-    w.Announce(verdict);
+    m_fields.Details->setPlainText(verdict);
+    field->setFocus();
+    field->selectAll();
+    m_calls.Announce(verdict);
 }
 
 void TExercise::ShowAnswer()
 {
-    if (!AnswerOpen() || !m_window.Lesson().ShowAnswer)
+    if (!AnswerOpen() || !m_options.ShowAnswer)
         return;
     m_shown = true;
     Reveal(simulation::ShownAnswerText(HiddenShown(), m_answer));
@@ -283,49 +270,46 @@ void TExercise::ShowAnswer()
 void TExercise::CloseForVerdict(TPhase phase)
 {
     // While the field is open, leaving it does not reset the display it is about to show.
-    m_window.edVol1->setFocus();
+    m_fields.FlaskVolume->setFocus();
     CloseAnswerField();
     // "Show the answer" while paused by colour ends the run as well.
-    m_window.shDrop->Hide();
+    m_fields.Drop->Hide();
     m_phase = phase;
+    m_paused = false;
 }
 
 void TExercise::ShowVerdict(const QString &verdict)
 {
-    TfTitration &w = m_window;
-    w.SetButtonAction(texts::kStart);
-    w.UpdateAccessibleNames();
+    m_calls.SetButtonAction(texts::kStart);
+    m_calls.UpdateNames();
     // The field's menu offers the hand-in.
-    w.edConc1->setContextMenuPolicy(Qt::CustomContextMenu);
-    w.UpdateHandIn();
+    m_fields.Answer->setContextMenuPolicy(Qt::CustomContextMenu);
+    UpdateHandIn();
     // The box shows the stop's two lines of explanation: the verdict has a message of its own, which a screen
     // reader speaks.
-    Platform().MessageBox(&w, texts::kAppName, verdict, TMsgIcon::Information);
+    Platform().MessageBox(m_fields.Window, texts::kAppName, verdict, TMsgIcon::Information);
 }
 
 void TExercise::Reveal(const QString &verdict)
 {
-    TfTitration &w = m_window;
     CloseForVerdict(TPhase::Revealed);
-    MaskTypedVolume(w.sCalculation);
+    MaskTypedVolume(m_options.Calculation);
     ShowPHMeter();
     // The curve the pH meter would have drawn.
-    w.PlotHiddenPoints(m_hiddenPoints);
-    // The results of the stop, as the designed run shows them.
-    w.Neutralise(texts::kPH, w.sAcid, w.sBase, w.rVol1, w.rVol2, w.rConc1, w.rConc2, w.rQtyH, w.rQtyOH, w.rPH);
-    w.edConc1->setText(HiddenShown());
-    w.edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_calls.PlotHiddenPoints();
+    m_calls.ShowStopResults();
+    m_fields.Answer->setText(HiddenShown());
+    m_fields.Answer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ShowVerdict(verdict);
 }
 
 void TExercise::EndUnrevealed(const QString &verdict)
 {
-    TfTitration &w = m_window;
     // The results stay as hidden as while answering; the explanation box says why.
     CloseForVerdict(TPhase::Ended);
-    w.edConc1->setText(texts::kUnknown);
-    w.edConc1->setAlignment(Qt::AlignCenter);
-    w.edDetails->setPlainText(verdict);
+    m_fields.Answer->setText(texts::kUnknown);
+    m_fields.Answer->setAlignment(Qt::AlignCenter);
+    m_fields.Details->setPlainText(verdict);
     ShowVerdict(verdict);
 }
 
@@ -334,7 +318,7 @@ simulation::THandIn TExercise::HandIn() const
     simulation::THandIn handIn;
     handIn.Answers = m_answers;
     handIn.Tries = m_tries;
-    handIn.TriesAllowed = m_window.iExerciseTries;
+    handIn.TriesAllowed = m_options.Tries;
     handIn.Verdict = m_verdict;
     handIn.Shown = m_shown;
     return handIn;
@@ -344,14 +328,14 @@ void TExercise::ShowAnswerMenu(const QPoint &pos)
 {
     if (!AnswerOpen() && !HasVerdict())
         return;
-    TEdit *field = m_window.edConc1;
+    TEdit *field = m_fields.Answer;
     QMenu *menu = field->createStandardContextMenu();
     menu->setObjectName(u"mAnswerMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    if (AnswerOpen() && m_window.Lesson().ShowAnswer)
+    if (AnswerOpen() && m_options.ShowAnswer)
         menu->addAction(ShowAnswerAction);
-    menu->addAction(m_window.mCalculationHandIn);
+    menu->addAction(m_fields.HandIn);
     menu->popup(field->mapToGlobal(pos));
 }
 
@@ -359,96 +343,10 @@ QList<curve::TResultLine> TExercise::ReportLines() const
 {
     if (m_tries == 0 && !m_shown)
         return {};
-    const TfTitration &w = m_window;
     QList<curve::TResultLine> lines;
-    lines.append({TfTitration::tr("Your answer"), m_answer, w.laUConc1->text()});
-    lines.append({TfTitration::tr("Tries"), simulation::TriesText(m_tries, w.iExerciseTries), {}});
-    lines.append({TfTitration::tr("Verdict"), simulation::VerdictWord(m_verdict, m_shown), {}});
+    // In the unit of the concentrations' captions.
+    lines.append({tr("Your answer"), m_answer, tr("M")});
+    lines.append({tr("Tries"), simulation::TriesText(m_tries, m_options.Tries), {}});
+    lines.append({tr("Verdict"), simulation::VerdictWord(m_verdict, m_shown), {}});
     return lines;
-}
-
-void TfTitration::mOptionsSimulationExerciseClick()
-{
-    mOptionsSimulationExercise->setChecked(!mOptionsSimulationExercise->isChecked());
-    UpdateExerciseItems();
-    // As a change of the source, it ends a run.
-    if (sCalculation == texts::kStart)
-        RestartKeepingInputs();
-}
-
-void TfTitration::mOptionsSimulationPHMeterClick()
-{
-    SetPHMeter(!mOptionsSimulationPHMeter->isChecked());
-    if (sCalculation == texts::kStart)
-        RestartKeepingInputs();
-}
-
-void TfTitration::SetPHMeter(bool on)
-{
-    mOptionsSimulationPHMeter->setChecked(on);
-    UpdateExerciseItems();
-}
-
-bool TfTitration::ExerciseByColourChosen() const
-{
-    return mOptionsSimulationExercise->isChecked() && !mOptionsSimulationPHMeter->isChecked();
-}
-
-void TfTitration::UpdateExerciseItems()
-{
-    // The pH meter belongs to the exercise; by colour, the teacher's set-up decides the speed.
-    mOptionsSimulationPHMeter->setEnabled(mOptionsSimulationExercise->isChecked());
-    for (const simulation::TOptionItem<int> &each : simulation::kSpeedItems)
-        OptionItem(*this, each.Item)->setEnabled(!ExerciseByColourChosen());
-    LockLessonItems();
-}
-
-bool TfTitration::ExerciseByColour() const
-{
-    return m_exercise->ByColour();
-}
-
-void TfTitration::PlotHiddenPoints(const std::vector<QPointF> &points)
-{
-    const double shown = rPH;
-    for (const QPointF &point : points) {
-        rPH = point.y();
-        PlotPoint(point.x());
-    }
-    rPH = shown;
-}
-
-bool TfTitration::ExerciseHides() const
-{
-    return m_exercise->Hides();
-}
-
-bool TfTitration::AnswerOpen() const
-{
-    return m_exercise->AnswerOpen();
-}
-
-int TfTitration::ExerciseTries() const
-{
-    return m_exercise->Tries();
-}
-
-void TfTitration::OpenAnswer()
-{
-    m_exercise->OpenAnswer();
-}
-
-void TfTitration::CheckAnswer()
-{
-    m_exercise->Check();
-}
-
-void TfTitration::ShowAnswer()
-{
-    m_exercise->ShowAnswer();
-}
-
-void TfTitration::ShowAnswerMenu()
-{
-    m_exercise->ShowAnswerMenu(edConc1->rect().center());
 }

@@ -5,7 +5,7 @@
 // With the exercise chosen and a hidden concentration (the equivalence-volume
 // or the random source), Start begins it: from then on every result field
 // from which the hidden concentration follows at once stays empty whenever
-// the run writes the results (HideResults, after Neutralise), and the
+// the run writes the results (HiddenResults, asked by Neutralise), and the
 // explanation box says what to do instead. At the stop at the equivalence
 // point OpenAnswer turns the "?" field into the answer field and the button
 // into "Check"; each check asks simulation::CheckAnswer. A right answer, the
@@ -15,8 +15,12 @@
 // reads "Start"; a set-up that keeps the value hidden ends the last try with
 // the verdict alone (Ended). Every answer checked is kept with its time for
 // the hand-in. Cleared (the displays reset) and Leave (a mode,
-// direction or option chosen) end it. The tolerance and the number of tries
-// are read from the window when a check is made.
+// direction or option chosen) end it. The tolerance, the number of tries and
+// the teacher's locks are read from the options value when a check is made.
+//
+// It knows the window by the fields it writes and the calls it makes
+// (TFields, TCalls); the window writes the result fields and leaves empty
+// what HiddenResults names.
 //
 // By colour (the pH meter off): the pH, the pOH and the live curve are not
 // shown either, the run goes on past the equivalence point, and Pause opens
@@ -26,22 +30,63 @@
 #include "curve/report.h"
 #include "simulation/exercise.h"
 #include "simulation/handin.h"
+#include "simulation/options.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
-#include <QPointF>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
+class QLabel;
+class QPlainTextEdit;
 class QPoint;
-class TfTitration;
+class QPushButton;
+class QWidget;
+class TEdit;
+class TShape;
 
 class TExercise : public QObject
 {
+    // The window's texts.
+    Q_DECLARE_TR_FUNCTIONS(TfTitration)
+
 public:
-    explicit TExercise(TfTitration &window);
+    // The window's controls that the exercise writes.
+    struct TFields
+    {
+        QWidget *Window;      // the message boxes' parent
+        TEdit *Answer;        // edConc1: "?", the answer field, then the hidden value
+        TEdit *FlaskVolume;   // edVol1, which takes the focus at a verdict
+        TEdit *TitrantVolume; // edVol2, masked where it tells the answer
+        QLabel *PHLabel;      // laPH and edPH: away in an exercise by colour
+        TEdit *PH;
+        QPlainTextEdit *Details;
+        QPushButton *Button;
+        TShape *Drop;
+        QAction *HandIn; // enabled with a verdict, and in the answer field's menu
+    };
+    // What it asks of the window.
+    struct TCalls
+    {
+        // Runs a handler inside the window's guard.
+        std::function<void(const std::function<void()> &)> Guarded;
+        std::function<void(const QString &)> SetButtonAction;
+        // The names and descriptions for screen readers follow the fields.
+        std::function<void()> UpdateNames;
+        // The flask told exactly, as stopped.
+        std::function<void()> DescribeFlask;
+        std::function<void(const QString &)> Announce;
+        // The live curve's points kept from sight, drawn.
+        std::function<void()> PlotHiddenPoints;
+        // The results of the stop, written as the designed run writes them.
+        std::function<void()> ShowStopResults;
+    };
+    TExercise(QObject *parent, const simulation::TOptions &options, const TFields &fields, TCalls calls);
 
     enum class TPhase {
         None,
@@ -65,7 +110,7 @@ public:
 
     // Start has settled a hidden concentration that the exercise hides; a run
     // that cannot stop at the equivalence point asks for the answer at a full flask.
-    void Begin(bool toFullFlask);
+    void Begin(double hidden, bool toFullFlask);
     // The displays were reset: nothing of an exercise is shown any more.
     void Cleared();
     // A mode, direction or option was chosen: the answer field closes.
@@ -74,13 +119,20 @@ public:
     // answer: in the simulation, until the answer is revealed, its field
     // shows it masked (and so do the copied results).
     void MaskTypedVolume(const QString &calculation);
-    // The run has just written the result fields.
-    void HideResults();
-    void OpenAnswer(TOpening opening = TOpening::Equivalence);
+    // What the window leaves empty when it writes the results: the amounts
+    // and concentrations while the exercise hides them, by colour the pH and
+    // pOH too; while running, the explanation gives way to the task.
+    struct THiddenResults
+    {
+        bool Amounts = false;
+        bool PH = false;
+        std::optional<QString> Explanation;
+    };
+    THiddenResults HiddenResults() const;
+    // At this much titrant.
+    void OpenAnswer(TOpening opening, double titrantVolume);
     // Resume after Pause in an exercise by colour: the answer field closes, nothing counted.
     void Resumed();
-    // A point of the live curve not drawn in an exercise by colour, drawn at the reveal.
-    void KeepHiddenPoint(double volume, double pH) { m_hiddenPoints.push_back({volume, pH}); }
     void Check();
     void ShowAnswer();
     // The answer field's menu at a point of it: its own items and "Show the answer".
@@ -94,8 +146,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    double Hidden() const;
     // The explanation box's text while the values are hidden.
+    QString TaskText() const;
     void ShowTask();
     QString HiddenShown() const;
     void CloseAnswerField();
@@ -111,11 +163,17 @@ private:
     void EndUnrevealed(const QString &verdict);
     // Back to no exercise; Hand in... follows.
     void Reset();
+    void UpdateHandIn();
     // A bad answer: its box, and the text kept for correcting.
     void RejectAnswer(const QString &message);
 
-    TfTitration &m_window;
+    const simulation::TOptions &m_options;
+    TFields m_fields;
+    TCalls m_calls;
     TPhase m_phase = TPhase::None;
+    double m_hidden = 0;
+    // The answer field opened at Pause: the button goes on offering Resume.
+    bool m_paused = false;
     int m_tries = 0;
     QString m_answer;
     QList<simulation::THandInAnswer> m_answers;
@@ -123,5 +181,4 @@ private:
     bool m_shown = false;
     bool m_byColour = false;
     bool m_toFullFlask = false;
-    std::vector<QPointF> m_hiddenPoints;
 };

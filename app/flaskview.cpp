@@ -25,7 +25,7 @@ void TfTitration::HideFlaskLevel(double &volume)
     for (TShape *level : shLevels)
         level->Hide();
     volume = 0;
-    DescribeFlask(rFlaskVol, 0, iLiquidColour);
+    m_accessibility->DescribeFlask(rFlaskVol, 0, iLiquidColour);
 }
 
 void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &flaskWarned,
@@ -39,11 +39,11 @@ void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &fla
         }
         const double overfull = flaskContent;
         HideFlaskLevel(flaskContent);
-        DescribeFlask(flaskVol, overfull, colour);
+        m_accessibility->DescribeFlask(flaskVol, overfull, colour);
         return;
     }
     if (!(flaskContent > 0)) {
-        NameFlask(flaskVol);
+        m_accessibility->NameFlask(flaskVol);
         return;
     }
     // Rows that stay shown are not hidden first, so nothing flickers.
@@ -58,5 +58,5 @@ void TfTitration::ShowFlaskLevel(double flaskVol, double flaskContent, bool &fla
             level->Hide();
         }
     }
-    DescribeFlask(flaskVol, flaskContent, colour);
+    m_accessibility->DescribeFlask(flaskVol, flaskContent, colour);
 }

@@ -1,79 +1,66 @@
 #include "app/keptcurves.h"
 
-#include "app/editfield.h"
-#include "app/image.h"
-#include "app/tftitration.h"
+#include "app/plotview.h"
 #include "common/texts.h"
-#include "curve/plot.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
 
-TKeptCurves::TKeptCurves(TfTitration &window) : QObject(&window), m_window(window)
+TKeptCurves::TKeptCurves(TPlotView &plot, THost host, QObject *parent)
+    : QObject(parent), m_plot(plot), m_host(std::move(host))
 {
-    TfTitration &w = m_window;
-    w.acKeepCurve =
-        w.AddNamedAction("acKeepCurve", TfTitration::tr("Keep for comparison"), {}, [this] { KeepClick(); });
-    w.acClearKeptCurves =
-        w.AddNamedAction("acClearKeptCurves", TfTitration::tr("Clear kept curves"), {}, [this] { ClearClick(); });
-    w.mCurveMenu->addSeparator();
-    w.mCurveMenu->addActions({w.acKeepCurve, w.acClearKeptCurves});
+    KeepAction = m_host.AddAction("acKeepCurve", QCoreApplication::translate("TfTitration", "Keep for comparison"),
+                                  [this] { KeepClick(); });
+    ClearAction = m_host.AddAction("acClearKeptCurves", QCoreApplication::translate("TfTitration", "Clear kept curves"),
+                                   [this] { ClearClick(); });
+    m_host.CurveMenu->addSeparator();
+    m_host.CurveMenu->addActions({KeepAction, ClearAction});
     // Disabled only while the menu shows them, as the menu's other items.
-    connect(w.mCurveMenu, &QMenu::aboutToShow, this, [this] {
-        m_window.acKeepCurve->setEnabled(CanKeep());
-        m_window.acClearKeptCurves->setEnabled(!m_kept.empty());
+    connect(m_host.CurveMenu, &QMenu::aboutToShow, this, [this] {
+        KeepAction->setEnabled(CanKeep());
+        ClearAction->setEnabled(!Kept().empty());
     });
-    connect(w.mCurveMenu, &QMenu::aboutToHide, this, [this] {
-        m_window.acKeepCurve->setEnabled(true);
-        m_window.acClearKeptCurves->setEnabled(true);
+    connect(m_host.CurveMenu, &QMenu::aboutToHide, this, [this] {
+        KeepAction->setEnabled(true);
+        ClearAction->setEnabled(true);
+    });
+    connect(&m_plot, &TPlotView::CurveShown, this, &TKeptCurves::Shown);
+    m_plot.SetShownLegend([this](bool plain) -> std::optional<QString> {
+        if (!m_shown)
+            return std::nullopt;
+        return Legend(plain);
     });
 }
 
-void TKeptCurves::Shown(bool live, const QString &xLabel, double volumeAxis)
+const curve::TKeptCurves &TKeptCurves::Kept() const
 {
-    const TfTitration &w = m_window;
-    const bool ab = w.sTitration == texts::kAB;
-    m_shown = TShown{live,
-                     xLabel,
-                     volumeAxis,
-                     (ab ? w.cobAcids : w.cobBases)->currentText(),
-                     w.edConc1->text(),
-                     (ab ? w.cobBases : w.cobAcids)->currentText(),
-                     w.edConc2->text(),
-                     false};
+    return m_plot.Kept();
 }
 
-void TKeptCurves::ComputedCurvePlotted(const QString &xLabel)
+void TKeptCurves::Shown(bool live)
 {
-    Shown(false, xLabel, 0);
-}
-
-void TKeptCurves::LiveCurveStarted(const QString &xLabel, double volumeAxis)
-{
-    // The own axis: the kept curves widen it only while they are kept.
-    Shown(true, xLabel, m_window.rVolAxis);
-    const TfTitration &w = m_window;
-    curve::DrawKeptCurves(w.imCurve->Canvas(), m_kept, {}, Legend(false), w.iGraphLeft, w.iGraphRight, w.iGraphTop,
-                          w.iGraphBottom, volumeAxis);
+    const TPlotNames &names = m_plot.Names();
+    m_shown = TShown{live, names.AnalyteText, names.AnalyteConc, names.TitrantText, names.TitrantConc, false};
 }
 
 bool TKeptCurves::CanKeep() const
 {
-    const QString action = m_window.ButtonAction();
-    return m_shown && !m_shown->Kept && !m_window.aPlotted.Points.empty() && action != texts::kPause &&
-           action != texts::kResume;
+    return m_shown && !m_shown->Kept && !m_plot.Plotted().Points.empty() && !m_host.RunGoing();
 }
 
 QString TKeptCurves::Legend(bool plain) const
 {
-    const curve::TPlotRecord &plotted = m_window.aPlotted;
+    const curve::TPlotRecord &plotted = m_plot.Plotted();
     // A hidden concentration stays hidden until the run has shown it in its
     // read-only field; a typed one, or an answer being typed, is no value of the run.
-    QString analyteConc =
-        m_shown->Live && m_window.edConc1->isReadOnly() ? m_window.edConc1->text() : m_shown->AnalyteConc;
+    QString analyteConc = m_shown->AnalyteConc;
+    if (m_shown->Live) {
+        if (const std::optional<QString> shown = m_host.ShownConcentration())
+            analyteConc = *shown;
+    }
     if (analyteConc.isEmpty())
         analyteConc = texts::kUnknown;
     return curve::KeptLegend(plain ? plotted.Analyte : m_shown->AnalyteText, analyteConc,
@@ -84,43 +71,26 @@ void TKeptCurves::KeepClick()
 {
     if (!CanKeep())
         return;
-    const curve::TPlotRecord &plotted = m_window.aPlotted;
-    const double volumeAxis = m_shown->Live ? m_shown->VolumeAxis : plotted.Points.back().Volume;
-    curve::Keep(m_kept, {plotted, volumeAxis, Legend(false), Legend(true)});
+    const curve::TPlotRecord &plotted = m_plot.Plotted();
+    const double volumeAxis = m_shown->Live ? m_plot.LiveOwnAxis() : plotted.Points.back().Volume;
+    m_plot.Keep({plotted, volumeAxis, Legend(false), Legend(true)});
     m_shown->Kept = true;
     Redraw();
 }
 
 void TKeptCurves::ClearClick()
 {
-    if (m_kept.empty())
+    if (Kept().empty())
         return;
-    m_kept.clear();
+    m_plot.ClearKept();
     // The curve shown may be kept again.
     if (m_shown)
         m_shown->Kept = false;
     Redraw();
 }
 
-QString TKeptCurves::CsvText(const curve::TCsvFormat &format) const
-{
-    if (m_kept.empty() || !m_shown)
-        return curve::CsvText(m_window.aPlotted, format);
-    return curve::ComparisonCsvText(m_kept, m_window.aPlotted, Legend(true), format);
-}
-
 void TKeptCurves::Redraw()
 {
-    if (m_shown && !m_window.aPlotted.Points.empty())
-        m_window.RedrawPlot();
-}
-
-double TfTitration::LiveVolumeAxis() const
-{
-    return m_keptCurves->LiveVolumeAxis(rVolAxis);
-}
-
-void TfTitration::LiveCurveStarted(const QString &xLabel, double volumeAxis)
-{
-    m_keptCurves->LiveCurveStarted(xLabel, volumeAxis);
+    if (m_shown && !m_plot.Plotted().Points.empty())
+        m_plot.Redraw();
 }

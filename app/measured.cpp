@@ -7,6 +7,7 @@
 #include "app/image.h"
 #include "app/measuredwindow.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
@@ -51,6 +52,111 @@ void AddFound(curve::TViewPlot &view, const QList<measured::TEquivalence> &found
     }
 }
 
+// A view of the plot: the curve with the measured points over it (and the
+// fitted curve), or one of the points' views. Where no points are shown it
+// is the curve as the plot draws it.
+class TMeasuredDrawing final : public TPlotDrawing
+{
+public:
+    TMeasuredDrawing(const TfTitration &window, TfTitration::TMeasuredView view) : m_window(window), m_view(view) {}
+
+    void Draw(curve::TCanvas &canvas, const TPlotView &plot) const override;
+    QString Title(const TPlotView &plot) const override
+    {
+        if (!m_window.MeasuredShown() || m_view == TfTitration::TMeasuredView::Curve)
+            return plot.CurveTitle();
+        return Name() + u": "_s + plot.CurveTitle();
+    }
+    QString CsvText(const TPlotView &plot, const curve::TCsvFormat &format) const override
+    {
+        return plot.CurveCsvText(format) + m_window.MeasuredCsv(format);
+    }
+    QString Description(const TPlotView &plot) const override
+    {
+        const double volume = plot.Equivalence() ? plot.Equivalence()->Volume : 0;
+        QString description = plot.CurveDescription(volume);
+        if (m_window.MeasuredShown()) {
+            description += u"; "_s + TfTitration::tr("%n measured points", nullptr,
+                                                     static_cast<int>(m_window.MeasuredPoints().size()));
+            if (m_view != TfTitration::TMeasuredView::Curve)
+                description += u"; "_s + Name();
+        }
+        return description;
+    }
+
+private:
+    QString Name() const
+    {
+        switch (m_view) {
+        case TfTitration::TMeasuredView::FirstDerivative:
+            return TfTitration::tr("First derivative");
+        case TfTitration::TMeasuredView::SecondDerivative:
+            return TfTitration::tr("Second derivative");
+        case TfTitration::TMeasuredView::Gran:
+            return TfTitration::tr("Gran plot");
+        case TfTitration::TMeasuredView::Residuals:
+            return TfTitration::tr("Residuals of the fit");
+        case TfTitration::TMeasuredView::Curve:
+            break;
+        }
+        return {};
+    }
+    const TfTitration &m_window;
+    TfTitration::TMeasuredView m_view;
+};
+
+void TMeasuredDrawing::Draw(curve::TCanvas &canvas, const TPlotView &plot) const
+{
+    if (!m_window.MeasuredShown()) {
+        plot.DrawCurve(canvas);
+        return;
+    }
+    const curve::TGraphArea &area = plot.Area();
+    const QChar decimal = chemistry::Regional().decimal;
+    const measured::TAnalysis &analysis = *m_window.MeasuredAnalysis();
+    curve::TViewPlot view;
+    view.XLabel = plot.XLabel();
+    switch (m_view) {
+    case TfTitration::TMeasuredView::Curve: {
+        curve::TMeasuredOverlay overlay;
+        for (const measured::TPoint &p : m_window.MeasuredPoints())
+            overlay.Points.push_back({p.Volume, p.PH});
+        if (m_window.FitShown() && analysis.Fit.Fault == measured::TFitFault::None)
+            overlay.Fitted = Values(analysis.Fit.Curve);
+        curve::PlotTitrationCurve(canvas, plot.Curve(), area.Left, area.Right, area.Top, area.Bottom, plot.XLabel(),
+                                  plot.Extras(), overlay);
+        return;
+    }
+    case TfTitration::TMeasuredView::FirstDerivative:
+        view.YLabel = TfTitration::tr("\u0394pH/\u0394V [1/ml]");
+        view.Points = ViewPoints(analysis.First.Points);
+        AddFound(view, analysis.First.Equivalences, decimal);
+        break;
+    case TfTitration::TMeasuredView::SecondDerivative:
+        view.YLabel = TfTitration::tr("\u0394\u00B2pH/\u0394V\u00B2 [1/ml\u00B2]");
+        view.Points = ViewPoints(analysis.Second.Points);
+        AddFound(view, analysis.Second.Equivalences, decimal);
+        break;
+    case TfTitration::TMeasuredView::Gran: {
+        const measured::TGranView &gran = analysis.Gran;
+        view.YLabel = analysis.GranKind == measured::TGranKind::WeakBase ? TfTitration::tr("V·10^pH [ml]")
+                                                                         : TfTitration::tr("V·10^-pH [ml]");
+        view.Points = ViewPoints(gran.Points);
+        if (gran.Fault == measured::TAnalysisFault::None && gran.FitFirst <= gran.FitLast) {
+            const double from = gran.Points[gran.FitFirst].X;
+            view.Line = {{from, gran.Intercept + gran.Slope * from}, {gran.Equivalence.Volume, 0}};
+            AddFound(view, {gran.Equivalence}, decimal);
+        }
+        break;
+    }
+    case TfTitration::TMeasuredView::Residuals:
+        view.YLabel = TfTitration::tr("Residual [pH]");
+        view.Points = ViewPoints(analysis.Fit.Residuals);
+        break;
+    }
+    curve::PlotView(canvas, view, area, decimal);
+}
+
 } // namespace
 
 void TfTitration::BuildMeasuredItems()
@@ -77,6 +183,14 @@ void TfTitration::BuildMeasuredItems()
     acFitToData = AddNamedAction("acFitToData", tr("Fit to the data"), {}, [this] { SetFitShown(!m_fitShown); });
     acFitToData->setCheckable(true);
     acResiduals = view("acResiduals", tr("Residuals of the fit"), TMeasuredView::Residuals);
+    // A run's live curve is drawn as designed, point by point: no view of measured data stands in its place.
+    connect(m_plot, &TPlotView::CurveShown, this, [this](bool live) {
+        if (live)
+            ShowMeasuredView();
+    });
+    for (std::size_t i = 0; i < m_measuredViewIds.size(); ++i)
+        m_measuredViewIds[i] =
+            m_plot->AddView(std::make_unique<TMeasuredDrawing>(*this, static_cast<TMeasuredView>(i)));
     mCurveMenu->addSeparator();
     mCurveMenu->addActions({acFirstDerivative, acSecondDerivative, acGranPlot, acFitToData, acResiduals});
     const QList<QAction *> items{acFirstDerivative, acSecondDerivative, acGranPlot, acFitToData, acResiduals};
@@ -149,7 +263,7 @@ void TfTitration::ShowMeasuredResults()
 
 bool TfTitration::MeasuredShown() const
 {
-    return !m_measuredPoints.isEmpty() && m_measuredAnalysis && m_shownPlot.Kind == TShownPlot::TKind::Computed;
+    return !m_measuredPoints.isEmpty() && m_measuredAnalysis && m_plot->Kind() == TPlotView::TKind::Computed;
 }
 
 void TfTitration::SetMeasuredView(TMeasuredView view)
@@ -187,7 +301,7 @@ void TfTitration::SetMeasuredView(TMeasuredView view)
     acSecondDerivative->setChecked(view == TMeasuredView::SecondDerivative);
     acGranPlot->setChecked(view == TMeasuredView::Gran);
     acResiduals->setChecked(view == TMeasuredView::Residuals);
-    RedrawPlot();
+    ShowMeasuredView();
 }
 
 void TfTitration::SetFitShown(bool on)
@@ -206,56 +320,18 @@ void TfTitration::SetFitShown(bool on)
     SetMeasuredView(m_measuredView);
 }
 
-void TfTitration::DrawComputedPlot(const curve::TTitrationValues &points, const curve::TGraphArea &area,
-                                   const QString &xLabel)
+void TfTitration::ShowMeasuredView()
 {
-    curve::TCanvas &canvas = imCurve->Canvas();
-    const QChar decimal = chemistry::Regional().decimal;
-    if (!MeasuredShown()) {
-        curve::PlotTitrationCurve(canvas, points, area.Left, area.Right, area.Top, area.Bottom, xLabel, PlotExtras());
+    // With no points nothing changes: the designed plot as drawn.
+    if (m_measuredPoints.isEmpty() && m_plot->ShownView() == TPlotView::kCurveView)
         return;
-    }
-    const measured::TAnalysis &analysis = *m_measuredAnalysis;
-    curve::TViewPlot view;
-    view.XLabel = xLabel;
-    switch (m_measuredView) {
-    case TMeasuredView::Curve: {
-        curve::TMeasuredOverlay overlay;
-        for (const measured::TPoint &p : m_measuredPoints)
-            overlay.Points.push_back({p.Volume, p.PH});
-        if (m_fitShown && analysis.Fit.Fault == measured::TFitFault::None)
-            overlay.Fitted = Values(analysis.Fit.Curve);
-        curve::PlotTitrationCurve(canvas, points, area.Left, area.Right, area.Top, area.Bottom, xLabel, PlotExtras(),
-                                  overlay);
-        return;
-    }
-    case TMeasuredView::FirstDerivative:
-        view.YLabel = tr("\u0394pH/\u0394V [1/ml]");
-        view.Points = ViewPoints(analysis.First.Points);
-        AddFound(view, analysis.First.Equivalences, decimal);
-        break;
-    case TMeasuredView::SecondDerivative:
-        view.YLabel = tr("\u0394\u00B2pH/\u0394V\u00B2 [1/ml\u00B2]");
-        view.Points = ViewPoints(analysis.Second.Points);
-        AddFound(view, analysis.Second.Equivalences, decimal);
-        break;
-    case TMeasuredView::Gran: {
-        const measured::TGranView &gran = analysis.Gran;
-        view.YLabel = analysis.GranKind == measured::TGranKind::WeakBase ? tr("V·10^pH [ml]") : tr("V·10^-pH [ml]");
-        view.Points = ViewPoints(gran.Points);
-        if (gran.Fault == measured::TAnalysisFault::None && gran.FitFirst <= gran.FitLast) {
-            const double from = gran.Points[gran.FitFirst].X;
-            view.Line = {{from, gran.Intercept + gran.Slope * from}, {gran.Equivalence.Volume, 0}};
-            AddFound(view, {gran.Equivalence}, decimal);
-        }
-        break;
-    }
-    case TMeasuredView::Residuals:
-        view.YLabel = tr("Residual [pH]");
-        view.Points = ViewPoints(analysis.Fit.Residuals);
-        break;
-    }
-    curve::PlotView(canvas, view, area, decimal);
+    int id = TPlotView::kCurveView;
+    if (MeasuredShown())
+        id = m_measuredViewIds[static_cast<std::size_t>(m_measuredView)];
+    if (m_plot->ShownView() == id)
+        m_plot->Redraw();
+    else
+        m_plot->ShowView(id);
 }
 
 void TfTitration::AddMeasuredLines(curve::TReport &report) const

@@ -2,6 +2,7 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/optionitems.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
@@ -32,6 +33,7 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
     if (calculation == texts::kStart &&
         (action == texts::kPause || action == texts::kResume || action == texts::kCheck))
         return;
+    ++m_displayResets;
     m_exercise->Cleared();
     if (clearInputs) {
         edVol1->clear();
@@ -41,7 +43,7 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
         HideFlaskLevel(flaskContent);
         flaskWarned = false;
     }
-    if (calculation == texts::kStart && !mOptionsSimulationUConc->isChecked()) {
+    if (calculation == texts::kStart && aOptions.Source != simulation::TSetupSource::Concentration) {
         edConc1->setText(texts::kUnknown);
         edConc1->setAlignment(Qt::AlignCenter);
     }
@@ -49,7 +51,6 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
                           edTitConcH, edTitConcOH, edPH, edPOH})
         result->clear();
     edDetails->clear();
-    laEndPoint->hide();
     // With an indicator: its acid or base colour for the solution in the flask.
     if (calculation == texts::kPH)
         liquidColour = LiquidColourAt(std::nullopt, colour::kGreen);
@@ -58,29 +59,19 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
     else
         liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
     ClearGraph(imCurve);
-    DescribeBlankCurve();
+    m_accessibility->DescribeBlankCurve();
     m_exercise->MaskTypedVolume(calculation);
 }
 
 void TfTitration::ClearGraph(TImage *image)
 {
+    // The plot view forgets what it showed, the heading of its equivalence values too.
+    if (image == imCurve) {
+        m_plot->Clear();
+        return;
+    }
     curve::ClearCanvas(image->Canvas());
     image->Changed();
-    if (image == imCurve) {
-        aPlotted = {};
-        aCurveMarks = {};
-        ForgetPlot();
-    }
-}
-
-void SetConcentrationLook(TEdit *field, bool hidden)
-{
-    QFont font = field->font();
-    font.setBold(hidden);
-    field->setFont(font);
-    field->setReadOnly(hidden);
-    field->setFocusPolicy(hidden ? Qt::ClickFocus : Qt::StrongFocus);
-    field->setAlignment(hidden ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
 }
 
 void TfTitration::SetCalculation(const QString &calculation, const QString &titration, double &flaskContent,
@@ -99,7 +90,7 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     laBase->move(acidLeft ? kRightLabel : kLeftLabel, kLabelTop);
     cobAcids->move(acidLeft ? kLeftList : kRightList, kListTop);
     cobBases->move(acidLeft ? kRightList : kLeftList, kListTop);
-    SetCaption(stTitle, title);
+    ShowModeTitle(title);
     SetConcentrationLook(edConc1, false);
     const QString byDirection = acidLeft ? u"titration_ab.jpg"_s : u"titration_ba.jpg"_s;
     QString picture;
@@ -112,26 +103,26 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     } else {
         edConc1->setText(texts::kUnknown);
         SetConcentrationLook(edConc1, true);
-        if (mOptionsSimulationUVol->isChecked()) {
+        if (aOptions.Source == simulation::TSetupSource::Volume) {
             edVol2->setEnabled(true);
         } else {
             edVol2->setEnabled(false);
-            if (mOptionsSimulationUConc->isChecked()) {
+            if (aOptions.Source == simulation::TSetupSource::Concentration) {
                 SetConcentrationLook(edConc1, false);
                 edConc1->clear();
             }
         }
         picture = byDirection;
     }
-    SetCaption(laTitration, tr("Titration"));
+    m_plot->SetTitle(tr("Titration"));
     // A picture that cannot be loaded does not stop the mode change; it is
     // reported once the window is set up.
     QString loadError;
     const bool loaded = imTitration->LoadFromFile(picture, &loadError);
-    SetCaption(laVol2, calculation == texts::kStart && mOptionsSimulationUVol->isChecked() ? tr("Equ. pt. volome")
-                                                                                           : tr("Volume"));
+    m_equivalenceVolumeAsked = calculation == texts::kStart && aOptions.Source == simulation::TSetupSource::Volume;
+    SetCaption(laVol2, Caption(laVol2));
     SetButtonAction(calculation);
-    UpdateAccessibleNames();
+    m_accessibility->UpdateNames();
     if (!loaded)
         throw EDataFileError(loadError);
 }
@@ -198,6 +189,8 @@ void TfTitration::mOptionsFlask750Click()
 
 void TfTitration::cobAcidsChange()
 {
+    aOptions.Acid = aAcids.value(cobAcids->currentIndex());
+    aOptions.Base = aBases.value(cobBases->currentIndex());
     UpdateModeTitle();
     ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
@@ -215,7 +208,7 @@ void TfTitration::edVol1EditingDone()
 void TfTitration::edConc1EditingDone()
 {
     // Leaving the answer field keeps the display; Enter in it checks the answer.
-    if (AnswerOpen())
+    if (m_exercise->AnswerOpen())
         return;
     InputEditingDone();
 }
@@ -238,13 +231,15 @@ void TfTitration::ChangeMode(const QString &calculation, const QString &titratio
 
 void TfTitration::SetDirection(const QString &titration)
 {
-    MarkOption(*this, simulation::DirectionItems(), titration);
-    ChangeMode(sCalculation, titration);
+    sTitration = titration;
+    MarkOptions();
+    ChangeMode(sCalculation, sTitration);
 }
 
 void TfTitration::SetSimulationSource(simulation::TSetupSource source)
 {
-    MarkOption(*this, simulation::kSourceItems, source);
+    aOptions.Source = source;
+    MarkOptions();
     if (sCalculation == texts::kStart)
         SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
 }
@@ -261,26 +256,35 @@ void TfTitration::RestartKeepingInputs()
     std::vector<TTyped> inputs;
     for (TEdit *field : {edVol1, edConc1, edVol2, edConc2})
         inputs.push_back({field, field->text(), takesTyping(field)});
+    const int resets = m_displayResets;
     SetCalculation(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned);
     // A field that took typing before and still does keeps its text: not an
     // answer being typed, nor one that now shows "?".
     for (const TTyped &each : inputs)
         if (each.Typed && takesTyping(each.Field))
             each.Field->setText(each.Text);
-    // The flask shows the solution, as after typing it.
-    InputEditingDone();
+    // A paused run kept the display until the button left it: it resets now.
+    if (m_displayResets == resets)
+        InputEditingDone();
+    else
+        ShowTypedSolution();
 }
 
 void TfTitration::SetFlaskSize(double volume)
 {
-    MarkOption(*this, simulation::kFlaskItems, volume);
     rFlaskVol = volume;
+    MarkOptions();
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
 }
 
 void TfTitration::InputEditingDone()
 {
     ResetDisplay(sCalculation, sTitration, rFlaskContent, iLiquidColour, bFlaskWarned, false);
+    ShowTypedSolution();
+}
+
+void TfTitration::ShowTypedSolution()
+{
     const double flaskSolution = edVol1->text().isEmpty() ? 0.0 : chemistry::StrToFloat(edVol1->text());
     double titrant = 0;
     if (sCalculation == texts::kPH) {
@@ -289,4 +293,18 @@ void TfTitration::InputEditingDone()
     }
     rFlaskContent = flaskSolution + titrant;
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
+}
+
+void TfTitration::MarkOptions()
+{
+    MarkOption(*this, simulation::DirectionItems(), sTitration);
+    MarkOption(*this, simulation::kSourceItems, aOptions.Source);
+    MarkOption(*this, simulation::kFlaskItems, rFlaskVol);
+    MarkOption(*this, simulation::kSpeedItems, aOptions.Speed);
+    mOptionsMMol->setChecked(aOptions.MMol);
+    mOptionsSimulationExercise->setChecked(aOptions.Exercise);
+    mOptionsSimulationPHMeter->setChecked(aOptions.PHMeter);
+    for (std::size_t i = 0; i < std::size(chemistry::kIndicators); ++i)
+        mOptionsIndicatorItems[i]->setChecked(chemistry::kIndicators[i] == aOptions.Indicator);
+    acMarkEquivalence->setChecked(aOptions.MarkEquivalence);
 }

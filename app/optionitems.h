@@ -20,20 +20,11 @@ T OptionValue(const std::array<simulation::TOptionItem<T>, N> &items, const QAct
     return *simulation::ItemValue(items, item->objectName());
 }
 
-// Marks the item that stands for `value`, and no other item of the option.
+// Marks the item that stands for `value`, and no other item of the option:
+// the marks are drawn from the options value, never read back.
 template <class T, std::size_t N>
 void MarkOption(const QObject &window, const std::array<simulation::TOptionItem<T>, N> &items, const T &value)
 {
     for (const simulation::TOptionItem<T> &each : items)
         OptionItem(window, each.Item)->setChecked(each.Value == value);
-}
-
-// The value of the marked item; the last item's where none is marked.
-template <class T, std::size_t N>
-T MarkedOption(const QObject &window, const std::array<simulation::TOptionItem<T>, N> &items)
-{
-    for (const simulation::TOptionItem<T> &each : items)
-        if (OptionItem(window, each.Item)->isChecked())
-            return each.Value;
-    return items.back().Value;
 }

@@ -13,7 +13,6 @@ namespace {
 
 const QString kMol = u"Mol"_s;
 const QString kMMol = u"mMol"_s;
-const QString kPerLitre = u"/L"_s;
 constexpr double kMMolPerMol = 1000.0;
 
 } // namespace
@@ -32,29 +31,26 @@ void TfTitration::ChangeAmountUnit(const QString &from, const QString &to)
         }
     }
     // The units are shown in the user's language, "mol" and "mmol" in most.
-    const QString unit = to == kMol ? tr("Mol") : to == kMMol ? tr("mMol") : to;
-    for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH})
-        SetCaption(label, unit);
-    SetCaption(laTitUConcH, unit + kPerLitre);
-    SetCaption(laTitUConcOH, unit + kPerLitre);
-    UpdateAccessibleNames();
+    m_amountUnit = to == kMol ? tr("Mol") : to == kMMol ? tr("mMol") : to;
+    for (QLabel *label : {laTitUQtyAcid, laTitUQtyBase, laTitUQtyH, laTitUQtyOH, laTitUConcH, laTitUConcOH})
+        SetCaption(label, Caption(label));
+    m_accessibility->UpdateNames();
 }
 
 void TfTitration::ShowAmountsInChosenUnit()
 {
-    if (mOptionsMMol->isChecked())
+    if (aOptions.MMol)
         ChangeAmountUnit(kMol, kMMol);
 }
 
 void TfTitration::mOptionsMMolClick()
 {
-    if (mOptionsMMol->isChecked()) {
-        mOptionsMMol->setChecked(false);
-        ChangeAmountUnit(kMMol, kMol);
-    } else {
-        mOptionsMMol->setChecked(true);
+    aOptions.MMol = !aOptions.MMol;
+    MarkOptions();
+    if (aOptions.MMol)
         ChangeAmountUnit(kMol, kMMol);
-    }
+    else
+        ChangeAmountUnit(kMMol, kMol);
 }
 
 void TfTitration::PHCommand()
@@ -65,5 +61,5 @@ void TfTitration::PHCommand()
     iLiquidColour = LiquidColourAt(rPH, chemistry::ResultLiquidColour(rPH));
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
     edVol1->setFocus();
-    AnnounceResults();
+    m_accessibility->AnnounceResults();
 }

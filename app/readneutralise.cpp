@@ -37,24 +37,31 @@ TEdit *InputField(const TfTitration &w, chemistry::TInputField field)
 }
 
 // Writes a computed report into the result fields, in the order in which the
-// window shows them; amounts go in as Mol and are converted afterwards.
-void ShowReport(TfTitration &w, const chemistry::TNeutralisationReport &report)
+// window shows them, leaving empty what an exercise hides; amounts go in as
+// Mol and are converted afterwards.
+void ShowReport(TfTitration &w, const chemistry::TNeutralisationReport &report, const TExercise::THiddenResults &hidden)
 {
+    auto amount = [&hidden](const QString &text) { return hidden.Amounts ? QString() : text; };
+    auto pH = [&hidden](const QString &text) { return hidden.PH ? QString() : text; };
     w.edTitVolAcid->setText(report.VolAcid);
     w.edTitVolBase->setText(report.VolBase);
     w.edTitVolTotal->setText(report.VolTotal);
-    w.edTitQtyAcid->setText(report.QtyAcid);
-    w.edTitQtyBase->setText(report.QtyBase);
-    w.edTitQtyH->setText(report.QtyH);
-    w.edTitQtyOH->setText(report.QtyOH);
-    w.edTitConcH->setText(report.ConcH);
-    w.edTitConcOH->setText(report.ConcOH);
-    w.edPH->setText(report.PH);
+    w.edTitQtyAcid->setText(amount(report.QtyAcid));
+    w.edTitQtyBase->setText(amount(report.QtyBase));
+    w.edTitQtyH->setText(amount(report.QtyH));
+    w.edTitQtyOH->setText(amount(report.QtyOH));
+    w.edTitConcH->setText(amount(report.ConcH));
+    w.edTitConcOH->setText(amount(report.ConcOH));
+    w.edPH->setText(pH(report.PH));
     w.ShowAmountsInChosenUnit();
-    if (report.ShowPOH)
-        w.edPOH->setText(report.POH);
-    w.laPOH->setVisible(report.ShowPOH);
-    w.edPOH->setVisible(report.ShowPOH);
+    if (report.ShowPOH || hidden.PH)
+        w.edPOH->setText(pH(report.POH));
+    w.laPOH->setVisible(report.ShowPOH && !hidden.PH);
+    w.edPOH->setVisible(report.ShowPOH && !hidden.PH);
+    if (hidden.Explanation) {
+        w.edDetails->setPlainText(*hidden.Explanation);
+        return;
+    }
     w.edDetails->clear();
     // The text's CR LF is the break between the widget's two lines.
     QString details = report.Details;
@@ -82,9 +89,10 @@ void TfTitration::ReadData(const QString &calculation, const QString &titration,
                                        edVol2->isEnabled()};
     // A text that does not convert ends the action here, the values half read.
     chemistry::ReadInputValues(texts, titration, volAcid, concAcid, volBase, concBase);
-    const chemistry::TInputCheck check = chemistry::CheckInputValues(
-        {calculation, titration, mOptionsSimulationUVol->isChecked(), mOptionsSimulationUConc->isChecked()}, volAcid,
-        concAcid, volBase, concBase);
+    const chemistry::TInputCheck check =
+        chemistry::CheckInputValues({calculation, titration, aOptions.Source == simulation::TSetupSource::Volume,
+                                     aOptions.Source == simulation::TSetupSource::Concentration},
+                                    volAcid, concAcid, volBase, concBase);
     ReportInputCheck(check);
     error = check.Error;
 }
@@ -108,7 +116,7 @@ void TfTitration::Neutralise(const QString &mode, const QString &acid, const QSt
     qtyOH = result.QtyOH;
     pH = result.PH;
     if (mode == texts::kPH) {
-        ShowReport(*this, chemistry::ReportNeutralisation(result, chemistry::Regional().decimal));
-        m_exercise->HideResults();
+        ShowReport(*this, chemistry::ReportNeutralisation(result, chemistry::Regional().decimal),
+                   m_exercise->HiddenResults());
     }
 }

@@ -5,29 +5,64 @@
 // its tooltip, the result fields' menus, and the pictures, data files and
 // pages written.
 //
-// The window makes one once its controls stand. It creates the actions and
-// the plot's menu, puts them into the window's members (acCopyPicture ...
-// mCurveMenu) and from then on only answers: a menu about to show enables
-// what has something to act on, an action reads what the window shows
-// (ShownReport, ShownPage, the plot's canvas, aPlotted) and writes it to the
-// clipboard, a file or a printer through the platform seam. It keeps no
-// state of its own; the window owns it as a child.
+// The window makes one once its controls stand, with the plot view and what
+// else it needs (THost). It creates the actions and the plot's menu, which
+// the window takes into its members (acCopyPicture ... mCurveMenu), and from
+// then on only answers: a menu about to show enables what has something to
+// act on, an action reads the plot view (its canvas, title, points and data
+// file) and the report the window gives, and writes them to the clipboard, a
+// file or a printer through the platform seam. It keeps no state of its own.
 
 #include "app/platform.h"
 #include "curve/export.h"
 #include "curve/report.h"
 
+#include <QList>
 #include <QObject>
 
+#include <functional>
+#include <utility>
+
+class QAction;
+class QKeySequence;
+class QMenu;
 class QPoint;
 class QPrinter;
 class QWidget;
-class TfTitration;
+class TPlotView;
 
 class TResultsOut : public QObject
 {
 public:
-    explicit TResultsOut(TfTitration &window);
+    struct THost
+    {
+        // The window: the menus' and dialogs' parent.
+        QWidget *Window = nullptr;
+        // A window action whose shortcuts act anywhere and whose handler runs inside the guard.
+        std::function<QAction *(const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                                const std::function<void()> &handler)>
+            AddAction;
+        // Past the designed items of the plot's menu: what the plot marks.
+        QAction *MarkEquivalence = nullptr;
+        // The result fields and the explanation box, which get "Copy results" in their menus.
+        QList<QWidget *> ResultWidgets;
+        // What the window shows, for the clipboard and the printed page.
+        std::function<curve::TReport()> Report;
+        std::function<curve::TReportPage()> Page;
+        // The flask's and the burette's plain formulas as last read; empty before.
+        std::function<std::pair<QString, QString>()> Partners;
+        // The menu key in an open answer field opens that field's menu: true when it did.
+        std::function<bool()> OpenAnswerMenu;
+    };
+    TResultsOut(TPlotView &plot, THost host, QObject *parent);
+
+    QAction *CopyPicture = nullptr;
+    QAction *SavePicture = nullptr;
+    QAction *SaveData = nullptr;
+    QAction *Print = nullptr;
+    QAction *CopyResults = nullptr;
+    QAction *CurveMenuKey = nullptr;
+    QMenu *CurveMenu = nullptr;
 
     // The name of what is to be saved or printed, e.g. "titration-HCl-by-NaOH".
     QString ExportName() const;
@@ -60,5 +95,6 @@ private:
     // Disabled only while a menu shows them: a shortcut on nothing does nothing.
     void EnableResultsOut(bool onlyWhatActs);
 
-    TfTitration &m_window;
+    TPlotView &m_plot;
+    THost m_host;
 };

@@ -1,6 +1,5 @@
 #include "simulation/setupfile.h"
 #include "app/editfield.h"
-#include "app/optionitems.h"
 #include "app/platform.h"
 #include "app/resultsout.h"
 #include "app/shapes.h"
@@ -9,11 +8,13 @@
 #include "chemistry/readdata.h"
 #include "common/texts.h"
 #include "simulation/runstop.h"
+#include "simulation/speed.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <random>
@@ -105,14 +106,14 @@ void TfTitration::mCalculationSaveClick()
         return;
     // As if the file had been opened.
     UseSetupSeed(setup.Seed);
-    m_lesson.SetupFile = QFileInfo(target.FileName).fileName();
+    m_setupFile = QFileInfo(target.FileName).fileName();
 }
 
 void TfTitration::UseSetupSeed(const std::optional<std::uint32_t> &seed)
 {
-    oSetupSeed = seed;
-    if (oSetupSeed)
-        rng.seed(*oSetupSeed);
+    aOptions.Seed = seed;
+    if (seed)
+        rng.seed(*seed);
 }
 
 bool TfTitration::OpenSetup(const QString &fileName)
@@ -128,7 +129,7 @@ bool TfTitration::OpenSetup(const QString &fileName)
         return false;
     }
     ApplySetup(*read.Setup);
-    m_lesson.SetupFile = QFileInfo(fileName).fileName();
+    m_setupFile = QFileInfo(fileName).fileName();
     return true;
 }
 
@@ -147,25 +148,7 @@ bool TfTitration::WarnOfAFullFlaskEnd(const TSetup &setup)
 TSetup TfTitration::CurrentSetup() const
 {
     TSetup setup;
-    setup.Calculation = sCalculation;
-    setup.Titration = sTitration;
-    setup.Acid = aAcids.value(cobAcids->currentIndex());
-    setup.Base = aBases.value(cobBases->currentIndex());
-    setup.FlaskVolume = rFlaskVol;
-    setup.MMol = mOptionsMMol->isChecked();
-    setup.Source = SimulationSource();
-    setup.Exercise = mOptionsSimulationExercise->isChecked();
-    setup.Tolerance = rExerciseTolerance;
-    setup.Tries = iExerciseTries;
-    setup.Seed = oSetupSeed;
-    setup.Indicator = Indicator();
-    setup.Speed = SimulationSpeed();
-    setup.PHMeter = mOptionsSimulationPHMeter->isChecked();
-    setup.ShowAnswer = m_lesson.ShowAnswer;
-    setup.Reveal = m_lesson.RevealAfterLastTry ? simulation::TReveal::AfterLastTry : simulation::TReveal::Never;
-    setup.Locked = m_lesson.Locked;
-    setup.ClassCode = m_lesson.ClassCode;
-    setup.Student = m_lesson.Student;
+    static_cast<simulation::TLessonOptions &>(setup) = aOptions;
     const auto fields = InputFields(*this);
     for (int i = 0; i < 4; ++i) {
         if (!simulation::TakesInput(setup, simulation::TSetupInput(i)))
@@ -180,38 +163,39 @@ TSetup TfTitration::CurrentSetup() const
 
 void TfTitration::ApplySetup(const TSetup &setup)
 {
-    // Before the options: their items follow the lock.
-    TakeLesson(setup);
-    MarkOption(*this, simulation::DirectionItems(), setup.Titration);
-    MarkOption(*this, simulation::kSourceItems, setup.Source);
-    MarkOption(*this, simulation::kFlaskItems, setup.FlaskVolume);
-    rFlaskVol = setup.FlaskVolume;
-    mOptionsMMol->setChecked(setup.MMol);
-    mOptionsSimulationExercise->setChecked(setup.Exercise);
-    rExerciseTolerance = setup.Tolerance;
-    iExerciseTries = setup.Tries;
-    SetPHMeter(setup.PHMeter);
-    SetSimulationSpeed(setup.Speed);
-    SetIndicator(setup.Indicator);
+    const chemistry::TIndicator shown = aOptions.Indicator;
+    // The plot's mark stays.
+    static_cast<simulation::TLessonOptions &>(aOptions) = setup;
+    // Before the marks: the items follow the lock.
+    TakeLesson();
+    MarkOptions();
+    UpdateExerciseItems();
+    tiTitration->setInterval(simulation::TickInterval(aOptions.Speed));
+    if (aOptions.Indicator != shown)
+        ShowIndicator();
 
     // A run, paused or waiting for its answer, ends: the set-up replaces it
     // whole, and the displays reset as after a stop.
     tiTitration->stop();
     shDrop->Hide();
     SetButtonAction(texts::kStart);
-    ChangeMode(setup.Calculation, setup.Titration);
-    cobAcids->setCurrentIndex(static_cast<int>(aAcids.indexOf(setup.Acid)));
-    cobBases->setCurrentIndex(static_cast<int>(aBases.indexOf(setup.Base)));
+    // The lists before the mode, which resets the display for them too.
+    {
+        const QSignalBlocker acids(cobAcids);
+        const QSignalBlocker bases(cobBases);
+        cobAcids->setCurrentIndex(static_cast<int>(aAcids.indexOf(setup.Acid)));
+        cobBases->setCurrentIndex(static_cast<int>(aBases.indexOf(setup.Base)));
+    }
+    ChangeMode(sCalculation, sTitration);
     const auto fields = InputFields(*this);
     for (int i = 0; i < 4; ++i)
         if (simulation::TakesInput(setup, simulation::TSetupInput(i)))
             fields[i]->setText(QString(setup.Inputs[i]).replace(u'.', chemistry::Regional().decimal));
-    // The flask shows the solution, as after typing it.
-    InputEditingDone();
+    ShowTypedSolution();
 
     UseSetupSeed(setup.Seed);
     // Windows made in the same millisecond would draw alike.
-    if (!oSetupSeed)
+    if (!aOptions.Seed)
         rng.seed(std::random_device{}());
     oOpenedSetup = CurrentSetup();
     ShowClassInTitle();
@@ -220,14 +204,9 @@ void TfTitration::ApplySetup(const TSetup &setup)
 void TfTitration::ShowClassInTitle()
 {
     const QString title = tr("Acid-base titrations");
-    if (m_lesson.ClassCode.isEmpty())
+    if (aOptions.ClassCode.isEmpty())
         setWindowTitle(title);
     else
         //: The window's title while a file of a class set is open: the title, the class code, the student.
-        setWindowTitle(tr("%1 \u2014 %2, %3").arg(title, m_lesson.ClassCode, m_lesson.Student));
-}
-
-TSetupSource TfTitration::SimulationSource() const
-{
-    return MarkedOption(*this, simulation::kSourceItems);
+        setWindowTitle(tr("%1 \u2014 %2, %3").arg(title, aOptions.ClassCode, aOptions.Student));
 }

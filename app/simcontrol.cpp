@@ -2,6 +2,7 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
@@ -36,12 +37,11 @@ void TfTitration::SimulationStart()
         return;
 
     const bool acidInFlask = sTitration == texts::kAB;
-    const simulation::TRunSetUp run =
-        simulation::SettleRun(sTitration, sAcid, sBase, {rVol1, rConc1, rVol2, rConc2}, SimulationSource(),
-                              mOptionsSimulationExercise->isChecked(), rFlaskVol, rng);
+    const simulation::TRunSetUp run = simulation::SettleRun(sTitration, sAcid, sBase, {rVol1, rConc1, rVol2, rConc2},
+                                                            aOptions.Source, aOptions.Exercise, rFlaskVol, rng);
     if (!ReportInputCheck(run.Check))
         return;
-    const bool toFullFlask = mOptionsSimulationExercise->isChecked() && WarnOfAFullFlaskEnd(CurrentSetup());
+    const bool toFullFlask = aOptions.Exercise && WarnOfAFullFlaskEnd(CurrentSetup());
     (acidInFlask ? rConc1 : rConc2) = run.Settled.Concentration;
     rVolAxis = run.VolAxis;
 
@@ -57,7 +57,7 @@ void TfTitration::SimulationStart()
     rLastVol = kNoPoint;
     rLastPH = kNoPoint;
     if (run.Hides)
-        m_exercise->Begin(toFullFlask);
+        m_exercise->Begin(run.Settled.Concentration, toFullFlask);
     SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();
@@ -69,8 +69,8 @@ void TfTitration::SimulationPause()
     SetButtonAction(texts::kResume);
     btAction->setFocus();
     // By colour, the student pauses where the colour changes, to answer.
-    if (ExerciseByColour())
-        m_exercise->OpenAnswer(TExercise::TOpening::Paused);
+    if (m_exercise->ByColour())
+        m_exercise->OpenAnswer(TExercise::TOpening::Paused, TitrantVolume());
 }
 
 void TfTitration::SimulationResume()
@@ -94,7 +94,7 @@ void TfTitration::tiTitrationTimer()
         return;
     ColourLiquid();
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
-    PlotPoint(volume);
+    PlotPoint(volume, rPH);
     StopAtEquivalence(lastStep);
     NextDrop();
 }
@@ -111,6 +111,11 @@ double TfTitration::AddTitrant()
     double &titrant = sTitration == texts::kAB ? rVol2 : rVol1;
     titrant += simulation::kTitrantPerTick;
     return titrant;
+}
+
+double TfTitration::TitrantVolume() const
+{
+    return sTitration == texts::kAB ? rVol2 : rVol1;
 }
 
 void TfTitration::NeutraliseMixture(bool lastStep)
@@ -133,8 +138,8 @@ bool TfTitration::StopWhenFlaskFull()
     edVol1->setFocus();
     // The student never paused, or the run could not stop at the equivalence
     // point: the answer is still asked for.
-    if (ExerciseHides())
-        m_exercise->OpenAnswer(TExercise::TOpening::FlaskFull);
+    if (m_exercise->Hides())
+        m_exercise->OpenAnswer(TExercise::TOpening::FlaskFull, TitrantVolume());
     return true;
 }
 
@@ -143,61 +148,52 @@ void TfTitration::ColourLiquid()
     iLiquidColour = LiquidColourAt(rPH, chemistry::SimulationLiquidColour(rPH));
 }
 
-void TfTitration::PlotPoint(double volume)
+void TfTitration::PlotPoint(double volume, double pH)
 {
-    if (ExerciseByColour()) {
-        m_exercise->KeepHiddenPoint(volume, rPH);
+    if (m_exercise->ByColour()) {
+        m_plot->KeepHiddenPoint(volume, pH);
         return;
     }
-    const bool acidInFlask = sTitration == texts::kAB;
-    curve::TCanvas &canvas = imCurve->Canvas();
-    const double volumeAxis = LiveVolumeAxis();
-    const curve::TGraphArea area{iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
     if (rLastVol == kNoPoint) {
-        canvas.SetPenColour(colour::kGreen);
-        canvas.SetPenWidth(1);
-        const QString title =
-            curve::SimulationCurveTitle(edVol1->text(), (acidInFlask ? cobAcids : cobBases)->currentText(),
-                                        (acidInFlask ? cobBases : cobAcids)->currentText(), edConc2->text());
-        const QString xLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
-        DrawAxes(imCurve, iGraphLeft, iGraphRight, iGraphTop, iGraphBottom, title, xLabel, texts::kPH);
-        ShowLiveBand(xLabel);
-        aPlotted = {{}, acidInFlask ? sAcid : sBase, acidInFlask ? sBase : sAcid, curve::kSimulationVolumeDecimals};
-        LiveCurveStarted(xLabel, volumeAxis);
-        const int y1 = curve::PlotY(iGraphTop, iGraphBottom, rPH);
-        if (y1 >= iGraphTop && y1 <= iGraphBottom)
-            canvas.MoveTo(curve::PlotX(iGraphLeft, iGraphRight, volume, volumeAxis), y1);
-        imCurve->Changed();
+        const bool acidInFlask = sTitration == texts::kAB;
+        const TPlotNames names = ShownNames(acidInFlask);
+        TPlotView::TLiveStart start;
+        start.Title =
+            curve::SimulationCurveTitle(edVol1->text(), names.AnalyteText, names.TitrantText, names.TitrantConc);
+        start.XLabel = (acidInFlask ? sBase : sAcid) + u" [ml]"_s;
+        start.Names = names;
+        start.Analyte = acidInFlask ? sAcid : sBase;
+        start.Titrant = acidInFlask ? sBase : sAcid;
+        start.OwnAxis = rVolAxis;
+        // The run's jump lies at the equivalence volume: the axis spans the
+        // flask's solution and that volume.
+        start.JumpVolume = rVolAxis - (acidInFlask ? rVol1 : rVol2);
+        m_plot->StartLive(start, {volume, pH});
     } else {
-        const QRect drawn = curve::PlotLiveSegment(canvas, area, volumeAxis, {rLastVol, rLastPH}, {volume, rPH});
-        // Only the new segment needs repainting.
-        if (!drawn.isEmpty())
-            imCurve->Changed(drawn.adjusted(-1, -1, 1, 1));
+        m_plot->ContinueLive({rLastVol, rLastPH}, {volume, pH}, rVolAxis);
     }
-    // Every point measured is kept for the data file, also one off the pH axis.
-    aPlotted.Points.push_back({volume, rPH});
     rLastVol = volume;
-    rLastPH = rPH;
+    rLastPH = pH;
 }
 
 void TfTitration::StopAtEquivalence(bool lastStep)
 {
     // By colour, the student stops the run.
-    if (!lastStep || ExerciseByColour() || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
+    if (!lastStep || m_exercise->ByColour() || !chemistry::SimulationAtEquivalence(sAcid, sBase, rPH, rQtyH, rQtyOH))
         return;
     tiTitration->stop();
     shDrop->Hide();
-    if (ExerciseHides()) {
-        OpenAnswer();
+    if (m_exercise->Hides()) {
+        m_exercise->OpenAnswer(TExercise::TOpening::Equivalence, TitrantVolume());
         return;
     }
-    if (mOptionsSimulationUVol->isChecked() || mOptionsSimulationRandom->isChecked()) {
+    if (aOptions.Source == simulation::TSetupSource::Volume || aOptions.Source == simulation::TSetupSource::Random) {
         edConc1->setText(chemistry::FormatReal(sTitration == texts::kAB ? rConc1 : rConc2, -1));
         edConc1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     SetButtonAction(texts::kStart);
     edVol1->setFocus();
-    MarkEquivalence(sTitration == texts::kAB ? rVol2 : rVol1, rPH);
+    m_plot->MarkEquivalence(sTitration == texts::kAB ? rVol2 : rVol1, rPH);
     AnnounceEquivalence();
 }
 

@@ -24,7 +24,7 @@ void TfTitration::CreateSpeedMenu()
         QAction *item = mOptionsSimulationSpeed->addAction(items[i].second);
         item->setObjectName(QLatin1String(simulation::kSpeedItems[i].Item));
         item->setCheckable(true);
-        item->setChecked(factor == m_simulationSpeed);
+        item->setChecked(factor == aOptions.Speed);
         *items[i].first = item;
         ConnectGuarded(item, &QAction::triggered, [this, factor] { SetSimulationSpeed(factor); });
     }
@@ -34,8 +34,8 @@ bool TfTitration::SetSimulationSpeed(int factor)
 {
     if (!simulation::IsSpeed(factor))
         return false;
-    m_simulationSpeed = factor;
-    MarkOption(*this, simulation::kSpeedItems, factor);
+    aOptions.Speed = factor;
+    MarkOptions();
     // A running timer goes on at the new interval; a paused run resumes at it.
     tiTitration->setInterval(simulation::TickInterval(factor));
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "common/errors.h"
 #include "common/texts.h"
 
@@ -59,14 +60,15 @@ int RunAcidora(std::optional<double> scale, const QString &setupFile)
         TfTitration fTitration;
         if (!setupFile.isEmpty())
             fTitration.Guarded([&] { fTitration.OpenSetup(setupFile); });
-        QObject::connect(&fTitration, &TfTitration::ScaleLimited, [](const QString &line) {
+        TWindowScaler &scaler = fTitration.Scaler();
+        QObject::connect(&scaler, &TWindowScaler::ScaleLimited, [](const QString &line) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(line));
             std::fflush(stderr);
         });
         if (scale)
-            fTitration.OpenAtScale(*scale);
+            scaler.OpenAtScale(*scale);
         else
-            fTitration.FitToScreen();
+            scaler.FitToScreen();
         fTitration.show();
         return QApplication::exec();
     });

@@ -5,7 +5,10 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "app/resultsout.h"
+#include "app/shapes.h"
+#include "app/windowscaler.h"
 #include "common/colour.h"
 #include "common/errors.h"
 #include "common/geometry.h"
@@ -14,7 +17,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,17 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString ReplaceFirst(QString text, QChar what, QChar with)
-{
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text[at] = with;
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
 {
@@ -42,14 +37,65 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     BuildSetupItems();
     CreateIndicatorItems();
     CreateZoomActions();
+    CreateAccessibility();
     ConnectEvents();
     SetUpKeyboard();
-    m_resultsOut = new TResultsOut(*this);
-    m_keptCurves = new TKeptCurves(*this);
+    m_plot = new TPlotView(*imCurve, *laTitration, *laEndPoint, this);
+    connect(m_plot, &TPlotView::ComputedRedrawn, this, [this](std::optional<double> equivalenceVolume) {
+        // The equivalence volume stands in the titrant's volume since the curve was drawn.
+        DescribeCurve(equivalenceVolume ? *equivalenceVolume : (sTitration == texts::kAB ? rVol2 : rVol1));
+    });
+    TResultsOut::THost out;
+    out.Window = this;
+    out.AddAction = [this](const char *name, const QString &caption, const QList<QKeySequence> &shortcuts,
+                           const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, shortcuts, handler);
+    };
+    out.MarkEquivalence = acMarkEquivalence;
+    out.ResultWidgets = {edDetails};
+    for (const TLabelledField &each : ResultFields())
+        out.ResultWidgets.append(each.Field);
+    out.Report = [this] { return ShownReport(); };
+    out.Page = [this] { return ShownPage(); };
+    out.Partners = [this] {
+        const bool ab = sTitration == texts::kAB;
+        return std::pair(ab ? sAcid : sBase, ab ? sBase : sAcid);
+    };
+    out.OpenAnswerMenu = [this] {
+        if (!m_exercise->AnswerOpen() || !edConc1->hasFocus())
+            return false;
+        m_exercise->ShowAnswerMenu(edConc1->rect().center());
+        return true;
+    };
+    m_resultsOut = new TResultsOut(*m_plot, std::move(out), this);
+    acCopyPicture = m_resultsOut->CopyPicture;
+    acSavePicture = m_resultsOut->SavePicture;
+    acSaveData = m_resultsOut->SaveData;
+    acPrint = m_resultsOut->Print;
+    acCopyResults = m_resultsOut->CopyResults;
+    acCurveMenu = m_resultsOut->CurveMenuKey;
+    mCurveMenu = m_resultsOut->CurveMenu;
+    m_keptCurves =
+        new TKeptCurves(*m_plot,
+                        {[this](const char *name, const QString &caption, const std::function<void()> &handler) {
+                             return AddNamedAction(name, caption, {}, handler);
+                         },
+                         mCurveMenu,
+                         [this] {
+                             const QString action = ButtonAction();
+                             return action == texts::kPause || action == texts::kResume;
+                         },
+                         [this]() -> std::optional<QString> {
+                             if (!edConc1->isReadOnly())
+                                 return std::nullopt;
+                             return edConc1->text();
+                         }},
+                        this);
+    acKeepCurve = m_keptCurves->KeepAction;
+    acClearKeptCurves = m_keptCurves->ClearAction;
     CreateSpeedMenu();
-    m_exercise = new TExercise(*this);
-    acShowAnswer = m_exercise->ShowAnswerAction;
     BuildHandInItem();
+    CreateExercise();
     BuildMeasuredItems();
     FormCreate();
 }
@@ -69,13 +115,13 @@ void TfTitration::FormCreate()
     iGraphRight = imCurve->width() - geometry::kGraphMarginRight;
     iGraphTop = geometry::kGraphMarginTop;
     iGraphBottom = imCurve->height() - geometry::kGraphMarginBottom;
+    m_plot->SetArea({iGraphLeft, iGraphRight, iGraphTop, iGraphBottom});
 
     CreateFlaskLevels();
 
-    SetCaption(laTitQtyH, ReplaceFirst(laTitQtyH->text(), u'+', QChar(0x207A)));
-    SetCaption(laTitConcH, ReplaceFirst(laTitConcH->text(), u'+', QChar(0x207A)));
-    SetCaption(laTitQtyOH, ReplaceFirst(laTitQtyOH->text(), u'-', QChar(0x207B)));
-    SetCaption(laTitConcOH, ReplaceFirst(laTitConcOH->text(), u'-', QChar(0x207B)));
+    m_raisedSigns = true;
+    for (QLabel *label : {laTitQtyH, laTitConcH, laTitQtyOH, laTitConcOH})
+        SetCaption(label, Caption(label));
 
     auto subscriptItems = [](QComboBox *list, QStringList &formulas) {
         formulas.clear();
@@ -90,6 +136,9 @@ void TfTitration::FormCreate()
     sTitration = texts::kAB;
     rFlaskVol = 250.0;
     iLiquidColour = colour::kGreen;
+    aOptions.Acid = aAcids.value(cobAcids->currentIndex());
+    aOptions.Base = aBases.value(cobBases->currentIndex());
+    MarkOptions();
 
     rng.seed(static_cast<std::mt19937::result_type>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -113,7 +162,7 @@ void TfTitration::btActionClick()
     else if (action == texts::kPause)
         SimulationPause();
     else if (action == texts::kCheck)
-        CheckAnswer();
+        m_exercise->Check();
     else
         SimulationResume();
 }
@@ -205,4 +254,100 @@ QString SubscriptFormula(const QString &formula)
             result += c;
     }
     return result;
+}
+
+// The scaled view: the scaler does it; the window hands on its resizes and
+// state changes and makes the zoom and full-screen keys.
+
+void TfTitration::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_scaler->Resized();
+}
+
+void TfTitration::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_scaler->StateChanged();
+}
+
+void TfTitration::CreateZoomActions()
+{
+    m_scaler = new TWindowScaler(this, mMenu, imCurve, [this] { create(); });
+    TWindowScaler *scaler = m_scaler;
+    AddNamedAction("aZoomIn", {}, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   [scaler] { scaler->ZoomIn(); });
+    AddNamedAction("aZoomOut", {}, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [scaler] { scaler->ZoomOut(); });
+    AddNamedAction("aZoomReset", {}, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [scaler] { scaler->ZoomReset(); });
+    AddNamedAction("aFullScreen", {}, {QKeySequence(Qt::Key_F11)}, [scaler] { scaler->ToggleFullScreen(); });
+}
+
+// Screen readers: the accessibility gets the controls it names and the
+// window's state when it asks.
+
+void TfTitration::CreateAccessibility()
+{
+    std::array<TAccessibility::TResultField, 11> results{};
+    const std::array<TLabelledField, 11> fields = ResultFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        results[i] = {fields[i].Field, fields[i].Label, fields[i].Unit};
+    const TAccessibility::TControls controls{m_scaler->Client(),
+                                             stTitle,
+                                             imTitration,
+                                             m_shapes,
+                                             laAcid,
+                                             cobAcids,
+                                             laBase,
+                                             cobBases,
+                                             laVol1,
+                                             edVol1,
+                                             laUVol1,
+                                             laConc1,
+                                             edConc1,
+                                             laUConc1,
+                                             laVol2,
+                                             edVol2,
+                                             laUVol2,
+                                             laConc2,
+                                             edConc2,
+                                             laUConc2,
+                                             btAction,
+                                             Label1,
+                                             edDetails,
+                                             results,
+                                             edTitConcH,
+                                             edPH,
+                                             edPOH,
+                                             laEndPoint,
+                                             laTitration,
+                                             imCurve};
+    m_accessibility = new TAccessibility(
+        this, controls,
+        {[this] { return AccessibleState(); },
+         [this](QComboBox *list, const QString &description) { return WithWeakPartner(list, description); }});
+}
+
+TAccessibility::TState TfTitration::AccessibleState() const
+{
+    return {.Calculation = sCalculation,
+            .Titration = sTitration,
+            .AnswerOpen = m_exercise->AnswerOpen(),
+            .Resumes = ButtonAction() == texts::kResume,
+            .AtEquivalence = m_plot->ShowsEquivalenceValues(),
+            .FlaskVol = rFlaskVol,
+            .Running = tiTitration->isActive(),
+            .ByIndicator = aOptions.Indicator != chemistry::TIndicator::None && m_liquidPH.has_value()};
+}
+
+void TfTitration::DescribeCurve(double equivalenceVolume)
+{
+    m_accessibility->DescribeCurve(m_plot->Description(equivalenceVolume));
+}
+
+void TfTitration::AnnounceEquivalence()
+{
+    const double titrant = sTitration == texts::kAB ? rVol2 : rVol1;
+    m_accessibility->AnnounceEquivalence(
+        {rFlaskVol, rFlaskContent, iLiquidColour, titrant, mOptionsSimulationUConc->isChecked()});
 }

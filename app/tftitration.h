@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/accessibility.h"
+#include "app/caption.h"
 #include "app/platform.h"
+#include "app/plotview.h"
 #include "chemistry/indicators.h"
 #include "curve/curve.h"
 #include "curve/curvecalc.h"
@@ -40,6 +43,7 @@ class TImage;
 class TKeptCurves;
 class TMarkingWindow;
 class TMeasuredWindow;
+class TPlotView;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
@@ -149,7 +153,12 @@ public:
     QAction *mHelpHelp = nullptr;
     QAction *mHelpAbout = nullptr;
 
-    // Titration state.
+    // The lesson's settings as one value (simulation/options.h): the handlers
+    // change it and draw the menus' marks from it; a set-up copies it.
+    simulation::TOptions aOptions;
+
+    // Titration state; the mode, the direction and the flask are the options
+    // value's, under their designed names.
     std::int32_t iFlaskArea = 0;
     std::int32_t iGraphLeft = 0;
     std::int32_t iGraphRight = 0;
@@ -158,7 +167,7 @@ public:
     std::int32_t iDropStep = 0;
     std::int32_t iLiquidColour = 0;
     double rFlaskContent = 0;
-    double rFlaskVol = 0;
+    double &rFlaskVol = aOptions.FlaskVolume;
     double rVol1 = 0;
     double rConc1 = 0;
     double rQtyH = 0;
@@ -169,22 +178,16 @@ public:
     double rVolAxis = 0;
     double rLastVol = 0;
     double rLastPH = 0;
-    QString sCalculation;
-    QString sTitration;
+    QString &sCalculation = aOptions.Calculation;
+    QString &sTitration = aOptions.Titration;
     QString sAcid;
     QString sBase;
     bool bFlaskWarned = false;
     QStringList aAcids;
     QStringList aBases;
-    curve::TTitrationValues aCurve;
     QImage bmCurve;
     simulation::TFlaskRows aFlaskRows{};
     std::array<TShape *, geometry::kFlaskRowCount> shLevels{};
-
-    // The exercise's answer check: within this many per cent of the hidden
-    // value, in at most this many tries (a set-up file may change both).
-    double rExerciseTolerance = 2;
-    std::int32_t iExerciseTries = 3;
 
     // Seeded once at start-up; the random draw of the hidden concentration uses it.
     std::mt19937 rng;
@@ -193,12 +196,9 @@ public:
     // set-up... (setupfile.cpp).
     QAction *mCalculationOpen = nullptr;
     QAction *mCalculationSave = nullptr;
-    // The random draw's seed of the set-up opened or saved last: every run
-    // after opening it draws the same unknown first. None: a new one each start.
-    std::optional<std::uint32_t> oSetupSeed;
     // The set-up opened last, as CurrentSetup gave it then: saved unchanged,
-    // it keeps its seed. It also holds what the window has no item for (the
-    // teacher's locks, a class set's code and student), saved with it again.
+    // it keeps its seed (aOptions.Seed: every run after opening it draws the
+    // same unknown first; none, a new one each start).
     std::optional<simulation::TSetup> oOpenedSetup;
     // The designed title, then the class code and the student while a file of a class set is open.
     void ShowClassInTitle();
@@ -207,16 +207,15 @@ public:
     // Reads, checks and fills in a set-up; a refused file is said in a box and
     // leaves the window as it was (false).
     bool OpenSetup(const QString &fileName);
-    // What the window holds, as a set-up; throws EConvertError for an input
-    // that is no number.
+    // The options value and the inputs, as a set-up; throws EConvertError for
+    // an input that is no number.
     simulation::TSetup CurrentSetup() const;
-    // As choosing the set-up's mode would, then its options, lists and inputs.
+    // The set-up's options and lists, then as choosing its mode would, then
+    // its inputs: the display resets once.
     void ApplySetup(const simulation::TSetup &setup);
     // An exercise whose run cannot stop at the equivalence point is said
     // beforehand, at Save set-up and at Start: it ends at a full flask.
     bool WarnOfAFullFlaskEnd(const simulation::TSetup &setup);
-    // The source the menu marks.
-    simulation::TSetupSource SimulationSource() const;
 
     // A class set and its marking (classsetitems.cpp): Calculation -> Save a
     // class set... and Mark hand-ins...
@@ -238,31 +237,21 @@ private:
 
 public:
     // A class's lesson (classwindow.cpp): the teacher's locks and the class of
-    // the set-up opened last, held until another set-up is opened, and the
-    // student's hand-in after an exercise's verdict.
-    struct TLesson
-    {
-        bool ShowAnswer = true;
-        bool RevealAfterLastTry = true;
-        bool Locked = false;
-        QString ClassCode;
-        QString Student;
-        QString SetupFile; // the set-up's file name, without its folder; empty when none
-    };
-    const TLesson &Lesson() const { return m_lesson; }
+    // the set-up opened last (in aOptions), held until another set-up is
+    // opened, and the student's hand-in after an exercise's verdict.
     QAction *mCalculationHandIn = nullptr;
     void mCalculationHandInClick();
-    // Hand in... acts once the exercise has its verdict.
-    void UpdateHandIn();
     // What a locked set-up fixes: the exercise, the pH meter, the sources, the speeds and the indicators.
     QList<QAction *> LessonItems() const;
 
 private:
     void BuildHandInItem();
-    void TakeLesson(const simulation::TSetup &setup);
+    // The lesson's locks taken from the options value.
+    void TakeLesson();
     // Disabled, with a tooltip saying why, while a locked set-up is open.
     void LockLessonItems();
-    TLesson m_lesson;
+    // The set-up's file name, without its folder; empty when none.
+    QString m_setupFile;
     bool m_itemsLocked = false;
     // The name given at the last hand-in, asked for again prefilled.
     QString m_handInName;
@@ -312,8 +301,15 @@ public:
     };
     // The eleven result fields in the order of the display.
     std::array<TLabelledField, 11> ResultFields() const;
+    // What a field's label or unit says, from the state that decides it (the
+    // mode and source, the amounts' unit): the layout and the handlers give
+    // the labels these, and the report names its lines with them.
+    QString Caption(const QString &objectName) const;
+    QString Caption(const QLabel *label) const;
 
     // Modes and options: the menu, list and input-field handlers (modes.cpp).
+    // The displays reset so far: one user action resets them once at most.
+    int DisplayResets() const { return m_displayResets; }
     void ResetDisplay(const QString &calculation, const QString &titration, double &flaskContent,
                       std::int32_t &liquidColour, bool &flaskWarned, bool clearInputs);
     void ClearGraph(TImage *image);
@@ -340,6 +336,8 @@ public:
     void edConc2EditingDone();
 
 private:
+    // The items' marks drawn from the options value.
+    void MarkOptions();
     // A mode or a direction chosen: the flask emptied, the display built anew.
     void ChangeMode(const QString &calculation, const QString &titration);
     void SetDirection(const QString &titration);
@@ -349,6 +347,9 @@ private:
     void RestartKeepingInputs();
     void SetFlaskSize(double volume);
     void InputEditingDone();
+    // The flask shows the solution typed, as after typing it.
+    void ShowTypedSolution();
+    int m_displayResets = 0;
 
 public:
     // Help and About (helpabout.cpp).
@@ -380,12 +381,16 @@ public:
     void PHCommand();
 
     // The curve command and the plot on an image of the window; DrawAxes and
-    // PlotTitrationCurve give laTitration the plot's title (curvecommand.cpp).
+    // PlotTitrationCurve give the plot its title, which laTitration shows
+    // (curvecommand.cpp). What the plot shows is the plot view's.
+    TPlotView &Plot() const { return *m_plot; }
     void CurveCommand();
     void DrawAxes(TImage *image, int left, int right, int top, int bottom, const QString &title, const QString &xLabel,
                   const QString &yLabel);
     void PlotTitrationCurve(const QString &titration, TImage *image, const curve::TTitrationValues &points, int left,
                             int right, int top, int bottom);
+    // The lists' shown texts and the concentrations typed, analyte first.
+    TPlotNames ShownNames(bool acidInFlask) const;
 
     // The liquid in the flask picture (flaskview.cpp).
 private:
@@ -406,10 +411,12 @@ private:
     // The timer step's own steps, in their order.
     void MoveDrop();
     double AddTitrant();
+    // What the burette has given so far.
+    double TitrantVolume() const;
     void NeutraliseMixture(bool lastStep);
     bool StopWhenFlaskFull();
     void ColourLiquid();
-    void PlotPoint(double volume);
+    void PlotPoint(double volume, double pH);
     void StopAtEquivalence(bool lastStep);
     void NextDrop();
 
@@ -419,99 +426,55 @@ public:
     // focused action button (keyboard.cpp).
     void SetUpKeyboard();
 
-    // Names and descriptions for screen readers, following the labels
-    // (accessibility.cpp). UpdateAccessibleNames reads the labels, the mode
-    // and the direction; the curve and the flask are described as drawn.
-    void UpdateAccessibleNames();
+    // Names and descriptions for screen readers: TAccessibility does it
+    // (accessibility.h), given the controls and the window's state
+    // (tftitration.cpp); the curve and the flask are described as drawn.
+    TAccessibility &Accessibility() const { return *m_accessibility; }
+    // The curve as drawn, with its equivalence volume.
     void DescribeCurve(double equivalenceVolume);
-    void DescribeBlankCurve();
-    void NameFlask(double flaskVol);
-    void DescribeFlask(double flaskVol, double content, std::int32_t colour);
-    // What a screen reader speaks when results appear in fields that never
-    // take the focus: after the pH command, and when a run stops at the
-    // equivalence point (and shows a hidden concentration).
-    void AnnounceResults();
+    // What a screen reader speaks when a run stops at the equivalence point
+    // (and shows a hidden concentration).
     void AnnounceEquivalence();
-    void Announce(const QString &text);
-    // The client area's controls as a screen reader goes through them: the
-    // title and the set-up, the inputs column by column, the button, then
-    // the results from top to bottom and the curve.
-    QList<QWidget *> ReadingOrder() const;
 
 private:
-    QWidget *m_announcement = nullptr;
+    void CreateAccessibility();
+    TAccessibility::TState AccessibleState() const;
+    TAccessibility *m_accessibility = nullptr;
 
 public:
-    // Fitting to the screen, zoom and resizing, passed through to the scaler
-    // (windowscaler.cpp): only the view scales; the controls, rows, drop and
-    // curve image keep their design pixels, and at scale 1 in the designed
+    // Fitting to the screen, zoom and resizing: TWindowScaler does it
+    // (windowscaler.h); only the view scales, and at scale 1 in the designed
     // window size the client area is the central widget itself.
-
-    // The client area, plain or in the scaled view; centralWidget() is the
-    // view while the window is scaled.
-    QWidget *Client() const;
-    double Scale() const;
-    // Shows the client area at this scale, within 0.5 ... 3, and gives the
-    // window the size for it.
-    void SetScale(double scale);
-    // On a real display: scale 1 at the designed place where the whole window
-    // fits the screen, else the largest scale that fits, wholly on the screen.
-    void FitToScreen();
-    // "--scale F": at F, or at the largest scale that fits the screen where
-    // F does not; then ScaleLimited says so.
-    void OpenAtScale(double requested);
-    // Ctrl++ (Ctrl+=), Ctrl+- and Ctrl+0, as far as the screen allows; in a
-    // maximised or full-screen window the area inside it scales.
-    void ZoomIn();
-    void ZoomOut();
-    void ZoomReset();
-    // F11: full screen, at the largest scale that fits, and back.
-    void ToggleFullScreen();
-
-Q_SIGNALS:
-    // The line for standard error when "--scale F" was more than the screen allows.
-    void ScaleLimited(const QString &line);
+    TWindowScaler &Scaler() const { return *m_scaler; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    // Makes the scaler and the zoom and full-screen keys.
+    // Makes the scaler and the zoom and full-screen keys (tftitration.cpp).
     void CreateZoomActions();
     TWindowScaler *m_scaler = nullptr;
-    // It creates the native window early, to learn the frame.
-    friend class TWindowScaler;
 
 public:
     // The exercise: the hidden concentration asked of the student; TExercise
-    // does it (exercise.h), these pass through to it (exercise.cpp).
+    // does it (exercise.h), the window makes it and handles its items
+    // (exerciseitems.cpp).
     void mOptionsSimulationExerciseClick();
-    // The values from which the hidden concentration follows are not shown.
-    bool ExerciseHides() const;
-    // The "?" field takes the answer, the button checks it.
-    bool AnswerOpen() const;
-    // The answers checked in this exercise.
-    int ExerciseTries() const;
-    void OpenAnswer();
-    void CheckAnswer();
-    // Reveals the hidden concentration beside the last answer.
-    void ShowAnswer();
-    // The answer field's menu, by keyboard.
-    void ShowAnswerMenu();
+    TExercise &Exercise() const { return *m_exercise; }
     // The answer field's "Show the answer".
     QAction *acShowAnswer = nullptr;
 
 private:
+    void CreateExercise();
+    // Writes the results of the stop, as the designed run shows them.
+    void ShowStopResults();
     TExercise *m_exercise = nullptr;
 
 public:
     // Getting results out: copy, save and print the plot, its points and the
     // results. TResultsOut does it and fills in the actions and the menu
-    // (resultsout.h); what it reads of the window is here (resultsout.cpp).
-    // The points that the plot shows, cleared with it: the computed curve's,
-    // or those of the live curve so far.
-    curve::TPlotRecord aPlotted;
+    // (resultsout.h); what the window gives it for the report is here (shownreport.cpp).
     QAction *acCopyPicture = nullptr;
     QAction *acSavePicture = nullptr;
     QAction *acSaveData = nullptr;
@@ -524,6 +487,8 @@ public:
     // What the window shows, for the clipboard and the printed page.
     curve::TReport ShownReport() const;
     curve::TReportPage ShownPage() const;
+    // A field's line in the report: its caption, what it shows and its unit.
+    curve::TResultLine ReportLine(const TLabelledField &shown) const;
 
     // Weak acids and bases (weakpartners.cpp): the lists' items after a
     // separator, the titles that name a weak partner, and the marks of the
@@ -535,12 +500,13 @@ public:
     // The designed title for two strong partners; otherwise one naming the weak one.
     QString ModeTitle(const QString &calculation, const QString &titration) const;
     void UpdateModeTitle();
+    // The title above the inputs, kept for the report as shown.
+    void ShowModeTitle(const QString &title);
     // A list's description, and after it the chosen weak partner's tooltip.
     QString WithWeakPartner(QComboBox *list, const QString &description) const;
     // The pK of a chosen weak partner among the inputs; with a curve's
     // marks, the half-equivalence point among the results.
     void AddWeakPartnerLines(curve::TReport &report) const;
-    curve::TCurveMarks aCurveMarks;
 
 public:
     // Indicators and marks on the plot, past the designed items
@@ -552,44 +518,32 @@ public:
     std::array<QAction *, std::size(chemistry::kIndicators)> mOptionsIndicatorItems{};
     // In the plot's menu: the equivalence point marked with a cross and its values.
     QAction *acMarkEquivalence = nullptr;
-    chemistry::TIndicator Indicator() const { return m_indicator; }
+    chemistry::TIndicator Indicator() const { return aOptions.Indicator; }
     // Marks its item, recolours the liquid and redraws the plot shown.
     void SetIndicator(chemistry::TIndicator indicator);
-    bool MarksEquivalence() const { return m_markEquivalence; }
+    bool MarksEquivalence() const { return aOptions.MarkEquivalence; }
     void SetMarkEquivalence(bool on);
     // Every liquid colour passes here: the designed colour with no indicator
     // or where the pH is not known, else the indicator's at the pH.
     std::int32_t LiquidColourAt(std::optional<double> pH, std::int32_t designed);
-    // What the plot draws past its designed drawing: the band and the marks.
-    curve::TPlotExtras PlotExtras() const;
-    // Draws the plot shown anew: another indicator, mark or kept curve.
-    void RedrawPlot();
 
 private:
     void CreateIndicatorItems();
-    // What the plot shows, so that it can be drawn again with a new band or mark.
-    void ShowComputedPlot(const QString &xLabel);
-    void ShowLiveBand(const QString &xLabel);
-    void MarkEquivalence(double volume, double pH);
-    void ForgetPlot();
-    struct TShownPlot
-    {
-        enum class TKind { Blank, Computed, Live } Kind = TKind::Blank;
-        QString XLabel;
-        double VolAxis = 0;
-        // What the live band's name keeps clear of: the jump to come.
-        std::vector<QPoint> Avoid;
-        std::optional<curve::TPlotMark> Equivalence;
-    };
-    TShownPlot m_shownPlot;
-    chemistry::TIndicator m_indicator = chemistry::TIndicator::None;
-    bool m_markEquivalence = false;
+    // The liquid and the plot shown take the colours of the indicator chosen.
+    void ShowIndicator();
     // What the liquid's colour stands for, to colour it anew for another indicator.
     std::optional<double> m_liquidPH;
     std::int32_t m_liquidDesigned = 0;
 
 private:
     TResultsOut *m_resultsOut = nullptr;
+    TPlotView *m_plot = nullptr;
+    QString m_modeTitle;
+    // What decides the captions past the designed ones: the charges raised
+    // once the window is created, the volume asked for, the amounts' unit.
+    bool m_raisedSigns = false;
+    bool m_equivalenceVolumeAsked = false;
+    std::optional<QString> m_amountUnit;
 
 public:
     // Curves kept for comparison, in the plot's menu: TKeptCurves does it
@@ -598,10 +552,6 @@ public:
     QAction *acKeepCurve = nullptr;
     QAction *acClearKeptCurves = nullptr;
     TKeptCurves &KeptCurves() const { return *m_keptCurves; }
-    // The live curve's volume axis: rVolAxis, or wider for a kept curve.
-    double LiveVolumeAxis() const;
-    // Draws the kept curves under the live curve that has just got its axes.
-    void LiveCurveStarted(const QString &xLabel, double volumeAxis);
 
     // The speed of the simulation (simspeed.cpp): the timer's interval is the
     // designed tick's divided by the factor; every tick does what it does at
@@ -611,11 +561,11 @@ public:
     QAction *mOptionsSimulationSpeed2 = nullptr;
     QAction *mOptionsSimulationSpeed5 = nullptr;
     QAction *mOptionsSimulationSpeed10 = nullptr;
-    int SimulationSpeed() const { return m_simulationSpeed; }
+    int SimulationSpeed() const { return aOptions.Speed; }
     // One of simulation::kSpeeds; false, and nothing changed, for another factor.
     bool SetSimulationSpeed(int factor);
 
-    // The exercise by colour (exercise.cpp): with the pH meter off, an
+    // The exercise by colour (exerciseitems.cpp): with the pH meter off, an
     // exercise shows no pH and no live curve; the student pauses when the
     // indicator's colour changes, and answers. Its item follows the exercise
     // item; by colour, the speed items are the set-up's and stay disabled.
@@ -624,10 +574,8 @@ public:
     void SetPHMeter(bool on);
     // The exercise and the pH meter off are chosen.
     bool ExerciseByColourChosen() const;
-    // A run of an exercise by colour whose pH is not to be seen yet.
-    bool ExerciseByColour() const;
-    // The live curve's points kept from sight, drawn.
-    void PlotHiddenPoints(const std::vector<QPointF> &points);
+    // The live curve's points that the plot view kept from sight, drawn.
+    void PlotHiddenPoints();
 
 private:
     void UpdateExerciseItems();
@@ -670,8 +618,11 @@ private:
     void BuildMeasuredItems();
     void AnalyseMeasured();
     void ShowMeasuredResults();
-    // The computed plot: the curve with the measured points over it, or the view chosen.
-    void DrawComputedPlot(const curve::TTitrationValues &points, const curve::TGraphArea &area, const QString &xLabel);
+    // The plot view shows the view for what is chosen: the curve with the
+    // points over it, or one of their views; the curve alone with none shown.
+    void ShowMeasuredView();
+    // The plot view's ids of the points over the curve, then of each TMeasuredView past Curve.
+    std::array<int, 5> m_measuredViewIds{};
     QList<measured::TPoint> m_measuredPoints;
     std::optional<measured::TAnalysis> m_measuredAnalysis;
     TMeasuredView m_measuredView = TMeasuredView::Curve;
@@ -680,21 +631,12 @@ private:
 private:
     void CreateSpeedMenu();
     TKeptCurves *m_keptCurves = nullptr;
-    int m_simulationSpeed = 1;
 
     TShapeLayer *m_shapes = nullptr;
     // While FormCreate runs, an error is kept for the constructor to throw.
     bool m_creating = false;
     QString m_startupError;
 };
-
-// A label shows its whole text: it grows to the right from its designed size.
-void FitLabel(QLabel *label);
-// Sets a label's caption and lets it grow to show all of it.
-void SetCaption(QLabel *label, const QString &caption);
-
-// The look of edConc1: an ordinary input, or the hidden concentration "?".
-void SetConcentrationLook(TEdit *field, bool hidden);
 
 // The formula with each digit written as a subscript digit.
 QString SubscriptFormula(const QString &formula);

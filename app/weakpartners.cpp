@@ -3,6 +3,7 @@
 // The chemistry is the core's (chemistry/weakpartners.h, weakneutralise.h);
 // with two designed partners nothing here changes a designed text.
 #include "chemistry/weakpartners.h"
+#include "app/plotview.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -87,7 +88,13 @@ void TfTitration::UpdateModeTitle()
     const QString action = ButtonAction();
     if (sCalculation == texts::kStart && (action == texts::kPause || action == texts::kResume))
         return;
-    SetCaption(stTitle, ModeTitle(sCalculation, sTitration));
+    ShowModeTitle(ModeTitle(sCalculation, sTitration));
+}
+
+void TfTitration::ShowModeTitle(const QString &title)
+{
+    m_modeTitle = title;
+    SetCaption(stTitle, title);
 }
 
 QString TfTitration::WithWeakPartner(QComboBox *list, const QString &description) const
@@ -105,10 +112,11 @@ void TfTitration::AddWeakPartnerLines(curve::TReport &report) const
     if (const chemistry::TWeakPartner *base = chemistry::FindWeakBase(aBases.value(cobBases->currentIndex())))
         report.Inputs.append(
             {tr("pKb of %1").arg(cobBases->currentText()), chemistry::PKText(base->PK, separator), {}});
-    if (laEndPoint->isHidden() || !aCurveMarks.HasHalfEquivalence)
+    const curve::TCurveMarks &marks = m_plot->CurveMarks();
+    if (!m_plot->ShowsEquivalenceValues() || !marks.HasHalfEquivalence)
         return;
-    report.Results.append({tr("Half-equivalence volume"),
-                           chemistry::FormatReal(aCurveMarks.HalfEquivalence.Volume, 2, separator), tr("ml")});
     report.Results.append(
-        {tr("pH at half equivalence"), chemistry::FormatReal(aCurveMarks.HalfEquivalence.PH, 2, separator), {}});
+        {tr("Half-equivalence volume"), chemistry::FormatReal(marks.HalfEquivalence.Volume, 2, separator), tr("ml")});
+    report.Results.append(
+        {tr("pH at half equivalence"), chemistry::FormatReal(marks.HalfEquivalence.PH, 2, separator), {}});
 }

@@ -13,13 +13,12 @@
 #include "app/backingstore.h"
 #include "app/editfield.h"
 #include "app/scaledview.h"
-#include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "common/geometry.h"
 #include "common/viewscale.h"
 
-#include <QAction>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -28,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -67,8 +67,10 @@ private:
 
 } // namespace
 
-TWindowScaler::TWindowScaler(TfTitration *window, QMenuBar *menu, TImage *liveImage)
-    : QObject(window), m_window(window), m_menu(menu), m_liveImage(liveImage), m_client(window->centralWidget())
+TWindowScaler::TWindowScaler(QMainWindow *window, QMenuBar *menu, TImage *liveImage,
+                             std::function<void()> createNativeWindow)
+    : QObject(window), m_window(window), m_menu(menu), m_liveImage(liveImage),
+      m_createNativeWindow(std::move(createNativeWindow)), m_client(window->centralWidget())
 {}
 
 double TWindowScaler::Scale() const
@@ -163,8 +165,7 @@ void TWindowScaler::FitToScreen()
 
 void TWindowScaler::LookAgainWhenShown()
 {
-    // create() is the window's own: the scaler is its friend for that.
-    m_window->create();
+    m_createNativeWindow();
     m_window->windowHandle()->installEventFilter(this);
 }
 
@@ -300,75 +301,4 @@ bool TWindowScaler::eventFilter(QObject *watched, QEvent *event)
         m_window->move(placement.TopLeft);
     }
     return QObject::eventFilter(watched, event);
-}
-
-// The window's side: each passes through to the scaler.
-
-QWidget *TfTitration::Client() const
-{
-    return m_scaler->Client();
-}
-
-double TfTitration::Scale() const
-{
-    return m_scaler->Scale();
-}
-
-void TfTitration::SetScale(double scale)
-{
-    m_scaler->SetScale(scale);
-}
-
-void TfTitration::FitToScreen()
-{
-    m_scaler->FitToScreen();
-}
-
-void TfTitration::OpenAtScale(double requested)
-{
-    m_scaler->OpenAtScale(requested);
-}
-
-void TfTitration::ZoomIn()
-{
-    m_scaler->ZoomIn();
-}
-
-void TfTitration::ZoomOut()
-{
-    m_scaler->ZoomOut();
-}
-
-void TfTitration::ZoomReset()
-{
-    m_scaler->ZoomReset();
-}
-
-void TfTitration::ToggleFullScreen()
-{
-    m_scaler->ToggleFullScreen();
-}
-
-void TfTitration::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    m_scaler->Resized();
-}
-
-void TfTitration::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        m_scaler->StateChanged();
-}
-
-void TfTitration::CreateZoomActions()
-{
-    m_scaler = new TWindowScaler(this, mMenu, imCurve);
-    connect(m_scaler, &TWindowScaler::ScaleLimited, this, &TfTitration::ScaleLimited);
-    AddNamedAction("aZoomIn", {}, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   [this] { ZoomIn(); });
-    AddNamedAction("aZoomOut", {}, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomOut(); });
-    AddNamedAction("aZoomReset", {}, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomReset(); });
-    AddNamedAction("aFullScreen", {}, {QKeySequence(Qt::Key_F11)}, [this] { ToggleFullScreen(); });
 }

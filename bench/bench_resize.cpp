@@ -4,6 +4,7 @@
 
 #include "app/editfield.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "benchsupport.h"
 #include "common/texts.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
         return 2;
     TQuietPlatform platform;
     TfTitration w;
-    w.SetScale(0.8);
+    w.Scaler().SetScale(0.8);
     w.show();
     QApplication::processEvents();
 
@@ -72,7 +73,7 @@ int main(int argc, char **argv)
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     const double worst = times.back();
-    std::printf("repaint after a resize step, %d steps up to scale %.2f:\n", kSteps, w.Scale());
+    std::printf("repaint after a resize step, %d steps up to scale %.2f:\n", kSteps, w.Scaler().Scale());
     std::printf("  median %.2f ms, slowest %.2f ms   (budget < %.0f ms)\n", median, worst, kBudgetMs);
     // A drag is as smooth as its slowest step.
     return worst < kBudgetMs ? 0 : 1;

@@ -7,6 +7,7 @@
 
 #include "app/editfield.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "benchsupport.h"
 #include "common/texts.h"
 
@@ -73,7 +74,7 @@ int ChildStartUp(int argc, char **argv)
     TQuietPlatform platform;
     TfTitration w;
     if (argc > 2)
-        w.SetScale(QString::fromLatin1(argv[2]).toDouble());
+        w.Scaler().SetScale(QString::fromLatin1(argv[2]).toDouble());
     TFirstPaint watcher;
     w.installEventFilter(&watcher);
     w.show();

@@ -5,6 +5,7 @@
 
 #include "app/editfield.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "benchsupport.h"
 #include "common/texts.h"
 
@@ -40,11 +41,11 @@ std::optional<TTicks> TimeTicks(double scale)
 {
     TQuietPlatform platform;
     TfTitration w;
-    w.SetScale(scale);
+    w.Scaler().SetScale(scale);
     w.show();
     QApplication::processEvents();
-    if (w.Scale() != scale) {
-        std::fprintf(stderr, "the window is at scale %g, not %g\n", w.Scale(), scale);
+    if (w.Scaler().Scale() != scale) {
+        std::fprintf(stderr, "the window is at scale %g, not %g\n", w.Scaler().Scale(), scale);
         return std::nullopt;
     }
 

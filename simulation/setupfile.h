@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chemistry/indicators.h"
+#include "simulation/options.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,46 +22,15 @@ inline constexpr qint64 kMaxSetupFileSize = 64 * 1024;
 inline constexpr const char *kSetupSuffix = "acidora";
 inline constexpr const char *kFormatKey = "acidora-setup";
 
-enum class TSetupSource { Concentration, Volume, Random };
-
-// When an exercise shows the hidden value without being asked: after the last
-// try, or never (the student hands in what they have).
-enum class TReveal { AfterLastTry, Never };
-
 // The four input fields, in the window's tab order: the flask solution's
 // volume and concentration, the titrant's volume and concentration.
 enum TSetupInput { kFlaskVolume, kFlaskConcentration, kTitrantVolume, kTitrantConcentration };
 
-struct TSetup
+// A lesson's set-up: its options and the inputs typed.
+struct TSetup : TLessonOptions
 {
-    QString Calculation; // texts::kPH, kCurve or kStart
-    QString Titration;   // texts::kAB or kBA
-    QString Acid;        // a formula of the acids' list, as the list holds it
-    QString Base;
     // As in the file: empty, or a number with "." as its decimal separator.
     std::array<QString, 4> Inputs;
-    double FlaskVolume = 250;
-    bool MMol = false;
-    TSetupSource Source = TSetupSource::Random;
-    // The random draw's seed: the whole class gets the same unknown. None:
-    // every start draws a new one.
-    std::optional<std::uint32_t> Seed;
-    bool Exercise = false;
-    double Tolerance = 2; // per cent of the hidden value
-    int Tries = 3;
-    chemistry::TIndicator Indicator = chemistry::TIndicator::None;
-    int Speed = 1; // one of kSpeeds (speed.h)
-    // Off: an exercise is done by the indicator's colour, with no pH shown.
-    bool PHMeter = true;
-    // The teacher's locks: no "Show the answer", when the value is revealed,
-    // and the lesson's options not to be changed while it is open.
-    bool ShowAnswer = true;
-    TReveal Reveal = TReveal::AfterLastTry;
-    bool Locked = false;
-    // A file of a class set: its class code and the student's name or number
-    // (both empty otherwise). Such a file carries a check over its lines.
-    QString ClassCode;
-    QString Student;
 
     bool operator==(const TSetup &) const = default;
 };

@@ -1119,6 +1119,13 @@
         <source>V·10^-pH [ml]</source>
         <translation>V·10^-pH [ml]</translation>
     </message>
+    <message numerus="yes">
+        <source>%n measured points</source>
+        <translation>
+            <numerusform>%n Messpunkt</numerusform>
+            <numerusform>%n Messpunkte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

@@ -1119,6 +1119,13 @@
         <source>V·10^-pH [ml]</source>
         <translation>V·10^-pH [ml]</translation>
     </message>
+    <message numerus="yes">
+        <source>%n measured points</source>
+        <translation>
+            <numerusform>%n punto medido</numerusform>
+            <numerusform>%n puntos medidos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chemistry</name>

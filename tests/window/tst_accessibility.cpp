@@ -1,11 +1,14 @@
 // What a screen reader is told about the window: the names, values and
 // descriptions of the controls through Qt's accessibility interfaces, as
 // they follow the mode, the direction, the unit, a curve and the flask.
+#include "app/accessibility.h"
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
+#include "common/texts.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -14,6 +17,8 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -133,6 +138,8 @@ private Q_SLOTS:
     void resultsAnnounced();
     void treeFollowsReadingOrder_data();
     void treeFollowsReadingOrder();
+    void standsApartFromTheWindow_data();
+    void standsApartFromTheWindow();
     void clientAreaOnceInTheTree_data();
     void clientAreaOnceInTheTree();
 };
@@ -302,11 +309,11 @@ void TestAccessibility::headingsFollowTheDirection()
     const QPoint acidAt = w.laAcid->pos();
     w.laAcid->move(w.laBase->pos());
     w.laBase->move(acidAt);
-    w.UpdateAccessibleNames();
+    w.Accessibility().UpdateNames();
     QCOMPARE(Told(w.edVol1, QAccessible::Name), baseByAcid ? u"Base volume, ml"_s : u"Acid volume, ml"_s);
     QCOMPARE(Told(w.edConc2, QAccessible::Name), baseByAcid ? u"Acid concentration, M"_s : u"Base concentration, M"_s);
     QCOMPARE(Told(w.cobAcids, QAccessible::Description), baseByAcid ? u"In the burette"_s : u"In the flask"_s);
-    const QList<QWidget *> order = w.ReadingOrder();
+    const QList<QWidget *> order = w.Accessibility().ReadingOrder();
     QLabel *flaskHeading = baseByAcid ? w.laBase : w.laAcid;
     QLabel *titrantHeading = baseByAcid ? w.laAcid : w.laBase;
     QVERIFY(order.indexOf(flaskHeading) < order.indexOf(w.edVol1));
@@ -338,7 +345,7 @@ void TestAccessibility::everyControlIsReachedAndNamed()
     QSet<QObject *> reached;
     Collect(Interface(&w), reached);
     QList<QWidget *> controls;
-    for (QWidget *each : w.Client()->findChildren<QWidget *>()) {
+    for (QWidget *each : w.Scaler().Client()->findChildren<QWidget *>()) {
         if (qobject_cast<QLineEdit *>(each) || qobject_cast<QComboBox *>(each) || qobject_cast<QPushButton *>(each) ||
             qobject_cast<QPlainTextEdit *>(each) || qobject_cast<TImage *>(each) || each->objectName() == u"shapes"_s)
             controls << each;
@@ -620,7 +627,7 @@ void TestAccessibility::treeFollowsReadingOrder()
     TfTitration &w = *t.w;
     if (baseByAcid)
         w.mOptionsTitrationBA->trigger();
-    w.SetScale(scale);
+    w.Scaler().SetScale(scale);
     QWidget *client = ClientArea(w);
     const QList<QObject *> order = TreeOrder(client);
     QAccessibleInterface *clientIface = Interface(client);
@@ -681,7 +688,7 @@ void TestAccessibility::clientAreaOnceInTheTree()
     TAccessWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    w.SetScale(scale);
+    w.Scaler().SetScale(scale);
     QApplication::processEvents();
     QWidget *client = ClientArea(w);
     QHash<QObject *, int> met;
@@ -695,6 +702,85 @@ void TestAccessibility::clientAreaOnceInTheTree()
     while (up && up->object() != &w)
         up = up->parent();
     QVERIFY(up);
+}
+
+// Given bare controls and a state, with no window of the program, it names
+// the controls from the state, and the client area's children for a screen
+// reader follow its reading order.
+void TestAccessibility::standsApartFromTheWindow_data()
+{
+    QTest::addColumn<bool>("baseByAcid");
+    QTest::addColumn<bool>("atEquivalence");
+    QTest::newRow("acid by base, the values at the equivalence point") << false << true;
+    QTest::newRow("base by acid, no equivalence point") << true << false;
+}
+
+void TestAccessibility::standsApartFromTheWindow()
+{
+    QFETCH(bool, baseByAcid);
+    QFETCH(bool, atEquivalence);
+    QMainWindow window;
+    auto *client = new QWidget;
+    client->setObjectName(u"client"_s);
+    window.setCentralWidget(client);
+    auto label = [client](const QString &text) { return new QLabel(text, client); };
+    auto field = [client] { return new QLineEdit(client); };
+    TAccessibility::TControls c{};
+    c.Client = client;
+    c.Title = label(u"Titration"_s);
+    c.SetUpPicture = new QWidget(client);
+    c.Flask = new QWidget(client);
+    c.AcidHeading = label(u"Acid:"_s);
+    c.Acids = new QComboBox(client);
+    c.BaseHeading = label(u"Base:"_s);
+    c.Bases = new QComboBox(client);
+    // Each input with its label and unit, as the layout has them.
+    auto input = [&label, &field](QLabel *&caption, QLineEdit *&edit, QLabel *&unit, bool volume) {
+        caption = label(volume ? u"Volume"_s : u"Concentration"_s);
+        edit = field();
+        unit = label(volume ? u"ml"_s : u"M"_s);
+    };
+    input(c.Vol1Label, c.Vol1, c.Vol1Unit, true);
+    input(c.Conc1Label, c.Conc1, c.Conc1Unit, false);
+    input(c.Vol2Label, c.Vol2, c.Vol2Unit, true);
+    input(c.Conc2Label, c.Conc2, c.Conc2Unit, false);
+    c.Action = new QPushButton(client);
+    c.SolutionHeading = label(u"Solution:"_s);
+    c.Details = new QPlainTextEdit(client);
+    for (TAccessibility::TResultField &each : c.Results)
+        each = {field(), label(u"Acid volume"_s), label(u"ml"_s)};
+    c.ConcH = c.Results[7].Field;
+    c.PH = c.Results[9].Field;
+    c.POH = c.Results[10].Field;
+    c.EndPoint = label(u"Values at titration equilibrium point."_s);
+    c.CurveTitle = label(QString());
+    c.Curve = new QWidget(client);
+    const TAccessibility::TState state{.Calculation = texts::kCurve,
+                                       .Titration = baseByAcid ? texts::kBA : texts::kAB,
+                                       .AtEquivalence = atEquivalence,
+                                       .FlaskVol = 250};
+    TAccessibility a(&window, c,
+                     {[&state] { return state; },
+                      [](QComboBox *, const QString &description) { return description + u" (list)"_s; }});
+    window.show();
+    a.UpdateNames();
+    QCOMPARE(Told(c.Vol1, QAccessible::Name), baseByAcid ? u"Base volume, ml"_s : u"Acid volume, ml"_s);
+    QCOMPARE(Told(c.Conc2, QAccessible::Description), u"Titrant in the burette"_s);
+    QCOMPARE(Told(c.Acids, QAccessible::Description),
+             baseByAcid ? u"In the burette (list)"_s : u"In the flask (list)"_s);
+    QCOMPARE(Told(c.Results[0].Field, QAccessible::Description),
+             atEquivalence ? u"Value at the titration equivalence point"_s : QString());
+    QCOMPARE(Told(c.Action, QAccessible::Description), u"Computes and draws the titration curve"_s);
+    QCOMPARE(Told(c.Flask, QAccessible::Name), u"Flask, 250 ml"_s);
+
+    const QList<QWidget *> order = a.ReadingOrder();
+    QCOMPARE(order.at(3), baseByAcid ? static_cast<QWidget *>(c.BaseHeading) : c.AcidHeading);
+    QCOMPARE(order.last(), c.Curve);
+    QAccessibleInterface *area = Interface(client);
+    QVERIFY(area);
+    QCOMPARE(area->childCount(), order.size());
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(area->child(i)->object(), order[i]);
 }
 
 QTEST_MAIN(TestAccessibility)

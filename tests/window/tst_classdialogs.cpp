@@ -4,9 +4,11 @@
 // saves it as CSV in the region's separators.
 #include "app/classsetdialog.h"
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/markingwindow.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "common/texts.h"
 #include "simulation/classset.h"
@@ -169,7 +171,7 @@ void TestClassDialogs::classSetDrawsWhatTheKeySays()
         QVERIFY(t.w->OpenSetup(t.dir.file(u"class/"_s + row.File)));
         t.w->btAction->click();
         QVERIFY(t.runToEnd(5000) > 0);
-        QVERIFY(t.w->AnswerOpen());
+        QVERIFY(t.w->Exercise().AnswerOpen());
         t.type(t.w->edConc1, u"50"_s);
         t.w->btAction->click();
         QCOMPARE(t.w->edConc1->text(), simulation::UnknownShown(row.Unknown));
@@ -248,7 +250,7 @@ void TestClassDialogs::byKeyboardAndScreenReader()
     const TTranslations translations(language);
     TClassWindow t;
     QVERIFY(t.open());
-    t.w->SetScale(scale);
+    t.w->Scaler().SetScale(scale);
     // Escape cancels; a mnemonic reaches its check box; Enter saves.
     for (const bool save : {false, true}) {
         t.saveClassSet([save](TClassSetDialog &d) {

@@ -1,6 +1,7 @@
 // A class's lesson in the window: the teacher's locks of the set-up open, and
 // the student's hand-in after the exercise's verdict, read back by the core.
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -171,14 +172,14 @@ void TestClassWindow::noShowTheAnswer()
     lesson.ShowAnswer = false;
     t.openLesson(lesson);
     t.runToStop();
-    QVERIFY(t.w->AnswerOpen());
+    QVERIFY(t.w->Exercise().AnswerOpen());
     QVERIFY(!t.w->acShowAnswer->isEnabled());
     const QList<QAction *> items = t.fieldMenu();
     QVERIFY(!items.isEmpty());
     QVERIFY(!items.contains(t.w->acShowAnswer));
     // Asked for anyway, nothing is revealed.
-    t.w->ShowAnswer();
-    QVERIFY(t.w->AnswerOpen());
+    t.w->Exercise().ShowAnswer();
+    QVERIFY(t.w->Exercise().AnswerOpen());
     QVERIFY(t.platform.boxes.isEmpty());
     QCOMPARE(t.w->CurrentSetup().ShowAnswer, false);
 
@@ -207,10 +208,10 @@ void TestClassWindow::revealNever()
     t.runToStop();
     const QString hidden = chemistry::FormatReal(0.1, -1);
     t.answer(u"0.2"_s);
-    QVERIFY(t.w->AnswerOpen());
+    QVERIFY(t.w->Exercise().AnswerOpen());
     QVERIFY(t.platform.boxes.isEmpty());
     t.answer(u"0.3"_s);
-    QVERIFY(!t.w->AnswerOpen());
+    QVERIFY(!t.w->Exercise().AnswerOpen());
     QCOMPARE(t.w->ButtonAction(), texts::kStart);
     QCOMPARE(t.platform.boxes.size(), 1);
     if (never) {
@@ -262,7 +263,7 @@ void TestClassWindow::handInAfterEachVerdict()
     lesson.Reveal = never ? simulation::TReveal::Never : simulation::TReveal::AfterLastTry;
     t.openLesson(lesson, u"lesson-Ann-Lee.acidora"_s);
     t.runToStop();
-    QVERIFY(t.w->AnswerOpen());
+    QVERIFY(t.w->Exercise().AnswerOpen());
     QList<double> given;
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     for (const QString &each : answers) {
@@ -274,7 +275,7 @@ void TestClassWindow::handInAfterEachVerdict()
             given << each.toDouble();
         }
     }
-    QVERIFY(!t.w->AnswerOpen());
+    QVERIFY(!t.w->Exercise().AnswerOpen());
     QVERIFY(t.w->mCalculationHandIn->isEnabled());
     // The field's menu offers it too.
     QVERIFY(t.fieldMenu().contains(t.w->mCalculationHandIn));

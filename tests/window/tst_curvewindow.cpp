@@ -126,9 +126,9 @@ void TestCurveWindow::curveAndEquivalencePoint()
     t.typeInputs(vol1, conc1, conc2);
     t.press();
 
-    QCOMPARE(int(w.aCurve.size()), points);
-    for (std::size_t i = 0; i < w.aCurve.size(); ++i)
-        QCOMPARE(w.aCurve[i].Volume, double(i));
+    QCOMPARE(int(w.Plot().Curve().size()), points);
+    for (std::size_t i = 0; i < w.Plot().Curve().size(); ++i)
+        QCOMPARE(w.Plot().Curve()[i].Volume, double(i));
     QCOMPARE(w.laTitration->text(), title);
     QVERIFY(w.laTitration->width() >= w.laTitration->sizeHint().width());
     QVERIFY(t.greenPixels() > 0);
@@ -159,20 +159,20 @@ void TestCurveWindow::secondComputationReplacesAllPoints()
     TfTitration &w = *t.w;
     t.typeInputs(u"25"_s, u"0.1"_s, u"0.1"_s);
     t.press();
-    QCOMPARE(int(w.aCurve.size()), 40);
+    QCOMPARE(int(w.Plot().Curve().size()), 40);
 
     t.type(w.edVol1, u"10"_s);
     t.type(w.edConc2, u"0.05"_s);
     t.press();
-    QCOMPARE(int(w.aCurve.size()), 32);
-    QCOMPARE(w.aCurve.back().Volume, 31.0);
+    QCOMPARE(int(w.Plot().Curve().size()), 32);
+    QCOMPARE(w.Plot().Curve().back().Volume, 31.0);
     QCOMPARE(w.edTitVolBase->text(), u"20"_s);
 
     // Fewer points than before, and no volume scale: axes only, still the values.
     t.typeInputs(u"1"_s, u"0.5"_s, u"20"_s);
     t.press();
-    QCOMPARE(int(w.aCurve.size()), 1);
-    QCOMPARE(w.aCurve[0].Volume, 0.0);
+    QCOMPARE(int(w.Plot().Curve().size()), 1);
+    QCOMPARE(w.Plot().Curve()[0].Volume, 0.0);
     QCOMPARE(t.greenPixels(), 0);
     QCOMPARE(w.laTitration->text(), u"Titration of 1 ml of HCl 0.5M by NaOH 20M"_s);
     QVERIFY(w.laEndPoint->isVisible());
@@ -199,7 +199,7 @@ void TestCurveWindow::wrongInputStopsAfterTheReset()
     QCOMPARE(t.greenPixels(), 0);
     QCOMPARE(w.iLiquidColour, colour::kRed);
     // The curve is emptied only once the input is good.
-    QCOMPARE(int(w.aCurve.size()), 40);
+    QCOMPARE(int(w.Plot().Curve().size()), 40);
 }
 
 void TestCurveWindow::overfullFlaskWarnsOnce()
@@ -232,7 +232,7 @@ void TestCurveWindow::tooDiluteTitrant()
     TfTitration &w = *t.w;
     t.typeInputs(u"25"_s, u"0.1"_s, u"0.1"_s);
     t.press();
-    QCOMPARE(int(w.aCurve.size()), 40);
+    QCOMPARE(int(w.Plot().Curve().size()), 40);
 
     t.type(w.edConc2, u"0.0000001"_s);
     const double start = ThreadCpuMs();
@@ -248,7 +248,7 @@ void TestCurveWindow::tooDiluteTitrant()
             .arg(kMaxPassesToCrossing));
     QCOMPARE(t.platform.boxes[0].icon, TMsgIcon::Warning);
     // Nothing is shown as a result: no curve, no axes, no values.
-    QVERIFY(w.aCurve.empty());
+    QVERIFY(w.Plot().Curve().empty());
     QVERIFY(t.resultsEmpty());
     QVERIFY(w.laEndPoint->isHidden());
     QCOMPARE(w.laTitration->text(), u"Titration"_s);

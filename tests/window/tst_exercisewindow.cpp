@@ -1,7 +1,9 @@
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "curve/report.h"
@@ -157,7 +159,7 @@ struct TExerciseTest : TWindowTest
     QString everything()
     {
         QStringList all;
-        for (QWidget *each : w->Client()->findChildren<QWidget *>()) {
+        for (QWidget *each : w->Scaler().Client()->findChildren<QWidget *>()) {
             all << each->accessibleName() << each->accessibleDescription() << each->toolTip();
             if (auto *field = qobject_cast<QLineEdit *>(each))
                 all << field->displayText();
@@ -227,6 +229,8 @@ private Q_SLOTS:
     void check_data();
     void check();
     void toleranceAndTriesReadWhenChecking();
+    void hiddenValuesNeverWritten_data();
+    void hiddenValuesNeverWritten();
     void showTheAnswer();
     void answerOnlyAfterTheStop();
     void leavingClosesTheAnswer_data();
@@ -329,7 +333,7 @@ void TestExerciseWindow::nothingGivenAway()
     }
     // Stopped at the equivalence point: the answer field is open, nothing revealed.
     QVERIFY2(!t.givesAway(what), qPrintable(what));
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QVERIFY(!w.edConc1->isReadOnly());
     QVERIFY(w.edConc1->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), w.edConc1);
@@ -390,7 +394,7 @@ void TestExerciseWindow::check()
     QVERIFY(t.open());
     TfTitration &w = *t.w;
     t.standardRun();
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     for (const QString &each : answers)
         t.answer(each, byEnter);
     const bool revealed = verdict != u"not yet"_s;
@@ -406,7 +410,7 @@ void TestExerciseWindow::check()
     QCOMPARE(shownBoxes, boxes);
     const QString hidden = FormatReal(0.1, -1, decimal);
     const QString details = w.edDetails->toPlainText();
-    QCOMPARE(w.AnswerOpen(), !revealed);
+    QCOMPARE(w.Exercise().AnswerOpen(), !revealed);
     if (revealed) {
         // As the designed stop shows it, its explanation in the box, and the verdict in its message.
         QCOMPARE(w.edConc1->text(), hidden);
@@ -456,15 +460,50 @@ void TestExerciseWindow::toleranceAndTriesReadWhenChecking()
     QVERIFY(t.open());
     TfTitration &w = *t.w;
     t.standardRun();
-    w.rExerciseTolerance = 5;
-    w.iExerciseTries = 2;
+    w.aOptions.Tolerance = 5;
+    w.aOptions.Tries = 2;
     t.answer(u"0.106"_s, true);
     QVERIFY(w.edDetails->toPlainText().contains(u"Tries left: 1."_s));
     t.answer(u"0.105"_s, true);
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     w.acCopyResults->trigger();
     QVERIFY2(t.platform.copiedTexts.value(0).contains(u"Tries\t2 of 2"_s), qPrintable(t.platform.copiedTexts.value(0)));
     QVERIFY(t.platform.copiedTexts.value(0).contains(u"Verdict\tright"_s));
+}
+
+// The window leaves empty what the exercise hides: a hidden value is never
+// written, not for a moment (a screen reader is told of every text a field
+// gets), until the answer is revealed.
+void TestExerciseWindow::hiddenValuesNeverWritten_data()
+{
+    QTest::addColumn<bool>("phMeter");
+    QTest::newRow("with the pH meter: the amounts") << true;
+    QTest::newRow("by colour: the pH and pOH too") << false;
+}
+
+void TestExerciseWindow::hiddenValuesNeverWritten()
+{
+    QFETCH(bool, phMeter);
+    QStringList written;
+    TExerciseTest t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.setUp(true, u"mOptionsTitrationAB"_s, u"mOptionsSimulationUVol"_s, u"25"_s, u"25"_s,
+            FormatReal(0.1, 1, Regional().decimal), phMeter);
+    QList<TEdit *> hidden{w.edTitQtyAcid, w.edTitQtyBase, w.edTitQtyH, w.edTitQtyOH, w.edTitConcH, w.edTitConcOH};
+    if (!phMeter)
+        hidden << w.edPH << w.edPOH;
+    for (TEdit *field : hidden)
+        QObject::connect(field, &QLineEdit::textChanged, field, [&written, field](const QString &text) {
+            if (!text.isEmpty())
+                written << field->objectName() + u'=' + text;
+        });
+    w.btAction->click();
+    QVERIFY(t.runToEnd() > 0);
+    QVERIFY(w.Exercise().AnswerOpen());
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(u", "_s)));
+    w.Exercise().ShowAnswer();
+    QVERIFY(written.contains(u"edTitQtyAcid="_s + w.edTitQtyAcid->text()));
 }
 
 // The answer field's own menu offers the answer: it shows beside the last try.
@@ -492,7 +531,7 @@ void TestExerciseWindow::showTheAnswer()
     QCOMPARE(QApplication::activePopupWidget()->objectName(), u"mAnswerMenu"_s);
     QApplication::activePopupWidget()->close();
     w.acShowAnswer->trigger();
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     QCOMPARE(w.edConc1->text(), u"0.1"_s);
     // The field's own menu now offers the hand-in.
     QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -521,18 +560,18 @@ void TestExerciseWindow::answerOnlyAfterTheStop()
         w.tiTitrationTimer();
     w.btAction->click();
     QCOMPARE(w.ButtonAction(), u"Resume"_s);
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     QVERIFY(w.edConc1->isReadOnly());
     QCOMPARE(w.edConc1->text(), u"?"_s);
-    w.CheckAnswer();
+    w.Exercise().Check();
     QCOMPARE(w.ButtonAction(), u"Resume"_s);
     w.btAction->click();
     t.runToEnd();
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     const QString total = w.edTitVolTotal->text();
     t.type(w.edConc1, u"0.3"_s);
     t.type(w.edVol1, u"30"_s);
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QCOMPARE(w.edTitVolTotal->text(), total);
     QCOMPARE(w.edConc1->text(), u"0.3"_s);
     QVERIFY(t.platform.boxes.isEmpty());
@@ -561,9 +600,9 @@ void TestExerciseWindow::leavingClosesTheAnswer()
     TfTitration &w = *t.w;
     t.standardRun();
     t.answer(u"0.3"_s, true);
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     t.item(chosen)->trigger();
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     QCOMPARE(w.ButtonAction(), action);
     QCOMPARE(w.edConc1->isReadOnly(), readOnly);
     QCOMPARE(w.edConc1->contextMenuPolicy(), Qt::DefaultContextMenu);
@@ -601,7 +640,7 @@ void TestExerciseWindow::fullFlaskAsksKeepingItHidden()
     QVERIFY(t.runToEnd() > 0);
     QCOMPARE(t.platform.boxes.size(), 2);
     QCOMPARE(t.platform.boxes[1].text, u"Flask full - Simulation terminated!"_s);
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QCOMPARE(w.ButtonAction(), u"Check"_s);
     QString what;
     QVERIFY2(!t.givesAway(what), qPrintable(what));
@@ -654,15 +693,15 @@ void TestExerciseWindow::byColourNoPHShown()
         QVERIFY(c.edPH->isHidden() && c.laPH->isHidden());
         QVERIFY(c.edPH->text().isEmpty() && c.edPOH->text().isEmpty());
         QVERIFY(c.imCurve->Canvas().Blank());
-        QVERIFY(c.aPlotted.Points.empty());
+        QVERIFY(c.Plot().Plotted().Points.empty());
         QVERIFY2(!colour.showsNumber(m.edPH->text()),
                  qPrintable(u"pH %1 shown after %2 ticks"_s.arg(m.edPH->text()).arg(ticks)));
         ++checked;
     }
     QVERIFY(checked > 5);
     // The meter's run stopped at the equivalence point; by colour it goes on, the liquid coloured by the indicator.
-    QVERIFY(m.AnswerOpen());
-    QVERIFY(!c.AnswerOpen());
+    QVERIFY(m.Exercise().AnswerOpen());
+    QVERIFY(!c.Exercise().AnswerOpen());
     QCOMPARE(c.ButtonAction(), u"Pause"_s);
     for (int i = 0; i < 100; ++i)
         c.tiTitrationTimer();
@@ -670,7 +709,7 @@ void TestExerciseWindow::byColourNoPHShown()
     QCOMPARE(c.iLiquidColour, IndicatorColour(TIndicator::Phenolphthalein, c.rPH));
     // Paused past the equivalence point: nothing of the pH either, nor of the hidden value.
     c.btAction->click();
-    QVERIFY(c.AnswerOpen());
+    QVERIFY(c.Exercise().AnswerOpen());
     QString what;
     QVERIFY2(!colour.givesAway(what), qPrintable(what));
     QVERIFY(c.imCurve->Canvas().Blank());
@@ -722,7 +761,7 @@ void TestExerciseWindow::byColourPauseAnswers()
         QVERIFY(w.tiTitration->isActive());
         w.btAction->click();
         QVERIFY(!w.tiTitration->isActive());
-        QVERIFY(w.AnswerOpen());
+        QVERIFY(w.Exercise().AnswerOpen());
         QCOMPARE(w.ButtonAction(), u"Resume"_s);
         QVERIFY(!w.edConc1->isReadOnly());
         QVERIFY(w.edConc1->text().isEmpty());
@@ -733,10 +772,10 @@ void TestExerciseWindow::byColourPauseAnswers()
         if (each == u"resume"_s) {
             w.btAction->click();
             QVERIFY(w.tiTitration->isActive());
-            QVERIFY(!w.AnswerOpen());
+            QVERIFY(!w.Exercise().AnswerOpen());
             QVERIFY(w.edConc1->isReadOnly());
             QCOMPARE(w.edConc1->text(), u"?"_s);
-            QCOMPARE(w.ExerciseTries(), 0);
+            QCOMPARE(w.Exercise().Tries(), 0);
             QCOMPARE(w.ButtonAction(), u"Pause"_s);
             pauseLater(30);
         } else if (each.startsWith(u"check "_s)) {
@@ -747,25 +786,25 @@ void TestExerciseWindow::byColourPauseAnswers()
     }
     // The malformed answers' boxes, and once revealed the verdict's.
     QCOMPARE(t.platform.boxes.size(), boxes + (verdict.isEmpty() ? 0 : 1));
-    QCOMPARE(w.ExerciseTries(), tries);
+    QCOMPARE(w.Exercise().Tries(), tries);
     QCOMPARE(w.ButtonAction(), button);
     QVERIFY(!w.tiTitration->isActive());
     // Answered, the run is over: no drop, no resuming.
     if (tries > 0)
         QVERIFY(!w.shDrop->Visible());
     if (verdict.isEmpty()) {
-        QVERIFY(w.AnswerOpen());
+        QVERIFY(w.Exercise().AnswerOpen());
         QVERIFY(w.edPH->isHidden());
         QVERIFY(w.imCurve->Canvas().Blank());
         return;
     }
     // Revealed: the pH meter and the curve it would have drawn are back, as the designed stop shows them.
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     QCOMPARE(w.edConc1->text(), hidden);
     QVERIFY(!w.edPH->isHidden() && !w.laPH->isHidden());
     QVERIFY(!w.edPH->text().isEmpty());
     QVERIFY(!w.imCurve->Canvas().Blank());
-    QVERIFY(w.aPlotted.Points.size() > 250);
+    QVERIFY(w.Plot().Plotted().Points.size() > 250);
     w.acCopyResults->trigger();
     QVERIFY2(t.platform.copiedTexts.value(0).contains(u"Verdict\t"_s + verdict),
              qPrintable(t.platform.copiedTexts.value(0)));
@@ -789,14 +828,14 @@ void TestExerciseWindow::byColourFullFlaskAsks()
     QVERIFY(t.runToEnd() > 500);
     QCOMPARE(t.platform.boxes.size(), 1);
     QCOMPARE(t.platform.boxes[0].text, u"Flask full - Simulation terminated!"_s);
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QCOMPARE(w.ButtonAction(), u"Check"_s);
     QCOMPARE(QApplication::focusWidget(), w.edConc1);
     QString what;
     QVERIFY2(!t.givesAway(what), qPrintable(what));
     QVERIFY(w.edPH->isHidden());
     t.answer(FormatReal(w.rConc1, -1), false);
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     QCOMPARE(t.platform.boxes.size(), 2);
     QVERIFY2(t.platform.boxes[1].text.startsWith(u"Right!"_s), qPrintable(t.platform.boxes[1].text));
 }
@@ -863,7 +902,7 @@ void TestExerciseWindow::byColourToldToAScreenReader()
     for (int i = 0; i < 250; ++i)
         w.tiTitrationTimer();
     w.btAction->click();
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QCOMPARE(w.ButtonAction(), u"Resume"_s);
     QCOMPARE(flask->accessibleDescription(), u"Holds 51 ml; pink"_s);
     QCOMPARE(w.btAction->accessibleDescription(),
@@ -949,7 +988,7 @@ void TestExerciseWindow::revealShowsTheTypedVolume()
             w.tiTitrationTimer();
         w.btAction->click();
     }
-    QVERIFY(w.AnswerOpen());
+    QVERIFY(w.Exercise().AnswerOpen());
     QCOMPARE(w.edVol2->echoMode(), QLineEdit::Password);
     for (const QString &each : answers) {
         if (each == u"show"_s)
@@ -957,7 +996,7 @@ void TestExerciseWindow::revealShowsTheTypedVolume()
         else
             t.answer(each, true);
     }
-    QVERIFY(!w.AnswerOpen());
+    QVERIFY(!w.Exercise().AnswerOpen());
     QCOMPARE(w.edVol2->echoMode(), QLineEdit::Normal);
     QCOMPARE(w.edVol2->displayText(), u"25"_s);
     w.acCopyResults->trigger();

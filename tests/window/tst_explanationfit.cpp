@@ -6,6 +6,7 @@
 #include "app/editfield.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "common/geometry.h"
 #include "common/texts.h"
@@ -370,9 +371,9 @@ void TestExplanationFit::everyTextFits()
     QFETCH(int, writer);
     TLang t(language);
     QVERIFY(t.open());
-    t.w->SetScale(scale);
+    t.w->Scaler().SetScale(scale);
     QApplication::processEvents();
-    QCOMPARE(t.w->Scale(), scale);
+    QCOMPARE(t.w->Scaler().Scale(), scale);
     QStringList problems;
     int looks = 0;
     const TLook look = [&](const QString &where) {

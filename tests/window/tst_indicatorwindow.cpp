@@ -239,7 +239,7 @@ void TestIndicatorWindow::markOnTheCurve()
     QVERIFY(w.MarksEquivalence());
     QVERIFY(w.acMarkEquivalence->isChecked());
     const curve::TCanvas &canvas = w.imCurve->Canvas();
-    const int x = curve::PlotX(w.iGraphLeft, w.iGraphRight, 25, w.aCurve.back().Volume);
+    const int x = curve::PlotX(w.iGraphLeft, w.iGraphRight, 25, w.Plot().Curve().back().Volume);
     const int y = curve::PlotY(w.iGraphTop, w.iGraphBottom, 7);
     QCOMPARE(canvas.Pixel(x - 4, y - 4), colour::kBlack);
     QCOMPARE(canvas.Pixel(x + 4, y + 4), colour::kBlack);
@@ -286,7 +286,7 @@ void TestIndicatorWindow::markOnTheLiveCurve()
     replayed.SetImage(blank);
     const curve::TGraphArea area{w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom};
     curve::DrawAxes(replayed, area.Left, area.Right, area.Top, area.Bottom, u"NaOH [ml]"_s, u"pH"_s);
-    curve::ReplayLiveCurve(replayed, area, w.rVolAxis, w.aPlotted.Points);
+    curve::ReplayLiveCurve(replayed, area, w.rVolAxis, w.Plot().Plotted().Points);
     QCOMPARE(w.imCurve->Canvas().Image(), replayed.Image());
 }
 

@@ -4,6 +4,7 @@
 // for pixel, also for a live curve.
 
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/tftitration.h"
@@ -322,7 +323,7 @@ void TestKeptCurves::liveCurveKeptAndCleared()
     QVERIFY(f.kept().CanKeep());
     w.acKeepCurve->trigger();
     QCOMPARE(f.kept().Kept().size(), std::size_t(1));
-    QVERIFY(SamePoints(f.kept().Kept()[0].Record.Points, w.aPlotted.Points));
+    QVERIFY(SamePoints(f.kept().Kept()[0].Record.Points, w.Plot().Plotted().Points));
     QCOMPARE(f.kept().Kept()[0].Legend, u"HCl 0.1 M by NaOH 0.1 M"_s);
     QVERIFY(f.plot() != designed);
     // Cleared: the plot as the ticks drew it.
@@ -332,18 +333,18 @@ void TestKeptCurves::liveCurveKeptAndCleared()
 
     // Kept again (clearing let it go), it lies under the next run's curve from its first tick on.
     w.acKeepCurve->trigger();
-    const curve::TTitrationValues keptPoints = w.aPlotted.Points;
+    const curve::TTitrationValues keptPoints = w.Plot().Plotted().Points;
     start(u"0.05"_s);
     w.tiTitrationTimer();
     QVERIFY(PixelsOf(f.plot(), curve::KeptColour(0)) > 100);
     // Its volume axis is the wider one of the two runs.
-    QCOMPARE(w.LiveVolumeAxis(), std::max(w.rVolAxis, f.kept().Kept()[0].FullVolume));
+    QCOMPARE(w.Plot().LiveVolumeAxis(w.rVolAxis), std::max(w.rVolAxis, f.kept().Kept()[0].FullVolume));
     QVERIFY(runToEnd());
     const QStringList rows = CsvRows(f.saved(w.acSaveData, u"two.csv"_s));
     QCOMPARE(rows.value(0), u"HCl 0.1 M by NaOH 0.1 M,,HCl 0.1 M by NaOH 0.05 M,"_s);
-    QCOMPARE(rows.size(), static_cast<qsizetype>(std::max(keptPoints.size(), w.aPlotted.Points.size())) + 2);
+    QCOMPARE(rows.size(), static_cast<qsizetype>(std::max(keptPoints.size(), w.Plot().Plotted().Points.size())) + 2);
     QCOMPARE(rows.value(2).split(u',').value(1), chemistry::FormatReal(keptPoints.front().PH, 4));
-    QCOMPARE(rows.value(2).split(u',').value(3), chemistry::FormatReal(w.aPlotted.Points.front().PH, 4));
+    QCOMPARE(rows.value(2).split(u',').value(3), chemistry::FormatReal(w.Plot().Plotted().Points.front().PH, 4));
 }
 
 void TestKeptCurves::fifthKeepDropsTheOldest()
@@ -445,9 +446,9 @@ void TestKeptCurves::legendFromConfirmedValues()
         for (int i = 0; i < 2000 && w.tiTitration->isActive(); ++i)
             w.tiTitrationTimer();
         QVERIFY(!w.tiTitration->isActive());
-        QCOMPARE(w.AnswerOpen(), exercise);
+        QCOMPARE(w.Exercise().AnswerOpen(), exercise);
     }
-    const std::size_t points = w.aPlotted.Points.size();
+    const std::size_t points = w.Plot().Plotted().Points.size();
     QVERIFY(points > 0);
     auto *edit = w.findChild<TEdit *>(field);
     if (typed) {
@@ -462,7 +463,7 @@ void TestKeptCurves::legendFromConfirmedValues()
     w.acKeepCurve->trigger();
     w.mCurveMenu->close();
     QVERIFY(edit->text().endsWith(u"0.5"_s));
-    QCOMPARE(w.aPlotted.Points.size(), points);
+    QCOMPARE(w.Plot().Plotted().Points.size(), points);
     QCOMPARE(f.kept().Kept().size(), std::size_t(1));
     QCOMPARE(f.kept().Kept()[0].Legend, legend);
     QCOMPARE(f.platform.boxes.size(), 0);

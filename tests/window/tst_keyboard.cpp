@@ -2,6 +2,7 @@
 // menus and the acid and base lists, and the help page's list of keys.
 #include "app/editfield.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "common/colour.h"
 #include "testsupport.h"
@@ -154,7 +155,7 @@ void TestKeyboard::enterPressesButton()
     if (mode == u"pH"_s) {
         QCOMPARE(w.edPH->text(), u"1.95"_s);
     } else if (mode == u"Curve"_s) {
-        QCOMPARE(int(w.aCurve.size()), 40);
+        QCOMPARE(int(w.Plot().Curve().size()), 40);
         QVERIFY(!w.laEndPoint->isHidden());
     } else {
         QCOMPARE(w.tiTitration->isActive(), after == u"Pause"_s);
@@ -338,7 +339,7 @@ void TestKeyboard::altAloneLeavesTheFieldAsItWas()
     TKeyWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    w.SetScale(scale);
+    w.Scaler().SetScale(scale);
     QApplication::processEvents();
     w.edVol1->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(w.edVol1->hasFocus());
@@ -392,7 +393,7 @@ void TestKeyboard::altKeysAfterARealErrorBox()
     TKeyWindow t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    w.SetScale(scale);
+    w.Scaler().SetScale(scale);
     QApplication::processEvents();
     w.edVol1->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(w.edVol1->hasFocus());

@@ -2,6 +2,7 @@
 #include "app/image.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "common/language.h"
 #include "common/texts.h"
@@ -144,14 +145,14 @@ TShown Shown(const TfTitration &w)
 {
     TShown shown;
     shown.texts[u"window"_s] = w.windowTitle();
-    for (const QLabel *label : w.Client()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+    for (const QLabel *label : w.Scaler().Client()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         if (label->isVisible() && !label->text().isEmpty())
             shown.texts[label->objectName()] = label->text();
         shown.labels[label->objectName()] = label->geometry();
     }
     shown.texts[u"btAction"_s] = w.btAction->text();
     // What a screen reader is told is shown too.
-    for (const QWidget *each : w.Client()->findChildren<QWidget *>()) {
+    for (const QWidget *each : w.Scaler().Client()->findChildren<QWidget *>()) {
         if (!each->accessibleName().isEmpty())
             shown.texts[each->objectName() + u" name"_s] = each->accessibleName();
         if (!each->accessibleDescription().isEmpty())
@@ -198,7 +199,7 @@ TNumbers Numbers(const TfTitration &w)
     static const QRegularExpression number(u"\\d+([.,]\\d+)?"_s);
     for (const QRegularExpressionMatch &match : number.globalMatch(w.edDetails->toPlainText()))
         numbers.detailNumbers.append(match.captured());
-    for (const curve::TTitrationValue &point : w.aCurve)
+    for (const curve::TTitrationValue &point : w.Plot().Curve())
         numbers.curve << point.Volume << point.PH;
     numbers.flaskContent = w.rFlaskContent;
     numbers.liquidColour = w.iLiquidColour;
@@ -639,7 +640,7 @@ void TestLanguageWindow::labelsFit()
     TLang t(language);
     QVERIFY(t.open());
     StateNamed(state)(t);
-    const QWidget *client = t.w->Client();
+    const QWidget *client = t.w->Scaler().Client();
     // Every control a label could run into, shown or not: hidden ones appear in other states.
     QList<const QWidget *> controls;
     for (const QWidget *each : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -743,7 +744,7 @@ void TestLanguageWindow::helpPageNamesWhatTheWindowShows()
         if (!action->objectName().isEmpty())
             names << action->text();
     }
-    const QList<QLabel *> labels = t.w->Client()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> labels = t.w->Scaler().Client()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     QVERIFY(!labels.isEmpty());
     for (const QLabel *label : labels)
         names << label->text();

@@ -34,7 +34,7 @@ void TestLeaks::startUpCurveAndSimulation()
         w.edConc1->setText(u"0.1"_s);
         w.edConc2->setText(u"0.1"_s);
         w.btAction->click();
-        QCOMPARE(w.aCurve.size(), std::size_t(40));
+        QCOMPARE(w.Plot().Curve().size(), std::size_t(40));
 
         w.mCalculationSimul->trigger();
         w.mOptionsSimulationUConc->trigger();

@@ -7,6 +7,7 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/measuredwindow.h"
+#include "app/plotview.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "curve/canvas.h"
@@ -350,7 +351,7 @@ void TestMeasuredWindow::markersOverTheCurve()
     QVERIFY(t.platform.boxes.isEmpty());
     // The volume axis covers the point at 60 ml beyond the curve's end.
     const double full = 60;
-    QVERIFY(t.w->aCurve.back().Volume < full);
+    QVERIFY(t.w->Plot().Curve().back().Volume < full);
     const QPoint at = CurvePixel(*t.w, 10, 12, full);
     for (const QPoint &d : {QPoint(0, 0), QPoint(curve::kMarkerHalf, curve::kMarkerHalf),
                             QPoint(-curve::kMarkerHalf, -curve::kMarkerHalf)})
@@ -472,6 +473,16 @@ void TestMeasuredWindow::fit()
     t.w->acResiduals->trigger();
     t.w->acFitToData->trigger();
     QCOMPARE(blue(), 0);
+
+    // The inputs changed and the curve drawn again: the results are those for the new inputs.
+    t.type(t.w->edConc2, u"0.2"_s);
+    t.press();
+    QVERIFY(t.platform.boxes.isEmpty());
+    const measured::TEquivalence first = t.w->MeasuredAnalysis()->First.Equivalences.front();
+    QVERIFY(t.results().contains(u"the analyte's concentration: "_s +
+                                 measured::WithUncertainty(first.Concentration, first.ConcentrationUncertainty, u'.') +
+                                 u" mol/L"_s));
+    QVERIFY(std::abs(first.Concentration - 0.2) < 0.005);
 }
 
 void TestMeasuredWindow::fitThatFails()
@@ -529,7 +540,7 @@ void TestMeasuredWindow::outputs()
          {u"Measured"_s, u"Fit"_s, u"First derivative"_s, u"Second derivative"_s, u"Residual [pH]"_s})
         QVERIFY2(csv.contains(heading), qPrintable(heading));
     // The curve's own table first, as without measured data, then the core's measured tables.
-    QCOMPARE(csv, t.w->KeptCurves().CsvText(curve::CsvFormatFor(u'.')) + u"\r\n"_s +
+    QCOMPARE(csv, t.w->Plot().CurveCsvText(curve::CsvFormatFor(u'.')) + u"\r\n"_s +
                       measured::AnalysisCsv(t.w->MeasuredPoints(), analysis, u'.', u','));
     QVERIFY(csv.contains(u"\r\n20,"_s));
 

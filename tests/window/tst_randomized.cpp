@@ -15,6 +15,7 @@
 
 #include "app/classsetdialog.h"
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/markingwindow.h"
@@ -22,6 +23,7 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
+#include "app/windowscaler.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/indicators.h"
 #include "chemistry/neutralise.h"
@@ -509,16 +511,17 @@ public:
             w->sTitration, read.acid, read.base, read.volAcid, read.volBase, read.concAcid, read.concBase);
         if (curve.Outcome != curve::TCurveOutcome::Complete) {
             QVERIFY2(platform.boxes.size() == boxesBefore + 1, qPrintable(where + u": no warning for no crossing"_s));
-            QVERIFY2(w->aCurve.empty(), qPrintable(where));
+            QVERIFY2(w->Plot().Curve().empty(), qPrintable(where));
             return ShowsNothing();
         }
         SameBoxes(boxesBefore, QString(), warnedBefore);
-        QVERIFY2(w->aCurve.size() == curve.Points.size(),
-                 qPrintable(where +
-                            u": %1 curve points, the core gives %2"_s.arg(w->aCurve.size()).arg(curve.Points.size())));
+        QVERIFY2(w->Plot().Curve().size() == curve.Points.size(),
+                 qPrintable(
+                     where +
+                     u": %1 curve points, the core gives %2"_s.arg(w->Plot().Curve().size()).arg(curve.Points.size())));
         for (std::size_t i = 0; i < curve.Points.size(); ++i) {
-            SameNumber(u"aCurve[%1].Volume"_s.arg(i), w->aCurve[i].Volume, curve.Points[i].Volume);
-            SameNumber(u"aCurve[%1].PH"_s.arg(i), w->aCurve[i].PH, curve.Points[i].PH);
+            SameNumber(u"aCurve[%1].Volume"_s.arg(i), w->Plot().Curve()[i].Volume, curve.Points[i].Volume);
+            SameNumber(u"aCurve[%1].PH"_s.arg(i), w->Plot().Curve()[i].PH, curve.Points[i].PH);
         }
         const double equivalence = curve::EquivalenceVolume(w->sTitration, read.acid, read.base, read.volAcid,
                                                             read.volBase, read.concAcid, read.concBase);
@@ -526,7 +529,7 @@ public:
         const double volBase = ab ? equivalence : read.volBase;
         if (WeakPartner(read.acid, read.base)) {
             // Each point the reference's pH; the curve runs on to 1.5 times the equivalence volume.
-            for (const curve::TTitrationValue &point : w->aCurve)
+            for (const curve::TTitrationValue &point : w->Plot().Curve())
                 SameAsReference(read.acid, read.base, ab ? read.volAcid : point.Volume,
                                 ab ? point.Volume : read.volBase, read.concAcid, read.concBase, point.PH);
             const double passes = std::floor(1.5 * equivalence) + (std::floor(1.5 * equivalence) < 1.5 * equivalence);
@@ -551,7 +554,7 @@ public:
         const bool ab = w->sTitration == texts::kAB;
         const simulation::TRunSetUp setUp = simulation::SettleRun(
             w->sTitration, read.acid, read.base, {read.volAcid, read.concAcid, read.volBase, read.concBase},
-            w->SimulationSource(), w->mOptionsSimulationExercise->isChecked(), w->rFlaskVol, rng);
+            w->aOptions.Source, w->mOptionsSimulationExercise->isChecked(), w->rFlaskVol, rng);
         TRun run{read, setUp.Settled, 0.0, false, {}};
         (ab ? run.read.concAcid : run.read.concBase) = run.settled.Concentration;
         // A concentration that follows from the inputs is held against the limits of a typed one.
@@ -566,7 +569,7 @@ public:
         if (QTest::currentTestFailed())
             return std::nullopt;
         SameNumber(u"the hidden concentration"_s, ab ? w->rConc1 : w->rConc2, run.settled.Concentration);
-        SameNumber(u"the exercise hiding"_s, w->ExerciseHides(), setUp.Hides);
+        SameNumber(u"the exercise hiding"_s, w->Exercise().Hides(), setUp.Hides);
         SameNumber(u"rVolAxis"_s, w->rVolAxis, setUp.VolAxis);
         return run;
     }
@@ -658,7 +661,7 @@ public:
     // field is open, and nothing from which the hidden value follows is shown.
     void CheckExerciseStop(const TRun &run, bool inBox) const
     {
-        QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
+        QVERIFY2(w->Exercise().AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
         const bool ab = w->sTitration == texts::kAB;
         StoppedAtEquivalence(run, ab ? run.read.volAcid : run.titrant, ab ? run.titrant : run.read.volBase);
         if (!inBox)
@@ -680,7 +683,7 @@ public:
     void CheckFullFlaskAnswer(const TRun &run, const TBeforeTick &before, bool inBox) const
     {
         QVERIFY2(FlaskFilled(run), qPrintable(where + u": an exercise by colour stopped before a full flask"_s));
-        QVERIFY2(w->AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
+        QVERIFY2(w->Exercise().AnswerOpen() && !w->edConc1->isReadOnly(), qPrintable(where + u": no answer field"_s));
         if (!inBox)
             QVERIFY2(Opened(before.boxes).contains(FlaskFull()), qPrintable(where + u": no full flask box"_s));
     }
@@ -688,7 +691,8 @@ public:
     void CheckReveal(const TRun &run) const
     {
         Same(u"the button"_s, State(), texts::kStart);
-        QVERIFY2(!w->AnswerOpen() && w->edConc1->isReadOnly(), qPrintable(where + u": the answer field is open"_s));
+        QVERIFY2(!w->Exercise().AnswerOpen() && w->edConc1->isReadOnly(),
+                 qPrintable(where + u": the answer field is open"_s));
         ShowsNeutralisation(AtEnd(run));
         Same(u"edConc1"_s, w->edConc1->text(), FormatReal(run.settled.Concentration, -1));
     }
@@ -722,7 +726,7 @@ public:
                 values.append(field->displayText());
         }
         // An exercise's answers are results too.
-        bool results = w->ExerciseTries() > 0;
+        bool results = w->Exercise().Tries() > 0;
         for (const TfTitration::TLabelledField &each : w->ResultFields()) {
             if (!each.Field->isHidden() && !each.Field->text().isEmpty()) {
                 values.append(each.Field->text());
@@ -735,11 +739,11 @@ public:
                 platform.printDialogs,
                 !w->imCurve->Canvas().Blank(),
                 results,
-                !w->aPlotted.Points.empty(),
+                !w->Plot().Plotted().Points.empty(),
                 platform.boxes.size(),
                 w->stTitle->text(),
                 values,
-                w->aPlotted,
+                w->Plot().Plotted(),
                 w->KeptCurves().Kept(),
                 MeasuredCsv()};
     }
@@ -1038,7 +1042,7 @@ private:
     // A menu item was chosen: a mode or direction change abandons the run.
     void AfterMenuItem()
     {
-        if (!t.Running() && !w.AnswerOpen())
+        if (!t.Running() && !w.Exercise().AnswerOpen())
             run.reset();
     }
     void Tick()
@@ -1055,9 +1059,9 @@ private:
             return;
         run->titrant += simulation::kTitrantPerTick;
         // By colour nothing shows the pH, and only a full flask stops the run.
-        if (w.ExerciseByColour()) {
+        if (w.Exercise().ByColour()) {
             QVERIFY2(w.edPH->isHidden() && w.edPH->text().isEmpty() && w.imCurve->Canvas().Blank() &&
-                         w.aPlotted.Points.empty(),
+                         w.Plot().Plotted().Points.empty(),
                      qPrintable(t.where + u": the pH shows in an exercise by colour"_s));
             if (before.running && t.State() == texts::kCheck) {
                 t.CheckFullFlaskAnswer(*run, before, inBox);
@@ -1155,9 +1159,9 @@ private:
     // An answer checked by typing or pressing: kept as the last one, or the exercise is over.
     void FollowAnswers(int triesBefore)
     {
-        if (!run || !run->answering || w.ExerciseTries() == triesBefore)
+        if (!run || !run->answering || w.Exercise().Tries() == triesBefore)
             return;
-        if (w.AnswerOpen())
+        if (w.Exercise().AnswerOpen())
             run->lastAnswer = w.edConc1->text().trimmed();
         else
             run->answering = false;
@@ -1311,14 +1315,14 @@ void TSequence::Press()
         compared.pH += read.box.isEmpty() ? 1 : 0;
     } else if (state == texts::kCurve) {
         t.CheckCurve(read, boxesBefore, warnedBefore);
-        compared.curves += w.aCurve.empty() ? 0 : 1;
+        compared.curves += w.Plot().Curve().empty() ? 0 : 1;
     } else if (state == texts::kStart) {
         run = t.CheckStart(read, boxesBefore, rng);
-    } else if (run && w.ExerciseByColour() && (state == texts::kPause || state == texts::kResume)) {
+    } else if (run && w.Exercise().ByColour() && (state == texts::kPause || state == texts::kResume)) {
         // By colour, Pause asks for the answer and Resume takes the question back, nothing counted.
         const bool paused = state == texts::kPause;
-        QVERIFY2(w.AnswerOpen() == paused && t.State() == (paused ? texts::kResume : texts::kPause) &&
-                     w.ExerciseTries() == 0 && w.tiTitration->isActive() == !paused,
+        QVERIFY2(w.Exercise().AnswerOpen() == paused && t.State() == (paused ? texts::kResume : texts::kPause) &&
+                     w.Exercise().Tries() == 0 && w.tiTitration->isActive() == !paused,
                  qPrintable(t.where + u": Pause or Resume in an exercise by colour"_s));
         // Where no window of the program is active, the focus it will get.
         const bool focused =
@@ -1401,7 +1405,7 @@ void TSequence::CurveMenu()
         QApplication::sendEvent(w.imCurve, &event);
     } else {
         // In the open answer field the keys open its own menu, left with Escape here.
-        const bool answerMenu = w.AnswerOpen() && w.edConc1->hasFocus();
+        const bool answerMenu = w.Exercise().AnswerOpen() && w.edConc1->hasFocus();
         if (Pick(2))
             QTest::keyClick(Focused(), Qt::Key_Menu);
         else
@@ -1409,7 +1413,7 @@ void TSequence::CurveMenu()
         if (answerMenu) {
             auto *menu = qobject_cast<QMenu *>(Popup());
             QVERIFY2(menu && menu->objectName() == u"mAnswerMenu"_s &&
-                         menu->actions().contains(w.acShowAnswer) == w.Lesson().ShowAnswer,
+                         menu->actions().contains(w.acShowAnswer) == w.aOptions.ShowAnswer,
                      qPrintable(t.where + u": the answer field's menu did not open"_s));
             ChooseInMenu(menu, nullptr);
             return;
@@ -1466,10 +1470,10 @@ void TSequence::Speed()
         w.mOptionsSimulationSpeed10};
     const std::size_t chosen = static_cast<std::size_t>(Pick(items.size()));
     const bool wasActive = w.tiTitration->isActive();
-    const curve::TTitrationValues points = w.aPlotted.Points;
+    const curve::TTitrationValues points = w.Plot().Plotted().Points;
     // By colour the set-up's speed holds.
     const int expected =
-        w.ExerciseByColourChosen() || w.Lesson().Locked ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
+        w.ExerciseByColourChosen() || w.aOptions.Locked ? w.SimulationSpeed() : simulation::kSpeeds[chosen];
     items[chosen]->trigger();
     const QString &where = t.where;
     QVERIFY2(w.SimulationSpeed() == expected, qPrintable(where + u": speed %1"_s.arg(w.SimulationSpeed())));
@@ -1477,7 +1481,7 @@ void TSequence::Speed()
              qPrintable(where + u": interval %1 ms"_s.arg(w.tiTitration->interval())));
     // A run goes on, nothing of it changed.
     QVERIFY2(w.tiTitration->isActive() == wasActive, qPrintable(where));
-    QVERIFY2(SamePoints(points, w.aPlotted.Points), qPrintable(where + u": the points changed"_s));
+    QVERIFY2(SamePoints(points, w.Plot().Plotted().Points), qPrintable(where + u": the points changed"_s));
 }
 
 void TSequence::KeepOrClear()
@@ -1508,7 +1512,7 @@ void TSequence::KeepOrClear()
         QVERIFY2(kept.empty(), qPrintable(where + u": kept curves stay"_s));
         compared.clears += keptBefore.empty() ? 0 : 1;
         // A computed curve is back as designed.
-        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.aPlotted.Points.empty()) {
+        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.Plot().Plotted().Points.empty()) {
             // Without kept curves, with the band and the marks chosen.
             QVERIFY2(ComputedPlot(ExpectedExtras()) == w.imCurve->Canvas().Image(),
                      qPrintable(where + u": cleared, the plot is not the designed one"_s));
@@ -1524,7 +1528,8 @@ void TSequence::KeepOrClear()
     }
     QVERIFY2(kept.size() == std::min(keptBefore.size() + 1, curve::kMaxKeptCurves),
              qPrintable(where + u": %1 kept after %2"_s.arg(kept.size()).arg(keptBefore.size())));
-    QVERIFY2(SamePoints(kept.back().Record.Points, w.aPlotted.Points) && kept.back().Legend == comparison.ShownLegend(),
+    QVERIFY2(SamePoints(kept.back().Record.Points, w.Plot().Plotted().Points) &&
+                 kept.back().Legend == comparison.ShownLegend(),
              qPrintable(where + u": the kept curve is not the one shown"_s));
     // The older ones stay in their order; the oldest went beyond four.
     const std::size_t dropped = keptBefore.size() + 1 - kept.size();
@@ -1744,15 +1749,15 @@ void TSequence::HandIn()
     const simulation::THandIn &h = *read.HandIn;
     QVERIFY2(QFileInfo(t.platform.saveDialogs.last().suggested).fileName() == simulation::HandInFileName(h),
              qPrintable(where + u": the name suggested"_s));
-    QVERIFY2(h.Student == name.trimmed() && h.ClassCode == w.Lesson().ClassCode, qPrintable(where + u": the class"_s));
-    QVERIFY2(h.Tries == w.ExerciseTries() && h.Answers.size() == h.Tries && h.TriesAllowed == w.iExerciseTries,
+    QVERIFY2(h.Student == name.trimmed() && h.ClassCode == w.aOptions.ClassCode, qPrintable(where + u": the class"_s));
+    QVERIFY2(h.Tries == w.Exercise().Tries() && h.Answers.size() == h.Tries && h.TriesAllowed == w.aOptions.Tries,
              qPrintable(where + u": the tries"_s));
     // The verdict as the core gives it for the last answer.
     const double hidden = w.sTitration == texts::kAB ? w.rConc1 : w.rConc2;
     const simulation::TVerdict verdict =
         h.Answers.isEmpty()
             ? simulation::TVerdict::NotYet
-            : simulation::CheckAnswer(hidden, h.Answers.last().Value, w.rExerciseTolerance, h.Tries, h.TriesAllowed)
+            : simulation::CheckAnswer(hidden, h.Answers.last().Value, w.aOptions.Tolerance, h.Tries, h.TriesAllowed)
                   .Verdict;
     QVERIFY2(h.Verdict == verdict && (h.Shown || verdict != simulation::TVerdict::NotYet),
              qPrintable(where + u": the verdict"_s));
@@ -1842,11 +1847,11 @@ void TSequence::SaveClassSet()
     const double hidden = w.sTitration == texts::kAB ? w.rConc1 : w.rConc2;
     QVERIFY2(hidden == drawn.Settled.Concentration, qPrintable(where + u": the hidden value"_s));
     TEdit *answer = w.edConc1;
-    for (int i = 0; i < opened->Tries && w.AnswerOpen(); ++i) {
+    for (int i = 0; i < opened->Tries && w.Exercise().AnswerOpen(); ++i) {
         t.type(answer, u"50"_s);
         w.btAction->click();
     }
-    QVERIFY2(!w.AnswerOpen(), qPrintable(where + u": the answer still open"_s));
+    QVERIFY2(!w.Exercise().AnswerOpen(), qPrintable(where + u": the answer still open"_s));
     const bool revealed = answer->text() == simulation::UnknownShown(row.Unknown).replace(u'.', setting.decimal);
     QVERIFY2(revealed == (opened->Reveal == simulation::TReveal::AfterLastTry && !neverReveal),
              qPrintable(where + u": revealed "_s + answer->text()));
@@ -1902,7 +1907,7 @@ void TSequence::ChooseIndicator()
     QAction *item = w.mOptionsIndicatorItems[index];
     // A locked lesson's indicator holds.
     const std::size_t chosen =
-        w.Lesson().Locked ? static_cast<std::size_t>(std::ranges::find(kIndicators, w.Indicator()) - kIndicators)
+        w.aOptions.Locked ? static_cast<std::size_t>(std::ranges::find(kIndicators, w.Indicator()) - kIndicators)
                           : index;
     if (Pick(2)) {
         item->trigger();
@@ -1953,7 +1958,7 @@ void TSequence::CheckIndicatorShown()
         // With a weak partner the equivalence point is not neutral: its pH's colour.
         expected = LiquidColour(indicator, w.rPH,
                                 WeakPartner(w.sAcid, w.sBase) ? ResultLiquidColour(w.rPH) : colour::kMagenta);
-    else if ((state == texts::kPause || state == texts::kResume) && !w.aPlotted.Points.empty())
+    else if ((state == texts::kPause || state == texts::kResume) && !w.Plot().Plotted().Points.empty())
         expected = LiquidColour(indicator, w.rPH, SimulationLiquidColour(w.rPH));
     if (expected) {
         t.SameNumber(u"iLiquidColour"_s, w.iLiquidColour, *expected);
@@ -1981,9 +1986,9 @@ curve::TPlotExtras TSequence::ExpectedExtras() const
     if (w.MarksEquivalence())
         extras.Marks.push_back({volume, w.rPH, curve::EquivalenceLabel(volume, w.rPH, decimal)});
     // A weak partner's half-equivalence point, where pH = pKa, is marked in any case.
-    if (WeakPartner(w.sAcid, w.sBase) && w.aCurveMarks.HasHalfEquivalence) {
-        const curve::TTitrationValue half = w.aCurveMarks.HalfEquivalence;
-        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(w.aCurveMarks, decimal)});
+    if (WeakPartner(w.sAcid, w.sBase) && w.Plot().CurveMarks().HasHalfEquivalence) {
+        const curve::TTitrationValue half = w.Plot().CurveMarks().HalfEquivalence;
+        extras.Marks.push_back({half.Volume, half.PH, curve::HalfEquivalenceLabel(w.Plot().CurveMarks(), decimal)});
     }
     return extras;
 }
@@ -1993,7 +1998,7 @@ QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras, const curve::TM
     curve::TCanvas plot;
     plot.SetImage(w.imCurve->Canvas().Image());
     const bool ab = w.sTitration == texts::kAB;
-    curve::PlotTitrationCurve(plot, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+    curve::PlotTitrationCurve(plot, w.Plot().Curve(), w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
                               (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s, extras, measured);
     return plot.Image();
 }
@@ -2280,7 +2285,7 @@ void TSequence::RunColourExercise()
 
 void TSequence::Answer()
 {
-    if (!w.AnswerOpen() || !run || !run->answering)
+    if (!w.Exercise().AnswerOpen() || !run || !run->answering)
         return;
     ++compared.answers;
     const double hidden = run->settled.Concentration;
@@ -2288,7 +2293,7 @@ void TSequence::Answer()
     // Another field left behind has its editing done first, with its own boxes.
     w.edConc1->setFocus(Qt::MouseFocusReason);
     const qsizetype boxes = t.platform.boxes.size();
-    const int tries = w.ExerciseTries();
+    const int tries = w.Exercise().Tries();
     const std::array<QString, 5> malformed = {u""_s, u"abc"_s, u"1e"_s, u"0,5.1"_s, u"-"_s + Regional(u"0.1"_s)};
     QString typed;
     QString verdict;
@@ -2301,12 +2306,12 @@ void TSequence::Answer()
         QApplication::sendEvent(w.edConc1, &event);
         auto *menu = qobject_cast<QMenu *>(Popup());
         QVERIFY2(
-            menu && menu->actions().contains(w.acShowAnswer) == w.Lesson().ShowAnswer,
+            menu && menu->actions().contains(w.acShowAnswer) == w.aOptions.ShowAnswer,
             qPrintable(t.where + u": \"Show the answer\" in the answer field's menu, or not, as the lesson says"_s));
-        if (!w.Lesson().ShowAnswer) {
+        if (!w.aOptions.ShowAnswer) {
             ClosePopups();
             t.SameList(t.Opened(boxes), {});
-            QVERIFY2(w.AnswerOpen(), qPrintable(t.where + u": the answer shown against the lesson"_s));
+            QVERIFY2(w.Exercise().AnswerOpen(), qPrintable(t.where + u": the answer shown against the lesson"_s));
             return;
         }
         ChooseInMenu(menu, w.acShowAnswer);
@@ -2340,16 +2345,16 @@ void TSequence::Answer()
         }
         if (box.isEmpty()) {
             const simulation::TAnswerCheck check =
-                simulation::CheckAnswer(hidden, answer, w.rExerciseTolerance, tries + 1, w.iExerciseTries);
-            verdict = simulation::VerdictText(check, w.rExerciseTolerance, hiddenShown, typed.trimmed(),
+                simulation::CheckAnswer(hidden, answer, w.aOptions.Tolerance, tries + 1, w.aOptions.Tries);
+            verdict = simulation::VerdictText(check, w.aOptions.Tolerance, hiddenShown, typed.trimmed(),
                                               chemistry::Regional().decimal);
             run->lastAnswer = typed.trimmed();
-            if (check.Verdict == simulation::TVerdict::OutOfTries && !w.Lesson().RevealAfterLastTry) {
+            if (check.Verdict == simulation::TVerdict::OutOfTries && w.aOptions.Reveal == simulation::TReveal::Never) {
                 // The tries used up, the value kept hidden.
                 t.SameList(t.Opened(boxes), {simulation::UnrevealedText()});
                 t.SameDetails(simulation::UnrevealedText());
                 t.Same(u"edConc1"_s, w.edConc1->text(), texts::kUnknown);
-                QVERIFY2(!w.AnswerOpen() && t.State() == texts::kStart && w.mCalculationHandIn->isEnabled(),
+                QVERIFY2(!w.Exercise().AnswerOpen() && t.State() == texts::kStart && w.mCalculationHandIn->isEnabled(),
                          qPrintable(t.where + u": kept hidden"_s));
                 run.reset();
                 if (Pick(2))
@@ -2359,14 +2364,14 @@ void TSequence::Answer()
             if (check.Verdict == simulation::TVerdict::NotYet) {
                 t.SameList(t.Opened(boxes), {});
                 t.SameDetails(verdict);
-                QVERIFY2(w.AnswerOpen() && w.ExerciseTries() == tries + 1, qPrintable(t.where));
+                QVERIFY2(w.Exercise().AnswerOpen() && w.Exercise().Tries() == tries + 1, qPrintable(t.where));
                 return;
             }
         } else {
             // Kept for correcting; nothing counted.
             t.SameList(t.Opened(boxes), {box});
             t.Same(u"edConc1"_s, w.edConc1->text(), typed);
-            QVERIFY2(w.AnswerOpen() && w.ExerciseTries() == tries, qPrintable(t.where));
+            QVERIFY2(w.Exercise().AnswerOpen() && w.Exercise().Tries() == tries, qPrintable(t.where));
             return;
         }
     }
@@ -2408,16 +2413,16 @@ void TSequence::CheckAfterAction()
     QVERIFY2(w.KeptCurves().Kept().size() <= curve::kMaxKeptCurves, qPrintable(where));
     for (const QAction *speed : {w.mOptionsSimulationSpeed1, w.mOptionsSimulationSpeed2, w.mOptionsSimulationSpeed5,
                                  w.mOptionsSimulationSpeed10})
-        QVERIFY2(speed->isEnabled() == (!w.ExerciseByColourChosen() && !w.Lesson().Locked),
+        QVERIFY2(speed->isEnabled() == (!w.ExerciseByColourChosen() && !w.aOptions.Locked),
                  qPrintable(where + u": the speed items"_s));
     for (const QAction *each : w.LessonItems())
-        QVERIFY2(!w.Lesson().Locked || !each->isEnabled(), qPrintable(where + u": unlocked "_s + each->objectName()));
+        QVERIFY2(!w.aOptions.Locked || !each->isEnabled(), qPrintable(where + u": unlocked "_s + each->objectName()));
     QVERIFY2(w.mOptionsSimulationPHMeter->isEnabled() ==
-                 (w.mOptionsSimulationExercise->isChecked() && !w.Lesson().Locked),
+                 (w.mOptionsSimulationExercise->isChecked() && !w.aOptions.Locked),
              qPrintable(where + u": the pH meter item"_s));
     QVERIFY2(kStates.contains(t.State()), qPrintable(where + u": "_s + w.btAction->text()));
-    QVERIFY2(w.Scale() >= viewscale::kMinScale && w.Scale() <= viewscale::kMaxScale,
-             qPrintable(where + u": scale "_s + QString::number(w.Scale())));
+    QVERIFY2(w.Scaler().Scale() >= viewscale::kMinScale && w.Scaler().Scale() <= viewscale::kMaxScale,
+             qPrintable(where + u": scale "_s + QString::number(w.Scaler().Scale())));
     QVERIFY2(w.isVisible(), qPrintable(where));
     QVERIFY2(!QApplication::activePopupWidget(), qPrintable(where + u": a pop-up stayed open"_s));
 }
@@ -2439,7 +2444,7 @@ void TSequence::Play()
                       .arg(setting.exercise ? u", exercise"_s : QString())
                       .arg(step)
                       .arg(QLatin1String(action->name));
-        const int tries = w.ExerciseTries();
+        const int tries = w.Exercise().Tries();
         (this->*action->play)();
         FollowAnswers(tries);
         ClosePopups();
@@ -2497,7 +2502,7 @@ void TestRandomized::randomActions()
     QVERIFY(setting.language == texts::kEnglish || translations.Installed());
     TRandomWindow t;
     QVERIFY(t.open());
-    t.w->SetScale(setting.scale);
+    t.w->Scaler().SetScale(setting.scale);
     QApplication::processEvents();
     t.w->rng.seed(seed);
     if (setting.exercise)

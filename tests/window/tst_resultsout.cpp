@@ -579,7 +579,7 @@ void TestResultsOut::curveMenu()
     // Axes without a curve can be copied, but there are no points to save.
     f.typeAll(u"1"_s, u"0.5"_s, {}, u"20"_s);
     f.press();
-    QVERIFY(f.w->aCurve.size() == 1 && !f.w->imCurve->Canvas().Blank());
+    QVERIFY(f.w->Plot().Curve().size() == 1 && !f.w->imCurve->Canvas().Blank());
     menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true, true, true, true, false,
@@ -790,7 +790,7 @@ void TestResultsOut::saveData()
     TOut f;
     QVERIFY(f.open());
     f.workedCurve();
-    QCOMPARE(f.w->aCurve.size(), std::size_t(40));
+    QCOMPARE(f.w->Plot().Curve().size(), std::size_t(40));
     f.platform.saveAs = f.dir.file(u"points.csv"_s);
     f.w->acSaveData->trigger();
     QVERIFY(f.platform.boxes.isEmpty());
@@ -799,11 +799,11 @@ void TestResultsOut::saveData()
     const QList<QStringList> rows = CsvRows(f.platform.saveAs, field);
     QCOMPARE(rows.size(), 41);
     QCOMPARE(rows[0], (QStringList{u"Volume of NaOH added [ml]"_s, u"pH"_s}));
-    for (std::size_t i = 0; i < f.w->aCurve.size(); ++i) {
+    for (std::size_t i = 0; i < f.w->Plot().Curve().size(); ++i) {
         const QStringList &row = rows[qsizetype(i) + 1];
         QCOMPARE(row.size(), 2);
-        QCOMPARE(StrToFloat(row[0]), f.w->aCurve[i].Volume);
-        QVERIFY2(std::abs(StrToFloat(row[1]) - f.w->aCurve[i].PH) <= 0.00005, qPrintable(row.join(field)));
+        QCOMPARE(StrToFloat(row[0]), f.w->Plot().Curve()[i].Volume);
+        QVERIFY2(std::abs(StrToFloat(row[1]) - f.w->Plot().Curve()[i].PH) <= 0.00005, qPrintable(row.join(field)));
     }
 }
 
@@ -824,7 +824,7 @@ void TestResultsOut::liveCurvePoints()
             f.press();
         }
     }
-    const curve::TTitrationValues &recorded = f.w->aPlotted.Points;
+    const curve::TTitrationValues &recorded = f.w->Plot().Plotted().Points;
     QCOMPARE(recorded.size(), drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         QVERIFY(std::abs(recorded[i].Volume - drawn[i].Volume) < 1e-9);
@@ -866,7 +866,7 @@ void TestResultsOut::liveCurveDataKeepsPointsOffTheAxis()
             firstDrawn = i;
     }
     QVERIFY2(offAxis > 10 && firstDrawn == offAxis + 1, qPrintable(QString::number(offAxis)));
-    const curve::TTitrationValues &recorded = f.w->aPlotted.Points;
+    const curve::TTitrationValues &recorded = f.w->Plot().Plotted().Points;
     QCOMPARE(recorded.size(), std::size_t(kTicks));
     for (int i = 0; i < kTicks; ++i)
         QVERIFY(std::abs(recorded[std::size_t(i)].Volume - (i + 1) / 10.0) < 1e-9);
@@ -906,7 +906,7 @@ void TestResultsOut::plotPointsGoWithThePlot()
     QVERIFY(f.open());
     f.startRandomRun();
     f.tick(12);
-    QCOMPARE(f.w->aPlotted.Points.size(), std::size_t(12));
+    QCOMPARE(f.w->Plot().Plotted().Points.size(), std::size_t(12));
     if (then == u"restart"_s) {
         f.press();
         f.w->mCalculationSimul->trigger();
@@ -916,7 +916,7 @@ void TestResultsOut::plotPointsGoWithThePlot()
         f.w->findChild<QAction *>(then)->trigger();
     }
     QCOMPARE(!f.w->imCurve->Canvas().Blank(), kept);
-    QCOMPARE(f.w->aPlotted.Points.size(), kept ? std::size_t(12) : std::size_t(0));
+    QCOMPARE(f.w->Plot().Plotted().Points.size(), kept ? std::size_t(12) : std::size_t(0));
     f.platform.saveAs = f.dir.file(u"after.csv"_s);
     f.w->acSaveData->trigger();
     QCOMPARE(QFile::exists(f.platform.saveAs), kept);

@@ -7,6 +7,7 @@
 #include "app/scaledview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "common/colour.h"
 #include "common/geometry.h"
 #include "common/texts.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -41,7 +43,7 @@ bool OpenAt(TWindowTest &t, double scale)
 {
     if (!t.open())
         return false;
-    t.w->SetScale(scale);
+    t.w->Scaler().SetScale(scale);
     QApplication::processEvents();
     return true;
 }
@@ -109,7 +111,7 @@ TRun Session(double scale)
 QRgb GrabbedAt(const QImage &shot, const TfTitration &w, QPointF design)
 {
     const QWidget *central = w.centralWidget();
-    const double scale = w.Scale();
+    const double scale = w.Scaler().Scale();
     const QPointF origin(central->x() + (central->width() - geometry::kClientWidth * scale) / 2,
                          central->y() + (central->height() - geometry::kClientHeight * scale) / 2);
     const QPointF at = origin + design * scale;
@@ -145,6 +147,7 @@ class TestScaledWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void scalerStandsApartFromTheWindow();
     void designPixelsAtEveryScale_data();
     void designPixelsAtEveryScale();
     void sameResultsAtEveryScale_data();
@@ -187,8 +190,8 @@ void TestScaledWindow::designPixelsAtEveryScale()
     TWindowTest t;
     QVERIFY(OpenAt(t, scale));
     TfTitration &w = *t.w;
-    QCOMPARE(w.Scale(), scale);
-    QWidget *client = w.Client();
+    QCOMPARE(w.Scaler().Scale(), scale);
+    QWidget *client = w.Scaler().Client();
     QCOMPARE(client, Client(w));
     // Scale 1 is the designed window itself; the view comes in only otherwise.
     QCOMPARE(w.centralWidget() == client, scale == 1.0);
@@ -293,7 +296,7 @@ void TestScaledWindow::zoomKeys()
     w.edVol1->setFocus(Qt::MouseFocusReason);
     QTest::keySequence(&w, keys);
     QApplication::processEvents();
-    QCOMPARE(w.Scale(), expected);
+    QCOMPARE(w.Scaler().Scale(), expected);
     QCOMPARE(w.centralWidget() == Client(w), expected == 1.0);
     QVERIFY(w.edVol1->hasFocus());
     QCOMPARE(t.platform.boxes.size(), 0);
@@ -312,7 +315,7 @@ void TestScaledWindow::zoomRaisesNoEditingDone()
     w.edVol1->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(w.edVol1, u"oops"_s);
     for (double scale : {1.5, 0.8, 1.0}) {
-        w.SetScale(scale);
+        w.Scaler().SetScale(scale);
         QApplication::processEvents();
         QVERIFY(w.edVol1->hasFocus());
     }
@@ -357,7 +360,7 @@ void TestScaledWindow::zoomKeepsTheWindowState()
     // Back to a window of its own: the area fills it again.
     w.showNormal();
     w.resize(QSize(2040, 882 + w.menuBar()->sizeHint().height()));
-    QTRY_COMPARE(w.Scale(), 1.2);
+    QTRY_COMPARE(w.Scaler().Scale(), 1.2);
 }
 
 void TestScaledWindow::zoomInsideAFilledView_data()
@@ -414,9 +417,9 @@ void TestScaledWindow::zoomFillingTheScreen()
     else
         w.showMaximized();
     QTRY_VERIFY(fullScreen ? w.isFullScreen() : w.isMaximized());
-    QTRY_VERIFY(w.Scale() > 1.0);
+    QTRY_VERIFY(w.Scaler().Scale() > 1.0);
     const double fill = viewscale::FitScale(w.centralWidget()->size(), geometry::kClientSize);
-    QCOMPARE(w.Scale(), fill);
+    QCOMPARE(w.Scaler().Scale(), fill);
     w.edVol1->setFocus(Qt::MouseFocusReason);
     const QKeySequence in(Qt::CTRL | Qt::Key_Plus);
     const QKeySequence out(Qt::CTRL | Qt::Key_Minus);
@@ -439,7 +442,7 @@ void TestScaledWindow::zoomFillingTheScreen()
     for (const auto &[keys, expected] : steps) {
         QTest::keySequence(&w, keys);
         QApplication::processEvents();
-        QCOMPARE(w.Scale(), expected);
+        QCOMPARE(w.Scaler().Scale(), expected);
         QCOMPARE(w.size(), size);
         QVERIFY(fullScreen ? w.isFullScreen() : w.isMaximized());
     }
@@ -502,7 +505,7 @@ void TestScaledWindow::resizingScalesTheView()
     QVERIFY(OpenAt(t, 0.8));
     TfTitration &w = *t.w;
     w.resize(client + QSize(0, w.menuBar()->sizeHint().height()));
-    QTRY_COMPARE(w.Scale(), expected);
+    QTRY_COMPARE(w.Scaler().Scale(), expected);
     QTRY_COMPARE(w.centralWidget() == Client(w), plain);
     QCOMPARE(w.edVol1->geometry(), QRect(536, 95, 86, 31));
 }
@@ -527,7 +530,7 @@ void TestScaledWindow::sharpCurveAboveOne()
     QCOMPARE(shot.pixel(top + QPoint(0, 2)), qRgb(255, 255, 255));
     QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 2);
     // Back at scale 1 the view and its dense copy are gone.
-    w.SetScale(1.0);
+    w.Scaler().SetScale(1.0);
     QApplication::processEvents();
     w.grab();
     QCOMPARE(w.imCurve->Canvas().DisplayDensity(), 1);
@@ -566,7 +569,7 @@ void TestScaledWindow::denseCurveReadyThroughALiveRun()
         const QSize client(static_cast<int>(geometry::kClientWidth * scale),
                            static_cast<int>(geometry::kClientHeight * scale));
         w.resize(client + QSize(0, menu));
-        QTRY_VERIFY(std::abs(w.Scale() - scale) < 0.01);
+        QTRY_VERIFY(std::abs(w.Scaler().Scale() - scale) < 0.01);
         QTRY_COMPARE(w.centralWidget() == Client(w), scale == 1.0);
         if (scale == 0.85) {
             // Another run: the curve cleared and drawn anew.
@@ -600,7 +603,7 @@ void TestScaledWindow::keysFollowIntoTheView()
     TfTitration &w = *t.w;
     w.edConc1->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), w.edConc1);
-    w.SetScale(scale);
+    w.Scaler().SetScale(scale);
     QApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), w.centralWidget() == Client(w) ? w.edConc1 : w.centralWidget());
     QVERIFY(w.edConc1->hasFocus());
@@ -689,6 +692,41 @@ void TestScaledWindow::tickRepaintsOnlyWhatChanged()
     // A change of its own is still shown.
     between->setText(u"mol"_s);
     QTRY_VERIFY(paints > 0);
+}
+
+// The scaler needs no window of the program: any main window's client area
+// goes into the view at another scale, keeps its design size there, and comes
+// back as the central widget at scale 1.
+void TestScaledWindow::scalerStandsApartFromTheWindow()
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(u"Menu"_s);
+    auto *client = new QWidget;
+    client->setFixedSize(geometry::kClientSize);
+    auto *live = new TImage(client);
+    window.setCentralWidget(client);
+    const int menuHeight = window.menuBar()->sizeHint().height();
+    window.resize(geometry::kClientSize + QSize(0, menuHeight));
+    int created = 0;
+    TWindowScaler scaler(&window, window.menuBar(), live, [&created] { ++created; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    scaler.SetScale(2);
+    QCOMPARE(scaler.Scale(), 2.0);
+    QCOMPARE(scaler.Client(), client);
+    QVERIFY(window.centralWidget() != client);
+    QCOMPARE(window.centralWidget()->objectName(), u"scaledView"_s);
+    QCOMPARE(client->size(), geometry::kClientSize);
+    QCOMPARE(window.size(), viewscale::ScaledSize(geometry::kClientSize, 2) + QSize(0, menuHeight));
+
+    scaler.SetScale(1);
+    QTRY_COMPARE(window.centralWidget(), client);
+    QCOMPARE(scaler.Scale(), 1.0);
+    QCOMPARE(window.size(), geometry::kClientSize + QSize(0, menuHeight));
+    // Only a real display has a frame to learn.
+    scaler.FitToScreen();
+    QCOMPARE(created, 0);
 }
 
 QTEST_MAIN(TestScaledWindow)

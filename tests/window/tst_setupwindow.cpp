@@ -2,6 +2,7 @@
 // Calculation menu, what a saved set-up brings back, the refusals that leave
 // the window as it was, the random draw's seed, and a set-up given at start-up.
 #include "app/editfield.h"
+#include "app/exercise.h"
 #include "app/shapes.h"
 #include "app/startup.h"
 #include "app/tftitration.h"
@@ -53,8 +54,8 @@ QStringList State(const TfTitration &w)
     for (const TShape *row : w.shLevels)
         rows += row->Visible() ? 1 : 0;
     s << u"flask=%1 content=%2 rows=%3 colour=%4"_s.arg(w.rFlaskVol).arg(w.rFlaskContent).arg(rows).arg(w.iLiquidColour)
-      << u"tolerance=%1 tries=%2"_s.arg(w.rExerciseTolerance).arg(w.iExerciseTries)
-      << u"seed="_s + (w.oSetupSeed ? QString::number(*w.oSetupSeed) : u"per start"_s)
+      << u"tolerance=%1 tries=%2"_s.arg(w.aOptions.Tolerance).arg(w.aOptions.Tries)
+      << u"seed="_s + (w.aOptions.Seed ? QString::number(*w.aOptions.Seed) : u"per start"_s)
       << u"running="_s + (w.tiTitration->isActive() ? u"yes"_s : u"no"_s);
     return s;
 }
@@ -120,6 +121,30 @@ QStringList OptionItems(const QString &item)
     return {};
 }
 
+// The items of the Options menu and its submenus, and the plot's mark.
+QList<QAction *> OptionsItems(const TfTitration &w)
+{
+    QList<QAction *> items{w.acMarkEquivalence};
+    QList<QMenu *> menus{w.mOptions};
+    while (!menus.isEmpty()) {
+        for (QAction *each : menus.takeFirst()->actions()) {
+            if (each->menu())
+                menus << each->menu();
+            else if (each->isCheckable())
+                items << each;
+        }
+    }
+    return items;
+}
+
+QStringList Marks(const QList<QAction *> &items)
+{
+    QStringList marks;
+    for (const QAction *each : items)
+        marks << each->objectName() + (each->isChecked() ? u"=on"_s : u"=off"_s);
+    return marks;
+}
+
 } // namespace
 
 class TestSetupWindow : public QObject
@@ -131,6 +156,9 @@ private Q_SLOTS:
     void menuItemsAndCtrlO();
     void itemsStandForTheirValues_data();
     void itemsStandForTheirValues();
+    void marksDrawnFromTheOptions();
+    void oneResetPerAction_data();
+    void oneResetPerAction();
     void savedThenOpened_data();
     void savedThenOpened();
     void colourSetupSavedThenOpened_data();
@@ -236,6 +264,81 @@ void TestSetupWindow::itemsStandForTheirValues()
              simulation::WriteSetup(w.CurrentSetup()).constData());
 }
 
+// The options are one value that the marks are drawn from, never read back:
+// marks changed behind the handlers' back change no set-up, and the next
+// choice draws every one anew.
+void TestSetupWindow::marksDrawnFromTheOptions()
+{
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    w.mOptionsSimulationExercise->trigger();
+    w.mOptionsIndicatorItems[2]->trigger();
+    t.typeAll(u"25"_s, QString(), QString(), u"0.1"_s);
+    const QList<QAction *> items = OptionsItems(w);
+    QVERIFY(items.size() >= 17);
+    const QStringList marks = Marks(items);
+    const TSetup setup = w.CurrentSetup();
+    for (QAction *each : items)
+        each->setChecked(!each->isChecked());
+    QVERIFY(w.CurrentSetup() == setup);
+    // The flask it has: only the marks change.
+    w.mOptionsFlask250->trigger();
+    QCOMPARE(Marks(items), marks);
+    QVERIFY(w.CurrentSetup() == setup);
+}
+
+// A user's action resets the display once: the lists and inputs that a
+// set-up sets and the mode it chooses do not reset it again, nor does the
+// flask shown after an option that restarts the simulation.
+void TestSetupWindow::oneResetPerAction_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("paused");    // a run started and paused first
+    QTest::addColumn<QString>("action"); // "open", "acids", "bases" or an item's object name
+    QTest::newRow("Open set-up in pH") << u"mCalculationPH"_s << false << u"open"_s;
+    QTest::newRow("Open set-up during a paused run") << u"mCalculationSimul"_s << true << u"open"_s;
+    QTest::newRow("the exercise item") << u"mCalculationSimul"_s << false << u"mOptionsSimulationExercise"_s;
+    // The paused run keeps the display until the mode is set up again.
+    QTest::newRow("the exercise item during a paused run")
+        << u"mCalculationSimul"_s << true << u"mOptionsSimulationExercise"_s;
+    QTest::newRow("a direction") << u"mCalculationCurve"_s << false << u"mOptionsTitrationBA"_s;
+    QTest::newRow("a source") << u"mCalculationSimul"_s << false << u"mOptionsSimulationUConc"_s;
+    QTest::newRow("an acid") << u"mCalculationPH"_s << false << u"acids"_s;
+    QTest::newRow("a base") << u"mCalculationCurve"_s << false << u"bases"_s;
+}
+
+void TestSetupWindow::oneResetPerAction()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, paused);
+    QFETCH(QString, action);
+    TSetupWindow t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    // Other lists' items and inputs than the window's.
+    t.dir.write(u"lesson.acidora"_s, GoodFile("simulation"));
+    t.item(mode)->trigger();
+    if (paused) {
+        TSetupWindow::nextUnknown(w);
+        w.tiTitrationTimer();
+        w.btAction->click();
+        QCOMPARE(w.ButtonAction(), texts::kResume);
+    }
+    const int before = w.DisplayResets();
+    if (action == u"open"_s)
+        t.openSetup(w, t.dir.file(u"lesson.acidora"_s));
+    else if (action == u"acids"_s)
+        w.cobAcids->setCurrentIndex(3);
+    else if (action == u"bases"_s)
+        w.cobBases->setCurrentIndex(2);
+    else
+        t.item(action)->trigger();
+    QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
+    QCOMPARE(w.DisplayResets() - before, 1);
+}
+
 void TestSetupWindow::savedThenOpened_data()
 {
     QTest::addColumn<QChar>("decimal");
@@ -305,8 +408,8 @@ void TestSetupWindow::savedThenOpened()
     if (exercise)
         w.mOptionsSimulationExercise->trigger();
     QCOMPARE(w.mOptionsSimulationExercise->isChecked(), exercise);
-    w.rExerciseTolerance = 4.5;
-    w.iExerciseTries = 5;
+    w.aOptions.Tolerance = 4.5;
+    w.aOptions.Tries = 5;
     w.cobAcids->setCurrentIndex(acid);
     w.cobBases->setCurrentIndex(base);
     const std::array<TEdit *, 4> fields{w.edVol1, w.edConc1, w.edVol2, w.edConc2};
@@ -324,7 +427,7 @@ void TestSetupWindow::savedThenOpened()
     QVERIFY(text.contains("tolerance = 4.5\ntries = 5\n"));
     // Saving changes nothing shown, and a fixed seed is the window's from now on.
     QCOMPARE(State(w).mid(0, saved.size() - 2), saved.mid(0, saved.size() - 2));
-    QCOMPARE(w.oSetupSeed.has_value(), random && type == 0);
+    QCOMPARE(w.aOptions.Seed.has_value(), random && type == 0);
 
     // A window opened at another state gets it all back.
     auto other = std::make_unique<TfTitration>();
@@ -335,7 +438,7 @@ void TestSetupWindow::savedThenOpened()
     QVERIFY2(t.platform.boxes.isEmpty(), qPrintable(t.platform.boxes.value(0).text));
     QCOMPARE(State(*other), State(w));
     QVERIFY(other->CurrentSetup() == w.CurrentSetup());
-    if (w.oSetupSeed)
+    if (w.aOptions.Seed)
         QVERIFY(other->rng == w.rng);
 
     // Both run alike from here (a per-start draw apart).
@@ -679,7 +782,7 @@ void TestSetupWindow::exerciseThatCannotStopAtTheEquivalence()
         QCOMPARE(t.platform.boxes.size(), 0);
         QCOMPARE(titrant, volume.toDouble());
     }
-    QCOMPARE(w.AnswerOpen(), !answer.isEmpty());
+    QCOMPARE(w.Exercise().AnswerOpen(), !answer.isEmpty());
     if (answer.isEmpty()) {
         // The designed end: the "?" stays, the button offers Start.
         QCOMPARE(w.ButtonAction(), texts::kStart);
@@ -780,7 +883,7 @@ void TestSetupWindow::perStartDifferentUnknowns()
     t.openSetup(*t.w, name);
     t.openSetup(*other, name);
     QVERIFY(t.platform.boxes.isEmpty());
-    QVERIFY(!t.w->oSetupSeed && !other->oSetupSeed);
+    QVERIFY(!t.w->aOptions.Seed && !other->aOptions.Seed);
     QVERIFY(!(other->rng == t.w->rng));
     // Five draws in a row differ somewhere (one draw alone may meet by chance).
     QList<double> mine;

@@ -55,7 +55,7 @@ struct TSpeed : TWindowTest
             ++record.ticks;
             record.fields << shownFields();
         }
-        record.points = w->aPlotted.Points;
+        record.points = w->Plot().Plotted().Points;
         record.plot = w->imCurve->Canvas().Image().copy();
         for (const TRecordingPlatform::TBox &box : platform.boxes)
             record.boxes << box.text;

@@ -295,10 +295,10 @@ void TestWeakWindow::curve()
     QVERIFY(t.platform.boxes.isEmpty());
     // The same 1 ml steps, on to 1.5 times the equivalence volume.
     const double equivalenceVolume = StrToFloat(equivalence);
-    QCOMPARE(int(w.aCurve.size()), points);
-    QCOMPARE(w.aCurve.front().Volume, 0.0);
-    QVERIFY(w.aCurve.back().Volume >= 1.5 * equivalenceVolume);
-    QVERIFY(w.aCurve.back().Volume - 1 < 1.5 * equivalenceVolume);
+    QCOMPARE(int(w.Plot().Curve().size()), points);
+    QCOMPARE(w.Plot().Curve().front().Volume, 0.0);
+    QVERIFY(w.Plot().Curve().back().Volume >= 1.5 * equivalenceVolume);
+    QVERIFY(w.Plot().Curve().back().Volume - 1 < 1.5 * equivalenceVolume);
     // The equivalence point's values, whose pH is not 7, in its pH's colour.
     QVERIFY(w.laEndPoint->isVisible());
     QCOMPARE((baseByAcid ? w.edTitVolAcid : w.edTitVolBase)->text(), equivalence);
@@ -306,11 +306,11 @@ void TestWeakWindow::curve()
     QCOMPARE(w.iLiquidColour, colour);
     QVERIFY(t.flaskShows(25 + equivalenceVolume, colour));
     // The marks, ready to be drawn, and what the copied results add.
-    QVERIFY(w.aCurveMarks.Valid);
-    QCOMPARE(FormatReal(w.aCurveMarks.Equivalence.PH, 2), pH);
-    QVERIFY(w.aCurveMarks.HasHalfEquivalence);
-    QCOMPARE(w.aCurveMarks.HalfEquivalence.Volume, equivalenceVolume / 2);
-    QCOMPARE(FormatReal(w.aCurveMarks.HalfEquivalence.PH, 2), halfPH);
+    QVERIFY(w.Plot().CurveMarks().Valid);
+    QCOMPARE(FormatReal(w.Plot().CurveMarks().Equivalence.PH, 2), pH);
+    QVERIFY(w.Plot().CurveMarks().HasHalfEquivalence);
+    QCOMPARE(w.Plot().CurveMarks().HalfEquivalence.Volume, equivalenceVolume / 2);
+    QCOMPARE(FormatReal(w.Plot().CurveMarks().HalfEquivalence.PH, 2), halfPH);
     w.acCopyResults->trigger();
     QCOMPARE(t.platform.copiedTexts.size(), 1);
     const QString copied = t.platform.copiedTexts.front();
@@ -319,8 +319,8 @@ void TestWeakWindow::curve()
     QVERIFY(copied.contains(u"pH at half equivalence\t%1\n"_s.arg(halfPH)));
     QVERIFY(copied.contains(w.stTitle->text()));
     // The data saved are the points drawn, under the titrant's formula.
-    QCOMPARE(w.aPlotted.Points.size(), w.aCurve.size());
-    const QString csv = curve::CsvText(w.aPlotted, curve::CsvFormatFor(u'.'));
+    QCOMPARE(w.Plot().Plotted().Points.size(), w.Plot().Curve().size());
+    const QString csv = curve::CsvText(w.Plot().Plotted(), curve::CsvFormatFor(u'.'));
     QVERIFY(csv.startsWith(u"Volume of %1 added [ml],pH\r\n"_s.arg(baseByAcid ? acid : base)));
     // A screen reader hears the chosen weak partner and the marked points.
     QCOMPARE(w.cobAcids->accessibleDescription(),
@@ -337,13 +337,13 @@ void TestWeakWindow::curve()
         canvas.SetImage(w.imCurve->Canvas().Image());
         curve::TPlotExtras extras;
         extras.Marks = marks;
-        curve::PlotTitrationCurve(canvas, w.aCurve, w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
+        curve::PlotTitrationCurve(canvas, w.Plot().Curve(), w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
                                   (baseByAcid ? w.cobAcids : w.cobBases)->currentText() + u" [ml]"_s, extras);
         return canvas.Image();
     };
     const curve::TPlotMark atEquivalence{equivalenceVolume, w.rPH,
                                          curve::EquivalenceLabel(equivalenceVolume, w.rPH, u'.')};
-    const curve::TPlotMark atHalf{equivalenceVolume / 2, w.aCurveMarks.HalfEquivalence.PH,
+    const curve::TPlotMark atHalf{equivalenceVolume / 2, w.Plot().CurveMarks().HalfEquivalence.PH,
                                   u"%1 ml, %2 = %3"_s.arg(FormatReal(equivalenceVolume / 2, 2, u'.'), rule, halfPH)};
     QVERIFY(w.imCurve->Canvas().Image() == plot({atHalf}));
     QVERIFY(w.imCurve->Canvas().Image() != plot({}));
@@ -353,7 +353,7 @@ void TestWeakWindow::curve()
     QVERIFY(w.imCurve->Canvas().Image() == plot({atHalf}));
     // A new input clears the marks with the plot.
     t.type(w.edVol1, u"20"_s);
-    QVERIFY(!w.aCurveMarks.Valid);
+    QVERIFY(!w.Plot().CurveMarks().Valid);
 }
 
 void TestWeakWindow::curveTooLong()
@@ -367,9 +367,9 @@ void TestWeakWindow::curveTooLong()
     t.press();
     QCOMPARE(t.platform.boxes.size(), 1);
     QVERIFY(t.platform.boxes[0].text.contains(u"too dilute"_s));
-    QVERIFY(w.aCurve.empty());
+    QVERIFY(w.Plot().Curve().empty());
     QVERIFY(w.edPH->text().isEmpty());
-    QVERIFY(!w.aCurveMarks.Valid);
+    QVERIFY(!w.Plot().CurveMarks().Valid);
 }
 
 void TestWeakWindow::simulationStops_data()

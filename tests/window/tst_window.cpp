@@ -2,6 +2,7 @@
 #include "app/image.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
+#include "app/windowscaler.h"
 #include "chemistry/numconv.h"
 #include "common/colour.h"
 #include "common/errors.h"
@@ -96,7 +97,7 @@ void TestWindow::startUpState()
     QVERIFY(t.open());
     TfTitration &w = *t.w;
     QCOMPARE(w.windowTitle(), u"Acid-base titrations"_s);
-    QCOMPARE(w.Client()->size(), QSize(1700, 735));
+    QCOMPARE(w.Scaler().Client()->size(), QSize(1700, 735));
     QCOMPARE(w.sCalculation, u"pH"_s);
     QCOMPARE(w.sTitration, u"ab"_s);
     QCOMPARE(w.rFlaskVol, 250.0);
@@ -248,7 +249,7 @@ void TestWindow::labelsShowTheirWholeText()
 {
     TWindow t;
     QVERIFY(t.open());
-    const QList<QLabel *> labels = t.w->Client()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = t.w->Scaler().Client()->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     for (const QLabel *label : labels)
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));

@@ -9,6 +9,7 @@
 #include "app/measuredwindow.h"
 #include "app/plotview.h"
 #include "app/tftitration.h"
+#include "app/translations.h"
 #include "chemistry/numconv.h"
 #include "curve/canvas.h"
 #include "curve/measuredplot.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -117,6 +119,7 @@ private Q_SLOTS:
     void fit();
     void fitThatFails();
     void outputs();
+    void fitsTheScreen_data();
     void fitsTheScreen();
 };
 
@@ -553,17 +556,39 @@ void TestMeasuredWindow::outputs()
     QVERIFY(t.platform.boxes.isEmpty());
 }
 
+void TestMeasuredWindow::fitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
 void TestMeasuredWindow::fitsTheScreen()
 {
+    QFETCH(QString, language);
+    const TTranslations translations(language);
     TMeasured t;
     QVERIFY(t.openMeasured());
+    // With results and a note shown, as after an apply.
+    t.curveWith(u"CH3COOH"_s, u"NaOH"_s, u"25"_s, u"0.1"_s, u"0.1"_s, u"acetic-naoh.csv"_s);
     TMeasuredWindow *m = t.m();
+    QVERIFY(m->twResults->topLevelItemCount() > 5);
+    QCOMPARE(m->btApply->text() == u"&Apply"_s, language == u"en"_s);
     QVERIFY(m->frameGeometry().width() <= 1366);
     QVERIFY(m->frameGeometry().height() <= 768);
-    QVERIFY(m->minimumSizeHint().width() <= 1366 && m->minimumSizeHint().height() <= 700);
-    // Every button shows its whole text.
+    QVERIFY2(m->minimumSizeHint().width() <= m->width() && m->minimumSizeHint().height() <= m->height(),
+             qPrintable(u"%1 x %2"_s.arg(m->minimumSizeHint().width()).arg(m->minimumSizeHint().height())));
+    // Every button and label shows its whole text.
     for (const QPushButton *button : m->findChildren<QPushButton *>())
         QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    for (const QLabel *label : m->findChildren<QLabel *>())
+        QVERIFY2(label->wordWrap() || label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    // Every result's quantity stands whole in its column.
+    const QFontMetrics metrics(m->twResults->font());
+    for (int i = 0; i < m->twResults->topLevelItemCount(); ++i) {
+        const QString quantity = m->twResults->topLevelItem(i)->text(0);
+        QVERIFY2(m->twResults->header()->sectionSize(0) >= metrics.horizontalAdvance(quantity), qPrintable(quantity));
+    }
     // The keyboard reaches the table and the results.
     QVERIFY(m->twData->focusPolicy() & Qt::TabFocus);
     QVERIFY(m->twResults->focusPolicy() & Qt::TabFocus);

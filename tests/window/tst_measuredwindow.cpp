@@ -118,6 +118,7 @@ private Q_SLOTS:
     void views();
     void fit();
     void fitThatFails();
+    void liveCurveAsDesigned();
     void outputs();
     void fitsTheScreen_data();
     void fitsTheScreen();
@@ -486,6 +487,40 @@ void TestMeasuredWindow::fit()
                                  measured::WithUncertainty(first.Concentration, first.ConcentrationUncertainty, u'.') +
                                  u" mol/L"_s));
     QVERIFY(std::abs(first.Concentration - 0.2) < 0.005);
+}
+
+void TestMeasuredWindow::liveCurveAsDesigned()
+{
+    // A view chosen over a computed curve gives way to a run's live curve, drawn as without measured data.
+    TMeasured t;
+    QVERIFY(t.openMeasured());
+    t.curveWith(u"HCl"_s, u"NaOH"_s, u"25"_s, u"0.08"_s, u"0.1"_s, u"hcl-naoh.csv"_s);
+    t.w->acFirstDerivative->trigger();
+    QVERIFY(t.w->Plot().ShownView() != TPlotView::kCurveView);
+    TMeasured plain;
+    QVERIFY(plain.open());
+    for (TMeasured *each : {&t, &plain}) {
+        TfTitration &w = *each->w;
+        w.mCalculationSimul->trigger();
+        w.findChild<QAction *>(u"mOptionsSimulationUVol"_s)->trigger();
+        each->type(w.edVol1, u"25"_s);
+        each->type(w.edVol2, u"25"_s);
+        each->type(w.edConc2, u"0.1"_s);
+        w.btAction->click();
+        for (int i = 0; i < 60; ++i)
+            w.tiTitrationTimer();
+    }
+    QCOMPARE(t.w->Plot().ShownView(), TPlotView::kCurveView);
+    QVERIFY(!t.w->MeasuredShown());
+    QCOMPARE(t.w->imCurve->Canvas().Image(), plain.w->imCurve->Canvas().Image());
+    // Back at a computed curve, the view chosen shows again.
+    t.w->mCalculationCurve->trigger();
+    t.type(t.w->edVol1, u"25"_s);
+    t.type(t.w->edConc1, u"0.08"_s);
+    t.type(t.w->edConc2, u"0.1"_s);
+    t.press();
+    QVERIFY(t.w->MeasuredShown());
+    QVERIFY(t.w->Plot().ShownView() != TPlotView::kCurveView);
 }
 
 void TestMeasuredWindow::fitThatFails()

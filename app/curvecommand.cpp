@@ -105,5 +105,8 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     // The window's plot: the plot view draws it and keeps what it shows.
     if (&points != &m_plot->Curve())
         m_plot->SetCurve(points, {});
+    AnalyseMeasured();
     m_plot->ShowComputed(title, xLabel, names, ab ? sAcid : sBase, ab ? sBase : sAcid);
+    ShowMeasuredResults();
+    ShowMeasuredView();
 }

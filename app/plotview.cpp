@@ -283,6 +283,11 @@ QString TPlotView::CsvText(const curve::TCsvFormat &format) const
 {
     if (m_shownView != kCurveView)
         return m_views[m_shownView]->CsvText(*this, format);
+    return CurveCsvText(format);
+}
+
+QString TPlotView::CurveCsvText(const curve::TCsvFormat &format) const
+{
     const std::optional<QString> legend = m_shownLegend ? m_shownLegend(true) : std::nullopt;
     if (m_kept.empty() || !legend)
         return curve::CsvText(m_plotted, format);
@@ -300,6 +305,11 @@ QString TPlotView::Description(double equivalenceVolume) const
 {
     if (m_shownView != kCurveView)
         return m_views[m_shownView]->Description(*this);
+    return CurveDescription(equivalenceVolume);
+}
+
+QString TPlotView::CurveDescription(double equivalenceVolume) const
+{
     const QChar separator = chemistry::Regional().decimal;
     QString description = curve::CurveDescription(m_curve, m_names.TitrantText, equivalenceVolume, separator) +
                           curve::CurveMarksDescription(m_marks, separator) +

@@ -179,6 +179,11 @@ public:
     // There is a data file to save: the curve's points, or the shown view's data.
     bool HasData() const;
     QString Description(double equivalenceVolume) const;
+    // The curve's, whatever view is shown: for a view that shows data over it.
+    QString CurveCsvText(const curve::TCsvFormat &format) const;
+    QString CurveDescription(double equivalenceVolume) const;
+    // The computed curve's volume axis label.
+    const QString &XLabel() const { return m_xLabel; }
 
 Q_SIGNALS:
     // A computed curve, or a view of it, was drawn again: what it is described as may have changed.

@@ -50,6 +50,7 @@ curve::TReport TfTitration::ShownReport() const
     for (const TLabelledField &each : ResultFields())
         report.Results.append(ReportLine(each));
     AddWeakPartnerLines(report);
+    AddMeasuredLines(report);
     report.Results.append(m_exercise->ReportLines());
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())

@@ -34,6 +34,15 @@ bool TfTitration::ShowsSpecies() const
     return m_plot->ShownView() == m_speciesView;
 }
 
+int TfTitration::ChosenView() const
+{
+    if (m_species->Wanted())
+        return m_speciesView;
+    if (MeasuredShown())
+        return m_measuredViewIds[static_cast<std::size_t>(m_measuredView)];
+    return TPlotView::kCurveView;
+}
+
 void TfTitration::SetShowSpecies(bool on)
 {
     m_species->SetTicked(on);
@@ -45,7 +54,7 @@ void TfTitration::UpdateSpeciesItem()
     m_species->SetHidden(m_exercise->KeepsPHHidden());
     m_species->UpdateItem(acShowSpecies);
     const bool shown = ShowsSpecies();
-    m_plot->ShowView(m_species->Wanted() ? m_speciesView : TPlotView::kCurveView);
+    m_plot->ShowView(ChosenView());
     // A computed curve is described anew as it is drawn; a blank or live plot here.
     if (shown != ShowsSpecies() && m_plot->Kind() != TPlotView::TKind::Computed)
         DescribeShownView();

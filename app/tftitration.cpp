@@ -97,6 +97,7 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateSpeedMenu();
     BuildHandInItem();
     CreateExercise();
+    BuildMeasuredItems();
     FormCreate();
 }
 

@@ -151,7 +151,7 @@ bool HasVolumeScale(const TTitrationValues &curve)
 }
 
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel, const TPlotExtras &extras)
+                        const QString &xLabel, const TPlotExtras &extras, const TMeasuredOverlay &measured)
 {
     DrawAxes(canvas, left, right, top, bottom, xLabel, u"pH"_s);
     const TGraphArea area{left, right, top, bottom};
@@ -159,7 +159,8 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
         DrawIndicatorBand(canvas, extras.Indicator, area, {});
         return;
     }
-    const double lastVolume = ComparisonVolume(extras.Kept, curve.back().Volume);
+    const double lastVolume = MeasuredVolume(
+        measured.Fitted, MeasuredVolume(measured.Points, ComparisonVolume(extras.Kept, curve.back().Volume)));
     const std::vector<QPoint> pixels = CurvePixels(curve, lastVolume, area);
     std::vector<QRect> taken;
     if (const QRect name = DrawIndicatorBand(canvas, extras.Indicator, area, pixels); !name.isEmpty())
@@ -183,6 +184,8 @@ void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left
     canvas.SetPenWidth(1);
     canvas.SetPenColour(colour::kBlack);
     DrawPHTicks(canvas, left, top, bottom);
+    DrawFittedCurve(canvas, measured.Fitted, lastVolume, area);
+    DrawMeasuredPoints(canvas, measured.Points, lastVolume, area);
 
     if (extras.Marks.empty())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve/curve.h"
+#include "curve/measuredplot.h"
 #include "curve/plotmarks.h"
 
 #include <QPoint>
@@ -27,10 +28,11 @@ void DrawAxes(TCanvas &canvas, int left, int right, int top, int bottom, const Q
 // lines at pH 7, volume and pH ticks with their labels. A curve without a
 // volume scale (no point, or a last point at 0 ml) gets the labelled axes only.
 // An indicator's band goes behind the curve, marks over everything; kept
-// curves lie under it, and its volume axis shows them all.
+// curves lie under it, and its volume axis shows them all, as it shows
+// measured points, drawn over it with the curve fitted to them.
 bool HasVolumeScale(const TTitrationValues &curve);
 void PlotTitrationCurve(TCanvas &canvas, const TTitrationValues &curve, int left, int right, int top, int bottom,
-                        const QString &xLabel, const TPlotExtras &extras = {});
+                        const QString &xLabel, const TPlotExtras &extras = {}, const TMeasuredOverlay &measured = {});
 
 // One step of the live curve: a green line one pixel wide from the last
 // point to the new one, where the new one lies on the pH axis; the line's

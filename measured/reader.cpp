@@ -257,6 +257,30 @@ TRead Refused(TFault fault, int line, int column, QString message)
     return read;
 }
 
+// A cell of the window's table, named by its row.
+TRead TableCellRefused(TFault fault, const QString &source, int row, int column, const QString &cell)
+{
+    const QString shown = cell.left(40);
+    QString message;
+    switch (fault) {
+    case TFault::NotANumber:
+        message = Tr::tr("%1, row %2, column %3: \"%4\" is not a number").arg(source, Num(row), Num(column), shown);
+        break;
+    case TFault::NegativeVolume:
+        message = Tr::tr("%1, row %2, column %3: the volume %4 is negative").arg(source, Num(row), Num(column), shown);
+        break;
+    case TFault::PHOutOfRange:
+        message = Tr::tr("%1, row %2, column %3: the pH %4 lies outside %5 to %6")
+                      .arg(source, Num(row), Num(column), shown, chemistry::FormatInText(kMinPH),
+                           chemistry::FormatInText(kMaxPH));
+        break;
+    default:
+        message = Tr::tr("%1, row %2, column %3: a pH without its volume").arg(source, Num(row), Num(column));
+        break;
+    }
+    return Refused(fault, row, column, message);
+}
+
 TRead CellRefused(TFault fault, const QString &source, int line, int column, const QString &cell)
 {
     const QString shown = cell.left(40);
@@ -509,6 +533,48 @@ TRead ParseMeasured(const QByteArray &text, const QString &source, const chemist
     }
     if (read.Runs.isEmpty())
         return noData();
+    return read;
+}
+
+TRead ReadTable(const QList<TTableRow> &rows, const QString &source, const chemistry::RegionalFormat &format)
+{
+    TNumbers numbers;
+    numbers.Region = format;
+    numbers.Dot.decimal = u'.';
+    TRun run;
+    run.VolumeColumn = 1;
+    run.PHColumn = 2;
+    int filledRows = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const int row = int(r + 1);
+        const QString volumeCell = Stripped(rows[r].Volume).toString();
+        const QString pHCell = Stripped(rows[r].PH).toString();
+        if (volumeCell.isEmpty() && pHCell.isEmpty())
+            continue;
+        if (++filledRows > kMaxRows)
+            return Refused(TFault::TooManyRows, row, 0,
+                           Tr::tr("%1, row %2: more than %3 rows of data").arg(source, Num(row), Num(kMaxRows)));
+        if (volumeCell.isEmpty())
+            return TableCellRefused(TFault::MissingVolume, source, row, 1, volumeCell);
+        const std::optional<double> volume = numbers.Read(volumeCell);
+        if (!volume)
+            return TableCellRefused(TFault::NotANumber, source, row, 1, volumeCell);
+        if (*volume < 0)
+            return TableCellRefused(TFault::NegativeVolume, source, row, 1, volumeCell);
+        if (pHCell.isEmpty())
+            continue;
+        const std::optional<double> pH = numbers.Read(pHCell);
+        if (!pH)
+            return TableCellRefused(TFault::NotANumber, source, row, 2, pHCell);
+        if (!(*pH >= kMinPH && *pH <= kMaxPH))
+            return TableCellRefused(TFault::PHOutOfRange, source, row, 2, pHCell);
+        run.Points.append({*volume + 0.0, *pH + 0.0, row});
+    }
+    TRead read;
+    if (run.Points.isEmpty())
+        return Refused(TFault::NoData, 0, 0, Tr::tr("%1: no row holds a volume and a pH").arg(source));
+    Order(run, source);
+    read.Runs.append(run);
     return read;
 }
 

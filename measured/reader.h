@@ -103,6 +103,16 @@ struct TRead
 // decides.
 TRead ParseMeasured(const QByteArray &text, const QString &source, const chemistry::RegionalFormat &format);
 
+// The window's table: a row's volume (ml) and pH cells as typed, rows
+// numbered from 1, the volume in column 1. The same checks as a file's rows,
+// the messages naming the row; notes name rows as lines.
+struct TTableRow
+{
+    QString Volume;
+    QString PH;
+};
+TRead ReadTable(const QList<TTableRow> &rows, const QString &source, const chemistry::RegionalFormat &format);
+
 // Reads the file (a regular file of at most kMaxBytes, as the program's other
 // files are read), then parses it.
 TRead ReadMeasuredFile(const QString &fileName, const chemistry::RegionalFormat &format);

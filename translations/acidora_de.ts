@@ -209,6 +209,133 @@
     </message>
 </context>
 <context>
+    <name>TMeasuredWindow</name>
+    <message>
+        <source>Measured data: choose a run</source>
+        <translation>Messwerte: Messreihe wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n runs. &amp;Take:</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Messreihe. &amp;Übernehmen:</numerusform>
+            <numerusform>Die Datei enthält %n Messreihen. &amp;Übernehmen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n points)</source>
+        <translation>
+            <numerusform>%1 (%n Messpunkt)</numerusform>
+            <numerusform>%1 (%n Messpunkte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Volume [ml]</source>
+        <translation>Volumen [ml]</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Measured points: titrant volume in ml and pH</source>
+        <translation>Messpunkte: Volumen der Maßlösung in ml und pH-Wert</translation>
+    </message>
+    <message>
+        <source>Measured data</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Measured &amp;points:</source>
+        <translation>&amp;Messpunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV…</source>
+        <translation>Als CSV &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Results of the views and the fit:</source>
+        <translation>&amp;Ergebnisse der Auswertungen und der Anpassung:</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Results of the views and the fit</source>
+        <translation>Ergebnisse der Auswertungen und der Anpassung</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>Der eingefügte Text</translation>
+    </message>
+    <message>
+        <source>Open measured data</source>
+        <translation>Messwerte öffnen</translation>
+    </message>
+    <message>
+        <source>Measured data (CSV, TSV, text)</source>
+        <translation>Messwerte (CSV, TSV, Text)</translation>
+    </message>
+    <message>
+        <source>Tab-separated</source>
+        <translation>Tabulatorgetrennt</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>Die Tabelle</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Messwerte speichern</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Apply draws the points over the titration curve of the main window&apos;s inputs; the results follow.</source>
+        <translation>„Übernehmen“ zeichnet die Messpunkte über die Titrationskurve der Eingaben im Hauptfenster; die Ergebnisse folgen.</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -1007,6 +1134,69 @@
     <message>
         <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
         <translation>%1 und %2 sind stark und vollständig protolysiert: Es gibt keine Teilchenarten zu zeigen. Dazu eine schwache oder mehrprotonige Säure oder Base wählen.</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Messwerte…</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>Erste Ableitung</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Zweite Ableitung</translation>
+    </message>
+    <message>
+        <source>Gran plot</source>
+        <translation>Gran-Auftragung</translation>
+    </message>
+    <message>
+        <source>Fit to the data</source>
+        <translation>An die Messwerte anpassen</translation>
+    </message>
+    <message>
+        <source>Residuals of the fit</source>
+        <translation>Residuen der Anpassung</translation>
+    </message>
+    <message>
+        <source>The points are drawn over the next titration curve: type the inputs in the titration curve&apos;s mode and click Curve.</source>
+        <translation>Die Messpunkte werden über die nächste Titrationskurve gezeichnet: Geben Sie die Werte in der Betriebsart Titrationskurve ein und klicken Sie auf „Kurve“.</translation>
+    </message>
+    <message>
+        <source>The Gran plot needs a weak acid or base in the flask.</source>
+        <translation>Die Gran-Auftragung braucht eine schwache Säure oder Base im Kolben.</translation>
+    </message>
+    <message>
+        <source>ΔpH/ΔV [1/ml]</source>
+        <translation>ΔpH/ΔV [1/ml]</translation>
+    </message>
+    <message>
+        <source>Δ²pH/ΔV² [1/ml²]</source>
+        <translation>Δ²pH/ΔV² [1/ml²]</translation>
+    </message>
+    <message>
+        <source>Residual [pH]</source>
+        <translation>Residuum [pH]</translation>
+    </message>
+    <message>
+        <source>Measured points:</source>
+        <translation>Messpunkte:</translation>
+    </message>
+    <message>
+        <source>V·10^pH [ml]</source>
+        <translation>V·10^pH [ml]</translation>
+    </message>
+    <message>
+        <source>V·10^-pH [ml]</source>
+        <translation>V·10^-pH [ml]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measured points</source>
+        <translation>
+            <numerusform>%n Messpunkt</numerusform>
+            <numerusform>%n Messpunkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2020,110 @@
     <message>
         <source>The measured pH rises, but the acid added to the base lowers it: check which is in the flask</source>
         <translation>Der gemessene pH-Wert steigt, aber die zur Base gegebene Säure senkt ihn: Prüfen Sie, was im Kolben ist</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: &quot;%4&quot; is not a number</source>
+        <translation>%1, Zeile %2, Spalte %3: „%4“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: the volume %4 is negative</source>
+        <translation>%1, Zeile %2, Spalte %3: Das Volumen %4 ist negativ</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: the pH %4 lies outside %5 to %6</source>
+        <translation>%1, Zeile %2, Spalte %3: Der pH-Wert %4 liegt außerhalb von %5 bis %6</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: a pH without its volume</source>
+        <translation>%1, Zeile %2, Spalte %3: ein pH-Wert ohne sein Volumen</translation>
+    </message>
+    <message>
+        <source>%1, row %2: more than %3 rows of data</source>
+        <translation>%1, Zeile %2: mehr als %3 Datenzeilen</translation>
+    </message>
+    <message>
+        <source>%1: no row holds a volume and a pH</source>
+        <translation>%1: Keine Zeile enthält ein Volumen und einen pH-Wert</translation>
+    </message>
+    <message>
+        <source>%1, equivalence point %2:</source>
+        <translation>%1, Äquivalenzpunkt %2:</translation>
+    </message>
+    <message>
+        <source>%1, equivalence volume:</source>
+        <translation>%1, Äquivalenzvolumen:</translation>
+    </message>
+    <message>
+        <source>  the analyte&apos;s concentration:</source>
+        <translation>  Konzentration der Probelösung:</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>Erste Ableitung</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Zweite Ableitung</translation>
+    </message>
+    <message>
+        <source>Gran plot</source>
+        <translation>Gran-Auftragung</translation>
+    </message>
+    <message>
+        <source>Fit to the data:</source>
+        <translation>Anpassung an die Messwerte:</translation>
+    </message>
+    <message>
+        <source>Fit, the analyte&apos;s concentration:</source>
+        <translation>Anpassung, Konzentration der Probelösung:</translation>
+    </message>
+    <message>
+        <source>Fit, pKb:</source>
+        <translation>Anpassung, pKB:</translation>
+    </message>
+    <message>
+        <source>Fit, pKa:</source>
+        <translation>Anpassung, pKS:</translation>
+    </message>
+    <message>
+        <source>Fit, RMS deviation:</source>
+        <translation>Anpassung, mittlere Abweichung (RMS):</translation>
+    </message>
+    <message>
+        <source>Volume [ml]</source>
+        <translation>Volumen [ml]</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Fitted pH</source>
+        <translation>Angepasster pH-Wert</translation>
+    </message>
+    <message>
+        <source>Residual [pH]</source>
+        <translation>Residuum [pH]</translation>
+    </message>
+    <message>
+        <source>dpH/dV [1/ml]</source>
+        <translation>dpH/dV [1/ml]</translation>
+    </message>
+    <message>
+        <source>d2pH/dV2 [1/ml2]</source>
+        <translation>d2pH/dV2 [1/ml2]</translation>
+    </message>
+    <message>
+        <source>V*10^pH [ml]</source>
+        <translation>V*10^pH [ml]</translation>
+    </message>
+    <message>
+        <source>V*10^-pH [ml]</source>
+        <translation>V*10^-pH [ml]</translation>
     </message>
 </context>
 <context>

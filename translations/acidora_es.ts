@@ -209,6 +209,133 @@
     </message>
 </context>
 <context>
+    <name>TMeasuredWindow</name>
+    <message>
+        <source>Measured data: choose a run</source>
+        <translation>Datos medidos: elige una serie</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n runs. &amp;Take:</source>
+        <translation>
+            <numerusform>El archivo contiene %n serie. &amp;Tomar:</numerusform>
+            <numerusform>El archivo contiene %n series. &amp;Tomar:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n points)</source>
+        <translation>
+            <numerusform>%1 (%n punto)</numerusform>
+            <numerusform>%1 (%n puntos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>Volume [ml]</source>
+        <translation>Volumen [ml]</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Measured points: titrant volume in ml and pH</source>
+        <translation>Puntos medidos: volumen de disolución valorante en ml y pH</translation>
+    </message>
+    <message>
+        <source>Measured data</source>
+        <translation>Datos medidos</translation>
+    </message>
+    <message>
+        <source>Measured &amp;points:</source>
+        <translation>&amp;Puntos medidos:</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste</source>
+        <translation>Pe&amp;gar</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV…</source>
+        <translation>&amp;Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Results of the views and the fit:</source>
+        <translation>&amp;Resultados de los métodos y del ajuste:</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Results of the views and the fit</source>
+        <translation>Resultados de los métodos y del ajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Apli&amp;car</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>El texto pegado</translation>
+    </message>
+    <message>
+        <source>Open measured data</source>
+        <translation>Abrir datos medidos</translation>
+    </message>
+    <message>
+        <source>Measured data (CSV, TSV, text)</source>
+        <translation>Datos medidos (CSV, TSV, texto)</translation>
+    </message>
+    <message>
+        <source>Tab-separated</source>
+        <translation>Separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>La tabla</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Guardar los datos medidos</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tabla CSV</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>No se puede guardar el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Apply draws the points over the titration curve of the main window&apos;s inputs; the results follow.</source>
+        <translation>«Aplicar» dibuja los puntos sobre la curva de valoración de los datos de la ventana principal; después aparecen los resultados.</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -1007,6 +1134,69 @@
     <message>
         <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
         <translation>%1 y %2 son fuertes y están totalmente disociados: no hay especies que mostrar. Elige un ácido o una base débil, o un ácido poliprótico.</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Datos medidos…</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>Primera derivada</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Segunda derivada</translation>
+    </message>
+    <message>
+        <source>Gran plot</source>
+        <translation>Gráfica de Gran</translation>
+    </message>
+    <message>
+        <source>Fit to the data</source>
+        <translation>Ajustar a los datos</translation>
+    </message>
+    <message>
+        <source>Residuals of the fit</source>
+        <translation>Residuos del ajuste</translation>
+    </message>
+    <message>
+        <source>The points are drawn over the next titration curve: type the inputs in the titration curve&apos;s mode and click Curve.</source>
+        <translation>Los puntos se dibujan sobre la próxima curva de valoración: escribe los datos en el modo curva de valoración y pulsa «Curva».</translation>
+    </message>
+    <message>
+        <source>The Gran plot needs a weak acid or base in the flask.</source>
+        <translation>La gráfica de Gran necesita un ácido o una base débil en el matraz.</translation>
+    </message>
+    <message>
+        <source>ΔpH/ΔV [1/ml]</source>
+        <translation>ΔpH/ΔV [1/ml]</translation>
+    </message>
+    <message>
+        <source>Δ²pH/ΔV² [1/ml²]</source>
+        <translation>Δ²pH/ΔV² [1/ml²]</translation>
+    </message>
+    <message>
+        <source>Residual [pH]</source>
+        <translation>Residuo [pH]</translation>
+    </message>
+    <message>
+        <source>Measured points:</source>
+        <translation>Puntos medidos:</translation>
+    </message>
+    <message>
+        <source>V·10^pH [ml]</source>
+        <translation>V·10^pH [ml]</translation>
+    </message>
+    <message>
+        <source>V·10^-pH [ml]</source>
+        <translation>V·10^-pH [ml]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measured points</source>
+        <translation>
+            <numerusform>%n punto medido</numerusform>
+            <numerusform>%n puntos medidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2020,110 @@
     <message>
         <source>The measured pH rises, but the acid added to the base lowers it: check which is in the flask</source>
         <translation>El pH medido sube, pero el ácido añadido a la base lo baja: comprueba qué hay en el matraz</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: &quot;%4&quot; is not a number</source>
+        <translation>%1, fila %2, columna %3: «%4» no es un número</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: the volume %4 is negative</source>
+        <translation>%1, fila %2, columna %3: el volumen %4 es negativo</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: the pH %4 lies outside %5 to %6</source>
+        <translation>%1, fila %2, columna %3: el pH %4 está fuera de %5 a %6</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: a pH without its volume</source>
+        <translation>%1, fila %2, columna %3: un pH sin su volumen</translation>
+    </message>
+    <message>
+        <source>%1, row %2: more than %3 rows of data</source>
+        <translation>%1, fila %2: más de %3 filas de datos</translation>
+    </message>
+    <message>
+        <source>%1: no row holds a volume and a pH</source>
+        <translation>%1: ninguna fila contiene un volumen y un pH</translation>
+    </message>
+    <message>
+        <source>%1, equivalence point %2:</source>
+        <translation>%1, punto de equivalencia %2:</translation>
+    </message>
+    <message>
+        <source>%1, equivalence volume:</source>
+        <translation>%1, volumen de equivalencia:</translation>
+    </message>
+    <message>
+        <source>  the analyte&apos;s concentration:</source>
+        <translation>  concentración de la disolución valorada:</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>Primera derivada</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Segunda derivada</translation>
+    </message>
+    <message>
+        <source>Gran plot</source>
+        <translation>Gráfica de Gran</translation>
+    </message>
+    <message>
+        <source>Fit to the data:</source>
+        <translation>Ajuste a los datos:</translation>
+    </message>
+    <message>
+        <source>Fit, the analyte&apos;s concentration:</source>
+        <translation>Ajuste, concentración de la disolución valorada:</translation>
+    </message>
+    <message>
+        <source>Fit, pKb:</source>
+        <translation>Ajuste, pKb:</translation>
+    </message>
+    <message>
+        <source>Fit, pKa:</source>
+        <translation>Ajuste, pKa:</translation>
+    </message>
+    <message>
+        <source>Fit, RMS deviation:</source>
+        <translation>Ajuste, desviación cuadrática media:</translation>
+    </message>
+    <message>
+        <source>Volume [ml]</source>
+        <translation>Volumen [ml]</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Fitted pH</source>
+        <translation>pH ajustado</translation>
+    </message>
+    <message>
+        <source>Residual [pH]</source>
+        <translation>Residuo [pH]</translation>
+    </message>
+    <message>
+        <source>dpH/dV [1/ml]</source>
+        <translation>dpH/dV [1/ml]</translation>
+    </message>
+    <message>
+        <source>d2pH/dV2 [1/ml2]</source>
+        <translation>d2pH/dV2 [1/ml2]</translation>
+    </message>
+    <message>
+        <source>V*10^pH [ml]</source>
+        <translation>V*10^pH [ml]</translation>
+    </message>
+    <message>
+        <source>V*10^-pH [ml]</source>
+        <translation>V*10^-pH [ml]</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,133 @@
     </message>
 </context>
 <context>
+    <name>TMeasuredWindow</name>
+    <message>
+        <source>Measured data: choose a run</source>
+        <translation>Données mesurées&#xa0;: choisir une série</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n runs. &amp;Take:</source>
+        <translation>
+            <numerusform>Le fichier contient %n série. &amp;Prendre&#xa0;:</numerusform>
+            <numerusform>Le fichier contient %n séries. &amp;Prendre&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n points)</source>
+        <translation>
+            <numerusform>%1 (%n point)</numerusform>
+            <numerusform>%1 (%n points)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>Volume [ml]</source>
+        <translation>Volume [ml]</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Measured points: titrant volume in ml and pH</source>
+        <translation>Points mesurés&#xa0;: volume de solution titrante en ml et pH</translation>
+    </message>
+    <message>
+        <source>Measured data</source>
+        <translation>Données mesurées</translation>
+    </message>
+    <message>
+        <source>Measured &amp;points:</source>
+        <translation>&amp;Points mesurés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV…</source>
+        <translation>&amp;Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Results of the views and the fit:</source>
+        <translation>&amp;Résultats des méthodes et de l&apos;ajustement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Grandeur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Results of the views and the fit</source>
+        <translation>Résultats des méthodes et de l&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>Le texte collé</translation>
+    </message>
+    <message>
+        <source>Open measured data</source>
+        <translation>Ouvrir des données mesurées</translation>
+    </message>
+    <message>
+        <source>Measured data (CSV, TSV, text)</source>
+        <translation>Données mesurées (CSV, TSV, texte)</translation>
+    </message>
+    <message>
+        <source>Tab-separated</source>
+        <translation>Séparé par des tabulations</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>Le tableau</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Enregistrer les données mesurées</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tableau CSV</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Apply draws the points over the titration curve of the main window&apos;s inputs; the results follow.</source>
+        <translation>«&#xa0;Appliquer&#xa0;» trace les points sur la courbe de titrage des données de la fenêtre principale&#xa0;; les résultats suivent.</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>acidora: the translation for &quot;%1&quot; cannot be loaded; the texts are shown in English.</source>
@@ -1007,6 +1134,69 @@
     <message>
         <source>%1 and %2 are strong and wholly dissociated: there are no species to show. Choose a weak or polyprotic acid or base.</source>
         <translation>%1 et %2 sont forts et entièrement dissociés&#xa0;: il n&apos;y a pas d&apos;espèces à afficher. Choisir un acide ou une base faible, ou un polyacide.</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Données mesurées…</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>Dérivée première</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Dérivée seconde</translation>
+    </message>
+    <message>
+        <source>Gran plot</source>
+        <translation>Droite de Gran</translation>
+    </message>
+    <message>
+        <source>Fit to the data</source>
+        <translation>Ajuster aux mesures</translation>
+    </message>
+    <message>
+        <source>Residuals of the fit</source>
+        <translation>Résidus de l&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>The points are drawn over the next titration curve: type the inputs in the titration curve&apos;s mode and click Curve.</source>
+        <translation>Les points seront tracés sur la prochaine courbe de titrage&#xa0;: saisissez les données dans le mode courbe de titrage et cliquez sur «&#xa0;Courbe&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The Gran plot needs a weak acid or base in the flask.</source>
+        <translation>La droite de Gran demande un acide faible ou une base faible dans l&apos;erlenmeyer.</translation>
+    </message>
+    <message>
+        <source>ΔpH/ΔV [1/ml]</source>
+        <translation>ΔpH/ΔV [1/ml]</translation>
+    </message>
+    <message>
+        <source>Δ²pH/ΔV² [1/ml²]</source>
+        <translation>Δ²pH/ΔV² [1/ml²]</translation>
+    </message>
+    <message>
+        <source>Residual [pH]</source>
+        <translation>Résidu [pH]</translation>
+    </message>
+    <message>
+        <source>Measured points:</source>
+        <translation>Points mesurés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>V·10^pH [ml]</source>
+        <translation>V·10^pH [ml]</translation>
+    </message>
+    <message>
+        <source>V·10^-pH [ml]</source>
+        <translation>V·10^-pH [ml]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measured points</source>
+        <translation>
+            <numerusform>%n point mesuré</numerusform>
+            <numerusform>%n points mesurés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2020,110 @@
     <message>
         <source>The measured pH rises, but the acid added to the base lowers it: check which is in the flask</source>
         <translation>Le pH mesuré monte, alors que l&apos;acide ajouté à la base le fait baisser&#xa0;: vérifiez ce que contient l&apos;erlenmeyer</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: &quot;%4&quot; is not a number</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: «&#xa0;%4&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: the volume %4 is negative</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: le volume %4 est négatif</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: the pH %4 lies outside %5 to %6</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: le pH %4 est hors de %5 à %6</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3: a pH without its volume</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: un pH sans son volume</translation>
+    </message>
+    <message>
+        <source>%1, row %2: more than %3 rows of data</source>
+        <translation>%1, ligne %2&#xa0;: plus de %3 lignes de données</translation>
+    </message>
+    <message>
+        <source>%1: no row holds a volume and a pH</source>
+        <translation>%1&#xa0;: aucune ligne ne contient un volume et un pH</translation>
+    </message>
+    <message>
+        <source>%1, equivalence point %2:</source>
+        <translation>%1, équivalence %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, equivalence volume:</source>
+        <translation>%1, volume à l&apos;équivalence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>  the analyte&apos;s concentration:</source>
+        <translation>  concentration de la solution titrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>Dérivée première</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Dérivée seconde</translation>
+    </message>
+    <message>
+        <source>Gran plot</source>
+        <translation>Droite de Gran</translation>
+    </message>
+    <message>
+        <source>Fit to the data:</source>
+        <translation>Ajustement aux mesures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fit, the analyte&apos;s concentration:</source>
+        <translation>Ajustement, concentration de la solution titrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fit, pKb:</source>
+        <translation>Ajustement, pKb&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fit, pKa:</source>
+        <translation>Ajustement, pKa&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fit, RMS deviation:</source>
+        <translation>Ajustement, écart quadratique moyen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Volume [ml]</source>
+        <translation>Volume [ml]</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustement</translation>
+    </message>
+    <message>
+        <source>Fitted pH</source>
+        <translation>pH ajusté</translation>
+    </message>
+    <message>
+        <source>Residual [pH]</source>
+        <translation>Résidu [pH]</translation>
+    </message>
+    <message>
+        <source>dpH/dV [1/ml]</source>
+        <translation>dpH/dV [1/ml]</translation>
+    </message>
+    <message>
+        <source>d2pH/dV2 [1/ml2]</source>
+        <translation>d2pH/dV2 [1/ml2]</translation>
+    </message>
+    <message>
+        <source>V*10^pH [ml]</source>
+        <translation>V*10^pH [ml]</translation>
+    </message>
+    <message>
+        <source>V*10^-pH [ml]</source>
+        <translation>V*10^-pH [ml]</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/markingwindow.h"
+#include "app/measuredwindow.h"
 #include "app/plotview.h"
 #include "app/shapes.h"
 #include "app/tftitration.h"
@@ -39,10 +40,12 @@
 #include "curve/comparison.h"
 #include "curve/curvecalc.h"
 #include "curve/export.h"
+#include "curve/measuredplot.h"
 #include "curve/plot.h"
 #include "curve/polycurve.h"
 #include "curve/report.h"
 #include "curve/species.h"
+#include "measured/report.h"
 #include "simulation/classnames.h"
 #include "simulation/classset.h"
 #include "simulation/exercise.h"
@@ -398,8 +401,26 @@ struct TCompared
     int classSets = 0;
     int classSetsRefused = 0;
     int markings = 0;
+    int measuredApplied = 0;
+    int measuredRefused = 0;
+    int measuredViews = 0;
 };
 TCompared compared;
+
+// The titration the window's inputs stood for when it last read them: what
+// its measured points are analysed for.
+chemistry::TTitrationSetUp ReadSetUp(const TfTitration &w)
+{
+    const bool ab = w.sTitration == texts::kAB;
+    return chemistry::TitrationSetUp(w.sTitration, w.sAcid, w.sBase, ab ? w.rVol1 : w.rVol2, ab ? w.rConc1 : w.rConc2,
+                                     ab ? w.rConc2 : w.rConc1);
+}
+
+bool SameValues(const QList<measured::TPoint> &a, const QList<measured::TPoint> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto &x, const auto &y) { return x.Volume == y.Volume && x.PH == y.PH; });
+}
 
 int Marked(const QList<QAction *> &group)
 {
@@ -827,6 +848,8 @@ public:
         QStringList values;
         curve::TPlotRecord plotted;
         curve::TKeptCurves kept;
+        // The measured tables after the curve's in the data file, as the core writes them.
+        QString measuredCsv;
     };
 
     TOut Out() const
@@ -856,7 +879,18 @@ public:
                 w->stTitle->text(),
                 values,
                 w->Plot().Plotted(),
-                w->KeptCurves().Kept()};
+                w->KeptCurves().Kept(),
+                MeasuredCsv()};
+    }
+
+    QString MeasuredCsv() const
+    {
+        if (!w->MeasuredShown())
+            return {};
+        const curve::TCsvFormat format = curve::CsvFormatFor(Regional().decimal);
+        return u"\r\n"_s + measured::AnalysisCsv(w->MeasuredPoints(),
+                                                 measured::Analyse(w->MeasuredPoints(), ReadSetUp(*w)), format.Decimal,
+                                                 format.Field);
     }
 
     // A picture of the plot: the bitmap, enlarged, with its title above.
@@ -883,12 +917,17 @@ public:
     // Rows of (volume, pH), read with the region's separators, each the
     // plotted point to its shown precision; with curves kept, a column pair
     // for each of them before the shown curve's, under a row of legends.
-    void HoldsPoints(const QString &fileName, const curve::TPlotRecord &plotted, const curve::TKeptCurves &kept) const
+    void HoldsPoints(const QString &fileName, const curve::TPlotRecord &plotted, const curve::TKeptCurves &kept,
+                     const QString &measuredCsv) const
     {
         QFile file(fileName);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(where + u": no CSV file"_s));
         const curve::TCsvFormat format = curve::CsvFormatFor(Regional().decimal);
-        QStringList rows = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
+        QString text = QString::fromUtf8(file.readAll());
+        // Measured data shown: their tables follow the curves', as the core writes them.
+        QVERIFY2(text.endsWith(measuredCsv), qPrintable(where + u": the data file lacks the measured tables"_s));
+        text.chop(measuredCsv.size());
+        QStringList rows = text.split(u"\r\n"_s);
         std::vector<const curve::TPlotRecord *> curves;
         for (const curve::TKeptCurve &each : kept)
             curves.push_back(&each.Record);
@@ -1004,7 +1043,7 @@ public:
             HoldsResults(platform.copiedTexts.last(), before);
         if (dialogs > 0 && !savedTo.isEmpty()) {
             if (savesData)
-                HoldsPoints(savedTo, before.plotted, before.kept);
+                HoldsPoints(savedTo, before.plotted, before.kept, before.measuredCsv);
             else
                 IsSavedPicture(savedTo);
         }
@@ -1077,7 +1116,7 @@ private:
         int weight;
         void (TSequence::*play)();
     };
-    static const std::array<TAction, 29> &Actions();
+    static const std::array<TAction, 31> &Actions();
 
     // The actions.
     void MenuItem();
@@ -1109,6 +1148,16 @@ private:
     // Save a class set... of a random lesson, then one of its files run and answered.
     void SaveClassSet();
     void MarkHandIns();
+    // Measured data typed, pasted, opened (a file of the tests, or one
+    // damaged) and applied, each held against the core's reading; then the
+    // analysis and the window's results against the core's.
+    void MeasuredData();
+    // A view or the fit chosen in the plot's menu.
+    void MeasuredView();
+    void CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsizetype boxesBefore,
+                       const std::optional<measured::TRead> &expected);
+    // What the computed curve shows of measured data.
+    curve::TMeasuredOverlay ExpectedOverlay() const;
     void ChooseIndicator();
     void MarkEquivalence();
     // The flask in the chosen indicator's colour at the pH shown, and the
@@ -1116,7 +1165,7 @@ private:
     void CheckIndicatorShown();
     // What the computed curve shows past its designed drawing, and the plot with it.
     curve::TPlotExtras ExpectedExtras() const;
-    QImage ComputedPlot(const curve::TPlotExtras &extras) const;
+    QImage ComputedPlot(const curve::TPlotExtras &extras, const curve::TMeasuredOverlay &measured = {}) const;
     void RunExercise();
     void RunColourExercise();
     void Answer();
@@ -1292,9 +1341,9 @@ private:
     } tickWatch;
 };
 
-const std::array<TSequence::TAction, 29> &TSequence::Actions()
+const std::array<TSequence::TAction, 31> &TSequence::Actions()
 {
-    static const std::array<TAction, 29> actions = {{
+    static const std::array<TAction, 31> actions = {{
         {"menu item", 6, &TSequence::MenuItem},
         {"menu by keys", 2, &TSequence::MenuByKeys},
         {"type", 10, &TSequence::Type},
@@ -1324,6 +1373,8 @@ const std::array<TSequence::TAction, 29> &TSequence::Actions()
         {"save a class set", 1, &TSequence::SaveClassSet},
         {"mark hand-ins", 1, &TSequence::MarkHandIns},
         {"show species", 2, &TSequence::ShowSpecies},
+        {"measured data", 2, &TSequence::MeasuredData},
+        {"measured view", 2, &TSequence::MeasuredView},
     }};
     return actions;
 }
@@ -2126,7 +2177,10 @@ void TSequence::CheckIndicatorShown()
     }
     if (w.sCalculation != texts::kCurve || w.laEndPoint->isHidden())
         return;
-    QVERIFY2(ComputedPlot(ExpectedExtras()) == w.imCurve->Canvas().Image(),
+    // A view of measured data stands in the curve's place.
+    if (w.MeasuredShown() && w.MeasuredView() != TfTitration::TMeasuredView::Curve)
+        return;
+    QVERIFY2(ComputedPlot(ExpectedExtras(), ExpectedOverlay()) == w.imCurve->Canvas().Image(),
              qPrintable(where + u": the plot is not the curve with its band and mark"_s));
 }
 
@@ -2151,14 +2205,259 @@ curve::TPlotExtras TSequence::ExpectedExtras() const
     return extras;
 }
 
-QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras) const
+QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras, const curve::TMeasuredOverlay &measured) const
 {
     curve::TCanvas plot;
     plot.SetImage(w.imCurve->Canvas().Image());
     const bool ab = w.sTitration == texts::kAB;
     curve::PlotTitrationCurve(plot, w.Plot().Curve(), w.iGraphLeft, w.iGraphRight, w.iGraphTop, w.iGraphBottom,
-                              (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s, extras);
+                              (ab ? w.cobBases : w.cobAcids)->currentText() + u" [ml]"_s, extras, measured);
     return plot.Image();
+}
+
+curve::TMeasuredOverlay TSequence::ExpectedOverlay() const
+{
+    curve::TMeasuredOverlay overlay;
+    if (!w.MeasuredShown())
+        return overlay;
+    for (const measured::TPoint &p : w.MeasuredPoints())
+        overlay.Points.push_back({p.Volume, p.PH});
+    if (w.FitShown()) {
+        const measured::TFit fit = measured::FitTitration(w.MeasuredPoints(), ReadSetUp(w));
+        for (const measured::TViewPoint &p : fit.Curve)
+            overlay.Fitted.push_back({p.X, p.Y});
+    }
+    return overlay;
+}
+
+void TSequence::MeasuredData()
+{
+    if (!w.wMeasured || !w.wMeasured->isVisible()) {
+        if (Pick(2))
+            QTest::keySequence(Focused(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        else
+            w.mCalculationMeasured->trigger();
+    }
+    TMeasuredWindow *m = w.wMeasured;
+    QVERIFY2(m && m->isVisible(), qPrintable(t.where + u": no measured-data window"_s));
+    const QList<measured::TPoint> pointsBefore = w.MeasuredPoints();
+    const qsizetype boxes = t.platform.boxes.size();
+    const chemistry::RegionalFormat region = chemistry::Regional();
+    // Points of the inputs' titration, if any, with noise, in the region's writing or with "."; at times one damaged.
+    auto rows = [this] {
+        QList<std::pair<QString, QString>> made;
+        const bool ab = w.sTitration == texts::kAB;
+        const chemistry::TTitrationSetUp setUp =
+            chemistry::TitrationSetUp(w.sTitration, w.aAcids.value(w.cobAcids->currentIndex()),
+                                      w.aBases.value(w.cobBases->currentIndex()), 25, 0.1, ab ? 0.1 : 0.1);
+        const int count = static_cast<int>(Pick(40));
+        const double step = 0.25 * static_cast<double>(1 + Pick(8));
+        std::normal_distribution<double> noise(0, 0.02);
+        for (int i = 0; i < count; ++i) {
+            const double volume = i * step;
+            const double pH = std::clamp(chemistry::TitrationPH(setUp, volume) + noise(random), -2.0, 16.0);
+            auto text = [this](double value) {
+                QString written = QString::number(value, 'f', static_cast<int>(Pick(4)));
+                return Pick(3) ? Regional(written) : written;
+            };
+            made.append({text(volume), text(pH)});
+        }
+        if (!made.isEmpty() && Pick(3) == 0) {
+            const QStringList damage{u"abc"_s, u"-1"_s, u"16.5"_s, u"-2.5"_s, QString(), u"1e400"_s, u"7,5.1"_s};
+            auto &row = made[Pick(made.size())];
+            (Pick(2) ? row.first : row.second) = damage[Pick(damage.size())];
+        }
+        if (Pick(6) == 0)
+            std::shuffle(made.begin(), made.end(), random);
+        return made;
+    };
+    std::optional<measured::TRead> read;
+    switch (Pick(4)) {
+    case 0: {
+        // Typed into the cells.
+        m->ClearClick();
+        const auto typed = rows();
+        m->twData->setRowCount(static_cast<int>(typed.size()) + 1);
+        for (int r = 0; r < typed.size(); ++r) {
+            m->twData->setItem(r, 0, new QTableWidgetItem(typed[r].first));
+            m->twData->setItem(r, 1, new QTableWidgetItem(typed[r].second));
+        }
+        break;
+    }
+    case 1: {
+        // Pasted, as a spreadsheet copies it.
+        const QString separators = region.decimal == u',' ? u"\t;"_s : u"\t;,"_s;
+        const QChar separator = separators[Pick(separators.size())];
+        QString text = Pick(2) ? u"Volume (ml)"_s + separator + u"pH\n"_s : QString();
+        for (const auto &[volume, pH] : rows())
+            text += volume + separator + pH + (Pick(4) ? u"\n"_s : u"\r\n"_s);
+        const QList<measured::TTableRow> table = m->Rows();
+        read = measured::ParseMeasured(text.toUtf8(), TMeasuredWindow::tr("The pasted text"), region);
+        QVERIFY2(m->PasteText(text) == (read->Fault == measured::TFault::None),
+                 qPrintable(t.where + u": the paste was taken or refused against the core"_s));
+        if (read->Fault != measured::TFault::None) {
+            QVERIFY2(t.platform.boxes.size() == boxes + 1 && t.platform.boxes.last().text == read->Message,
+                     qPrintable(t.where + u": the refused paste's box"_s));
+            QVERIFY2(m->Rows().size() == table.size(), qPrintable(t.where + u": a refused paste changed the table"_s));
+        }
+        break;
+    }
+    case 2: {
+        // A file of the tests, or one damaged; of several runs one is chosen, or none.
+        const QStringList files = QDir(QStringLiteral(ACIDORA_MEASURED_DIR)).entryList(QDir::Files, QDir::Name);
+        QString fileName = QDir(QStringLiteral(ACIDORA_MEASURED_DIR)).filePath(files[Pick(files.size())]);
+        if (Pick(3) == 0) {
+            QFile original(fileName);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QByteArray content = original.readAll();
+            const qsizetype at = Pick(content.size());
+            switch (Pick(3)) {
+            case 0:
+                content[at] = static_cast<char>(Pick(256));
+                break;
+            case 1:
+                content.truncate(at);
+                break;
+            default:
+                content.insert(at, "x;");
+                break;
+            }
+            fileName = t.dir.file(u"damaged-%1.csv"_s.arg(++saved));
+            t.dir.write(QFileInfo(fileName).fileName(), content);
+        }
+        read = measured::ReadMeasuredFile(fileName, region);
+        const qsizetype chosenRun = read->Runs.size() > 1 ? Pick(read->Runs.size() + 1) : 0;
+        t.platform.inDialog = [chosenRun](QDialog &dialog) {
+            auto *runs = dialog.findChild<QComboBox *>(u"cobRuns"_s);
+            if (chosenRun >= runs->count()) {
+                dialog.reject();
+                return;
+            }
+            runs->setCurrentIndex(static_cast<int>(chosenRun));
+            dialog.accept();
+        };
+        t.platform.openName = fileName;
+        const QList<measured::TTableRow> table = m->Rows();
+        m->btOpen->click();
+        t.platform.inDialog = nullptr;
+        const bool taken = read->Fault == measured::TFault::None && chosenRun < read->Runs.size();
+        if (read->Fault != measured::TFault::None)
+            QVERIFY2(t.platform.boxes.size() == boxes + 1 && t.platform.boxes.last().text == read->Message,
+                     qPrintable(t.where + u": the refused file's box"_s));
+        if (!taken)
+            QVERIFY2(m->Rows().size() == table.size(), qPrintable(t.where + u": a refused file changed the table"_s));
+        else
+            QVERIFY2(m->Rows().size() == read->Runs[chosenRun].Points.size(),
+                     qPrintable(t.where + u": the file's run is not in the table"_s));
+        break;
+    }
+    default:
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    // Apply: the table read as the core reads it; at times over a curve typed just before.
+    if (Pick(4) == 0 && w.sCalculation != texts::kCurve) {
+        w.mCalculationCurve->trigger();
+        AfterMenuItem();
+    }
+    if (Pick(2) && w.sCalculation == texts::kCurve) {
+        KeepActive();
+        TypePlausible();
+        Press();
+    }
+    if (Pick(4)) {
+        const qsizetype boxesBefore = t.platform.boxes.size();
+        const measured::TRead table = measured::ReadTable(m->Rows(), TMeasuredWindow::tr("The table"), region);
+        m->btApply->click();
+        AfterMenuItem();
+        CheckMeasured(pointsBefore, boxesBefore, table);
+    }
+    if (Pick(3) == 0)
+        m->close();
+    KeepActive();
+}
+
+void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsizetype boxesBefore,
+                              const std::optional<measured::TRead> &expected)
+{
+    const QString &where = t.where;
+    if (expected && expected->Fault != measured::TFault::None) {
+        QVERIFY2(t.platform.boxes.size() > boxesBefore && t.platform.boxes[boxesBefore].text == expected->Message,
+                 qPrintable(where + u": the table's refusal"_s));
+        QVERIFY2(SameValues(w.MeasuredPoints(), pointsBefore),
+                 qPrintable(where + u": a refused table changed the points"_s));
+        ++compared.measuredRefused;
+        return;
+    }
+    if (expected) {
+        QVERIFY2(SameValues(w.MeasuredPoints(), expected->Runs.front().Points),
+                 qPrintable(where + u": the applied points are not the table's"_s));
+        ++compared.measuredApplied;
+    }
+    if (!w.MeasuredShown())
+        return;
+    const measured::TAnalysis core = measured::Analyse(w.MeasuredPoints(), ReadSetUp(w));
+    const measured::TAnalysis &shown = *w.MeasuredAnalysis();
+    const QChar decimal = chemistry::Regional().decimal;
+    const QList<measured::TResultText> lines = measured::AnalysisLines(core, decimal);
+    const QList<measured::TResultText> shownLines = measured::AnalysisLines(shown, decimal);
+    QVERIFY2(lines.size() == shownLines.size(), qPrintable(where + u": the analysis is not the core's"_s));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(
+            lines[i].Label == shownLines[i].Label && lines[i].Value == shownLines[i].Value,
+            qPrintable(where + u": the analysis shows "_s + shownLines[i].Value + u", the core "_s + lines[i].Value));
+    if (TMeasuredWindow *m = w.wMeasured) {
+        QVERIFY2(m->twResults->topLevelItemCount() == lines.size(),
+                 qPrintable(where + u": the measured window's results"_s));
+        for (int i = 0; i < m->twResults->topLevelItemCount() && i < lines.size(); ++i)
+            QVERIFY2(m->twResults->topLevelItem(i)->text(1) == lines[i].Value,
+                     qPrintable(where + u": the measured window shows "_s + m->twResults->topLevelItem(i)->text(1)));
+    }
+}
+
+void TSequence::MeasuredView()
+{
+    const QList<QAction *> items{w.acFirstDerivative, w.acSecondDerivative, w.acGranPlot, w.acFitToData, w.acResiduals};
+    QAction *item = items[Pick(items.size())];
+    const bool shown = w.MeasuredShown();
+    const qsizetype boxes = t.platform.boxes.size();
+    // By the plot's menu and the keys, as a user chooses it.
+    const QPoint at = w.imCurve->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.imCurve->mapToGlobal(at));
+    QApplication::sendEvent(w.imCurve, &event);
+    auto *menu = qobject_cast<QMenu *>(Popup());
+    QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
+    const bool enabled = item->isEnabled();
+    QVERIFY2(enabled == (shown && (item != w.acGranPlot || w.MeasuredAnalysis()->HasGran)),
+             qPrintable(t.where + u": "_s + item->objectName() + u" enabled against the data shown"_s));
+    ChooseInMenu(menu, enabled ? item : nullptr);
+    ClosePopups();
+    KeepActive();
+    const QString &where = t.where;
+    // The view chosen is marked; with no data shown it waits for the next curve with them.
+    const std::array<std::pair<QAction *, TfTitration::TMeasuredView>, 4> views = {
+        {{w.acFirstDerivative, TfTitration::TMeasuredView::FirstDerivative},
+         {w.acSecondDerivative, TfTitration::TMeasuredView::SecondDerivative},
+         {w.acGranPlot, TfTitration::TMeasuredView::Gran},
+         {w.acResiduals, TfTitration::TMeasuredView::Residuals}}};
+    for (const auto &[action, view] : views)
+        QVERIFY2(action->isChecked() == (w.MeasuredView() == view), qPrintable(where + u": the views' marks"_s));
+    QVERIFY2(w.acFitToData->isChecked() == w.FitShown(), qPrintable(where + u": the fit's mark"_s));
+    if (w.FitShown())
+        QVERIFY2(w.MeasuredAnalysis()->Fit.Fault == measured::TFitFault::None,
+                 qPrintable(where + u": a fit that failed is drawn"_s));
+    // A box only for what the data cannot show, with the core's reason.
+    for (qsizetype i = boxes; i < t.platform.boxes.size(); ++i) {
+        const measured::TAnalysis &analysis = *w.MeasuredAnalysis();
+        const QString &text = t.platform.boxes[i].text;
+        QVERIFY2(text == analysis.First.Message || text == analysis.Second.Message || text == analysis.Gran.Message ||
+                     text == analysis.Fit.Message,
+                 qPrintable(where + u": the view's box says "_s + text));
+    }
+    if (shown)
+        ++compared.measuredViews;
+    CheckMeasured({}, 0, std::nullopt);
 }
 
 void TSequence::RunExercise()
@@ -2384,10 +2683,12 @@ private Q_SLOTS:
         qInfo("species diagrams shown and taken away: %d", compared.species);
         qInfo("held against the core: %d pH results, %d curves, %d completed runs, %d exercises stopped for the "
               "answer, %d answers (%d revealing); %d copies, %d saves, %d prints; %d curves kept, %d clears, %d "
-              "set-ups saved or opened, %d hand-ins; %d class sets (%d refused), %d markings",
+              "set-ups saved or opened, %d hand-ins; %d class sets (%d refused), %d markings; measured data %d "
+              "applied, %d refused, %d views",
               compared.pH, compared.curves, compared.runs, compared.exerciseStops, compared.answers, compared.reveals,
               compared.copies, compared.saves, compared.prints, compared.keeps, compared.clears, compared.setups,
-              compared.handIns, compared.classSets, compared.classSetsRefused, compared.markings);
+              compared.handIns, compared.classSets, compared.classSetsRefused, compared.markings,
+              compared.measuredApplied, compared.measuredRefused, compared.measuredViews);
     }
     void randomActions_data();
     void randomActions();

@@ -505,7 +505,7 @@ void TestResultsOut::curveMenu()
         QTest::keyClick(f.w->edVol1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     };
-    // Past the designed items, behind separators: the mark, the kept curves, the species.
+    // Past the designed items, behind separators: the mark, the kept curves, the species, the measured data's views.
     const QStringList texts{u"Copy picture"_s,
                             u"Save picture\u2026"_s,
                             u"Save data\u2026"_s,
@@ -518,11 +518,23 @@ void TestResultsOut::curveMenu()
                             u"Keep for comparison"_s,
                             u"Clear kept curves"_s,
                             QString(),
-                            u"Show species"_s};
+                            u"Show species"_s,
+                            QString(),
+                            u"First derivative"_s,
+                            u"Second derivative"_s,
+                            u"Gran plot"_s,
+                            u"Fit to the data"_s,
+                            u"Residuals of the fit"_s};
     const QList<QKeySequence> keys{QKeySequence(u"Ctrl+Shift+C"_s),
                                    QKeySequence(u"Ctrl+S"_s),
                                    QKeySequence(u"Ctrl+Shift+S"_s),
                                    QKeySequence(u"Ctrl+P"_s),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
                                    QKeySequence(),
@@ -551,8 +563,8 @@ void TestResultsOut::curveMenu()
     const auto [shown, shortcuts, enabledEmpty] = states(menu);
     QCOMPARE(shown, texts);
     QCOMPARE(shortcuts, keys);
-    QCOMPARE(enabledEmpty,
-             (QList<bool>{false, false, false, false, true, false, true, true, true, false, false, true, false}));
+    QCOMPARE(enabledEmpty, (QList<bool>{false, false, false, false, true, false, true, true, true, false, false, true,
+                                        false, true, false, false, false, false, false}));
     menu->close();
     // Closed, the shortcuts act again.
     QVERIFY(f.w->acSavePicture->isEnabled());
@@ -561,8 +573,8 @@ void TestResultsOut::curveMenu()
     f.workedCurve();
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)),
-             (QList<bool>{true, true, true, true, true, true, true, true, true, true, false, true, false}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, true, true, true, true, true, true, true, true, false,
+                                                     true, false, true, false, false, false, false, false}));
     QVERIFY(TOut::choose(menu, u"Copy picture"_s));
     QCOMPARE(f.platform.copiedImages.size(), 1);
     QCOMPARE(f.platform.copiedImages.first(),
@@ -574,8 +586,8 @@ void TestResultsOut::curveMenu()
     QVERIFY(f.w->Plot().Curve().size() == 1 && !f.w->imCurve->Canvas().Blank());
     menu = openMenu();
     QVERIFY(menu);
-    QCOMPARE(std::get<2>(states(menu)),
-             (QList<bool>{true, true, false, true, true, true, true, true, true, false, false, true, false}));
+    QCOMPARE(std::get<2>(states(menu)), (QList<bool>{true, true, false, true, true, true, true, true, true, false,
+                                                     false, true, false, true, false, false, false, false, false}));
     menu->close();
 }
 

@@ -175,12 +175,13 @@ void TestSpeciesWindow::itemFollowsThePartners()
     TSpecies t;
     QVERIFY(t.open());
     TfTitration &w = *t.w;
-    // The plot's last item, behind a separator.
+    // After the kept curves' items, behind a separator.
     QAction *species = t.item(u"acShowSpecies"_s);
     QCOMPARE(species, w.acShowSpecies);
     const QList<QAction *> items = w.mCurveMenu->actions();
-    QCOMPARE(items.last(), species);
-    QVERIFY(items[items.size() - 2]->isSeparator());
+    const qsizetype at = items.indexOf(species);
+    QVERIFY(at > 0 && items[at - 1]->isSeparator());
+    QCOMPARE(items[at - 2], w.acClearKeptCurves);
     QCOMPARE(species->text(), u"Show species"_s);
     QVERIFY(species->isCheckable() && !species->isChecked());
     QVERIFY(w.mCurveMenu->toolTipsVisible());

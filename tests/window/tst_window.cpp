@@ -287,7 +287,8 @@ void TestWindow::menu()
     QCOMPARE(captions(w.mCalculation),
              QStringList({u"pH calculation"_s, u"Titration curve"_s, u"Titration simulation"_s, u"|"_s,
                           u"Open set-up\u2026"_s, u"Save set-up\u2026"_s, u"Save a class set\u2026"_s,
-                          u"Mark hand-ins\u2026"_s, u"|"_s, u"Hand in\u2026"_s, u"|"_s, u"Exit"_s}));
+                          u"Mark hand-ins\u2026"_s, u"|"_s, u"Hand in\u2026"_s, u"|"_s, u"Measured data\u2026"_s,
+                          u"|"_s, u"Exit"_s}));
     QCOMPARE(captions(w.mOptions), QStringList({u"Titration"_s, u"Simulation"_s, u"Flask content"_s,
                                                 u"Amounts in mMol"_s, u"|"_s, u"Indicator"_s}));
     QCOMPARE(captions(w.mOptionsIndicator),

@@ -72,8 +72,8 @@ void TfTitration::ClearGraph(TImage *image)
 {
     // The plot view forgets what it showed, the heading of its equivalence values too.
     if (image == imCurve) {
-        // The species diagram stays, without its line.
-        MarkSpeciesPH(std::nullopt);
+        // The species diagram stays, drawn again without its line.
+        ForgetSpeciesPH();
         m_plot->Clear();
         return;
     }

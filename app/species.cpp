@@ -68,11 +68,16 @@ void TfTitration::FollowSpeciesPartners()
     m_species->SetPartners(acidInFlask ? acid : base, acidInFlask ? base : acid);
 }
 
-void TfTitration::MarkSpeciesPH(std::optional<double> pH)
+void TfTitration::MarkSpeciesPH(double pH)
 {
     m_species->SetBlankPH(pH);
     if (ShowsSpecies())
         m_plot->Redraw();
+}
+
+void TfTitration::ForgetSpeciesPH()
+{
+    m_species->SetBlankPH(std::nullopt);
 }
 
 void TfTitration::DescribeShownView()

@@ -611,8 +611,9 @@ private:
     void CreateSpeciesItem();
     // The lists' partners, outside a run.
     void FollowSpeciesPartners();
-    // The pH command's pH, where the diagram on a blank plot draws its line; none clears it.
-    void MarkSpeciesPH(std::optional<double> pH);
+    // The pH command's pH, where the diagram on a blank plot draws its line.
+    void MarkSpeciesPH(double pH);
+    void ForgetSpeciesPH();
     // Owned by the plot view.
     TSpeciesView *m_species = nullptr;
     int m_speciesView = 0;

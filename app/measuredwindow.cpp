@@ -153,12 +153,17 @@ TMeasuredWindow::TMeasuredWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     twResults->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     twResults->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     resultsLabel->setBuddy(twResults);
+    laNoResults = new QLabel(this);
+    laNoResults->setObjectName(u"laNoResults"_s);
+    laNoResults->setWordWrap(true);
+    laNoResults->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     laNotes = new QLabel(this);
     laNotes->setObjectName(u"laNotes"_s);
     laNotes->setWordWrap(true);
     laNotes->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     laNotes->setFocusPolicy(Qt::StrongFocus);
     right->addWidget(resultsLabel);
+    right->addWidget(laNoResults);
     right->addWidget(twResults, 1);
     right->addWidget(laNotes);
     auto *buttons = new QDialogButtonBox(this);
@@ -317,14 +322,12 @@ bool TMeasuredWindow::ApplyClick()
 void TMeasuredWindow::ShowAnalysis(const std::optional<measured::TAnalysis> &analysis, const QString &noAnalysis)
 {
     twResults->clear();
+    laNoResults->setVisible(!analysis);
     if (!analysis) {
-        const QString text = noAnalysis.isEmpty()
+        laNoResults->setText(noAnalysis.isEmpty()
                                  ? tr("Apply draws the points over the titration curve of the main window's inputs; "
                                       "the results follow.")
-                                 : noAnalysis;
-        auto *item = new QTreeWidgetItem(twResults, {text});
-        item->setFirstColumnSpanned(true);
-        item->setToolTip(0, text);
+                                 : noAnalysis);
         return;
     }
     for (const measured::TResultText &line : measured::AnalysisLines(*analysis, chemistry::Regional().decimal)) {

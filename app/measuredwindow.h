@@ -52,6 +52,8 @@ public:
 
     TDataTable *twData = nullptr;
     QLabel *laNotes = nullptr;
+    // What stands in place of the results while there are none: wrapped, so it shows whole.
+    QLabel *laNoResults = nullptr;
     QTreeWidget *twResults = nullptr;
     QPushButton *btOpen = nullptr;
     QPushButton *btPaste = nullptr;

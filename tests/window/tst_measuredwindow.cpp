@@ -637,10 +637,18 @@ void TestMeasuredWindow::fitsTheScreen()
     const TTranslations translations(language);
     TMeasured t;
     QVERIFY(t.openMeasured());
+    // Before an apply: what stands in place of the results shows whole, not elided in the results' list.
+    {
+        const QLabel *none = t.m()->laNoResults;
+        QVERIFY(none->isVisible() && none->text().startsWith(u"Apply"_s) == (language == u"en"_s));
+        QCOMPARE(t.m()->twResults->topLevelItemCount(), 0);
+        QVERIFY2(none->height() >= none->heightForWidth(none->width()), qPrintable(none->text()));
+    }
     // With results and a note shown, as after an apply.
     t.curveWith(u"CH3COOH"_s, u"NaOH"_s, u"25"_s, u"0.1"_s, u"0.1"_s, u"acetic-naoh.csv"_s);
     TMeasuredWindow *m = t.m();
     QVERIFY(m->twResults->topLevelItemCount() > 5);
+    QVERIFY(m->laNoResults->isHidden());
     QCOMPARE(m->btApply->text() == u"&Apply"_s, language == u"en"_s);
     QVERIFY(m->frameGeometry().width() <= 1366);
     QVERIFY(m->frameGeometry().height() <= 768);

@@ -15,22 +15,6 @@ constexpr double kVolumeStep = 1.0;
 // The stop rule goes on for a third of the points recorded.
 constexpr qsizetype kStopDivisor = 3;
 
-// One pass of the loop: the mixture computed, kept as the last pass's, and
-// its point recorded where the pH lies within 0 to 14; its pH.
-double Pass(TCurveResult &result, const QString &acid, const QString &base, double volAcid, double volBase,
-            double concAcid, double concBase, double titrantVolume)
-{
-    ++result.Passes;
-    const chemistry::TNeutralisation mixture =
-        chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
-    result.QtyH = mixture.QtyH;
-    result.QtyOH = mixture.QtyOH;
-    result.PH = mixture.PH;
-    if (mixture.PH >= chemistry::kMinPH && mixture.PH <= chemistry::kMaxPH)
-        result.Points.push_back({titrantVolume, mixture.PH});
-    return mixture.PH;
-}
-
 TTitrationValue PointAt(const QString &titration, const QString &acid, const QString &base, double volAcid,
                         double volBase, double concAcid, double concBase, double titrantVolume)
 {
@@ -51,7 +35,7 @@ TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, c
         return result;
     }
     for (bool done = false; !done;) {
-        Pass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
+        CurvePass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
         done = titrantVolume >= end;
         titrantVolume += kVolumeStep;
     }
@@ -73,6 +57,20 @@ TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, c
 
 } // namespace
 
+double CurvePass(TCurveResult &result, const QString &acid, const QString &base, double volAcid, double volBase,
+                 double concAcid, double concBase, double titrantVolume)
+{
+    ++result.Passes;
+    const chemistry::TNeutralisation mixture =
+        chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
+    result.QtyH = mixture.QtyH;
+    result.QtyOH = mixture.QtyOH;
+    result.PH = mixture.PH;
+    if (mixture.PH >= chemistry::kMinPH && mixture.PH <= chemistry::kMaxPH)
+        result.Points.push_back({titrantVolume, mixture.PH});
+    return mixture.PH;
+}
+
 TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid, const QString &base, double volAcid,
                                    double volBase, double concAcid, double concBase, int maxPassesToCrossing)
 {
@@ -93,7 +91,7 @@ TCurveResult ComputeTitrationCurve(const QString &titration, const QString &acid
             result.Points.clear();
             break;
         }
-        const double pH = Pass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
+        const double pH = CurvePass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
         titrantVolume += kVolumeStep;
         // Exactly 7 is the neutral window, not yet beyond it.
         const bool crossed = ab ? pH > chemistry::kNeutralPH : pH < chemistry::kNeutralPH;

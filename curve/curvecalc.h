@@ -55,6 +55,11 @@ struct TCurveResult
     TCurveMarks Marks; // filled where a weak partner takes part
 };
 
+// One pass of a curve's loop: the mixture computed, kept as the last pass's,
+// and its point recorded where the pH lies within 0 to 14; its pH.
+double CurvePass(TCurveResult &result, const QString &acid, const QString &base, double volAcid, double volBase,
+                 double concAcid, double concBase, double titrantVolume);
+
 // Titrates the flask's solution with the titrant in steps of 1 ml, starting
 // from the titrant volume given ("ab": volBase, "ba": volAcid), and records
 // every pH within 0 to 14. Once the pH has passed 7 the loop runs on until the

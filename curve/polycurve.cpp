@@ -67,14 +67,7 @@ TCurveResult PolyproticTitrationCurve(const QString &titration, const QString &a
         return result;
     }
     for (bool done = false; !done;) {
-        ++result.Passes;
-        const chemistry::TNeutralisation mixture =
-            chemistry::ComputeNeutralisation(acid, base, volAcid, volBase, concAcid, concBase);
-        result.QtyH = mixture.QtyH;
-        result.QtyOH = mixture.QtyOH;
-        result.PH = mixture.PH;
-        if (mixture.PH >= chemistry::kMinPH && mixture.PH <= chemistry::kMaxPH)
-            result.Points.push_back({titrantVolume, mixture.PH});
+        CurvePass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
         done = titrantVolume >= end;
         titrantVolume += kVolumeStep;
     }

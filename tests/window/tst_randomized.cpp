@@ -650,7 +650,9 @@ public:
             QVERIFY2(std::fabs(equivalence - last) <= 1e-9 * std::max(last, 1.0),
                      qPrintable(where +
                                 u": the last equivalence at %1 ml, the test counts %2"_s.arg(equivalence).arg(last)));
-            const double end = std::floor(1.25 * last) + (std::floor(1.25 * last) < 1.25 * last);
+            // Counted from the core's volume, as for a weak partner: the two agree
+            // only to rounding, and 1.25 times it may sit on a whole millilitre.
+            const double end = std::floor(1.25 * equivalence) + (std::floor(1.25 * equivalence) < 1.25 * equivalence);
             QVERIFY2(curve.Passes == static_cast<int>(end) + 1,
                      qPrintable(where + u": %1 passes for a last equivalence at %2 ml"_s.arg(curve.Passes).arg(last)));
         } else if (WeakPartner(read.acid, read.base)) {

@@ -59,8 +59,9 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
     else
         liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
     FollowSpeciesPartners();
-    UpdateSpeciesItem();
     ClearGraph(imCurve);
+    // Chosen for the blank plot: the measured points' view needs the curve just cleared.
+    UpdateSpeciesItem();
     m_accessibility->DescribeBlankCurve();
     // The species diagram is shown on a blank plot too.
     if (ShowsSpecies())
@@ -88,6 +89,8 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     m_exercise->Leave();
     const QString title = ModeTitle(calculation, titration);
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
+    // The exercise is left even where a run's display stays: the item is there again.
+    UpdateSpeciesItem();
     laPOH->hide();
     edPOH->hide();
     shDrop->Hide();

@@ -120,6 +120,8 @@ private Q_SLOTS:
     void fit();
     void fitThatFails();
     void liveCurveAsDesigned();
+    void clearedPlotHoldsNoData_data();
+    void clearedPlotHoldsNoData();
     void outputs();
     void fitsTheScreen_data();
     void fitsTheScreen();
@@ -554,6 +556,50 @@ void TestMeasuredWindow::liveCurveAsDesigned()
     t.press();
     QVERIFY(t.w->MeasuredShown());
     QVERIFY(t.w->Plot().ShownView() != TPlotView::kCurveView);
+}
+
+void TestMeasuredWindow::clearedPlotHoldsNoData_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("clearedBy");
+    for (const QString &view : {QString(), u"acFirstDerivative"_s}) {
+        for (const char *item : {"mCalculationPH", "mCalculationSimul", "mOptionsTitrationBA"}) {
+            const QByteArray name = (view.isEmpty() ? "points" : "derivative") + QByteArray(", ") + item;
+            QTest::newRow(name.constData()) << view << QString::fromLatin1(item);
+        }
+    }
+    QTest::newRow("points, another acid") << QString() << QString();
+}
+
+void TestMeasuredWindow::clearedPlotHoldsNoData()
+{
+    // Where the curve under the points is gone, the plot is as it is without measured data.
+    QFETCH(QString, view);
+    QFETCH(QString, clearedBy);
+    TMeasured t;
+    QVERIFY(t.openMeasured());
+    t.curveWith(u"HCl"_s, u"NaOH"_s, u"25"_s, u"0.08"_s, u"0.1"_s, u"hcl-naoh.csv"_s);
+    if (!view.isEmpty())
+        t.w->findChild<QAction *>(view)->trigger();
+    QVERIFY(t.w->MeasuredShown());
+    TMeasured plain;
+    QVERIFY(plain.open());
+    plain.w->mCalculationCurve->trigger();
+    plain.typeAll(u"25"_s, u"0.08"_s, QString(), u"0.1"_s);
+    plain.press();
+    for (TMeasured *each : {&t, &plain}) {
+        if (clearedBy.isEmpty())
+            each->w->cobAcids->setCurrentIndex(static_cast<int>(each->w->aAcids.indexOf(u"HNO3"_s)));
+        else
+            each->w->findChild<QAction *>(clearedBy)->trigger();
+    }
+    QVERIFY(plain.w->Plot().Kind() == TPlotView::TKind::Blank);
+    QVERIFY(!t.w->MeasuredShown());
+    QCOMPARE(t.w->Plot().ShownView(), TPlotView::kCurveView);
+    QCOMPARE(t.w->imCurve->Canvas().Image(), plain.w->imCurve->Canvas().Image());
+    QCOMPARE(t.w->laTitration->text(), plain.w->laTitration->text());
+    t.w->acSaveData->trigger();
+    QVERIFY(t.platform.saveDialogs.isEmpty());
 }
 
 void TestMeasuredWindow::fitThatFails()

@@ -650,7 +650,9 @@ public:
             QVERIFY2(std::fabs(equivalence - last) <= 1e-9 * std::max(last, 1.0),
                      qPrintable(where +
                                 u": the last equivalence at %1 ml, the test counts %2"_s.arg(equivalence).arg(last)));
-            const double end = std::floor(1.25 * last) + (std::floor(1.25 * last) < 1.25 * last);
+            // Counted from the core's volume, as for a weak partner: the two agree
+            // only to rounding, and 1.25 times it may sit on a whole millilitre.
+            const double end = std::floor(1.25 * equivalence) + (std::floor(1.25 * equivalence) < 1.25 * equivalence);
             QVERIFY2(curve.Passes == static_cast<int>(end) + 1,
                      qPrintable(where + u": %1 passes for a last equivalence at %2 ml"_s.arg(curve.Passes).arg(last)));
         } else if (WeakPartner(read.acid, read.base)) {
@@ -1158,6 +1160,16 @@ private:
                        const std::optional<measured::TRead> &expected);
     // What the computed curve shows of measured data.
     curve::TMeasuredOverlay ExpectedOverlay() const;
+    // A computed curve's place: the species diagram takes it while ticked and
+    // offered for the curve's partners, else a view of the measured data.
+    bool CurveInPlace() const
+    {
+        chemistry::TSpeciesSystem system;
+        const bool species =
+            w.acShowSpecies->isChecked() && !w.Exercise().KeepsPHHidden() &&
+            (chemistry::SpeciesOf(w.sAcid, true, system) || chemistry::SpeciesOf(w.sBase, false, system));
+        return !species && !(w.MeasuredShown() && w.MeasuredView() != TfTitration::TMeasuredView::Curve);
+    }
     void ChooseIndicator();
     void MarkEquivalence();
     // The flask in the chosen indicator's colour at the pH shown, and the
@@ -1288,9 +1300,14 @@ private:
     {
         if (w.isActiveWindow() && QGuiApplication::focusWindow() == w.windowHandle())
             return;
-        w.activateWindow();
+        // Not w.activateWindow(): it does nothing while a window of the main
+        // window's own holds the focus, such as the measured-data window, even
+        // one closed since; a dialog shown then would never get the focus.
+        w.windowHandle()->requestActivate();
         QApplication::setActiveWindow(&w);
-        QVERIFY2(QTest::qWaitForWindowActive(&w), qPrintable(t.where + u": the window stays inactive"_s));
+        QVERIFY2(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == w.windowHandle(); }, kPatienceMs) &&
+                     w.isActiveWindow(),
+                 qPrintable(t.where + u": the window stays inactive"_s));
     }
     void CheckAfterAction();
     // An answer checked by typing or pressing: kept as the last one, or the exercise is over.
@@ -1719,9 +1736,10 @@ void TSequence::KeepOrClear()
         QVERIFY2(kept.empty(), qPrintable(where + u": kept curves stay"_s));
         compared.clears += keptBefore.empty() ? 0 : 1;
         // A computed curve is back as designed.
-        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.Plot().Plotted().Points.empty()) {
-            // Without kept curves, with the band and the marks chosen.
-            QVERIFY2(ComputedPlot(ExpectedExtras()) == w.imCurve->Canvas().Image(),
+        if (!keptBefore.empty() && w.sCalculation == texts::kCurve && !w.Plot().Plotted().Points.empty() &&
+            CurveInPlace()) {
+            // Without kept curves, with the band and the marks chosen, and the measured points over it.
+            QVERIFY2(ComputedPlot(ExpectedExtras(), ExpectedOverlay()) == w.imCurve->Canvas().Image(),
                      qPrintable(where + u": cleared, the plot is not the designed one"_s));
         } else if (keptBefore.empty()) {
             QVERIFY2(plotBefore == w.imCurve->Canvas().Image(), qPrintable(where + u": nothing to clear redrew"_s));
@@ -2177,8 +2195,7 @@ void TSequence::CheckIndicatorShown()
     }
     if (w.sCalculation != texts::kCurve || w.laEndPoint->isHidden())
         return;
-    // A view of measured data stands in the curve's place.
-    if (w.MeasuredShown() && w.MeasuredView() != TfTitration::TMeasuredView::Curve)
+    if (!CurveInPlace())
         return;
     QVERIFY2(ComputedPlot(ExpectedExtras(), ExpectedOverlay()) == w.imCurve->Canvas().Image(),
              qPrintable(where + u": the plot is not the curve with its band and mark"_s));
@@ -2431,6 +2448,7 @@ void TSequence::MeasuredView()
     const bool enabled = item->isEnabled();
     QVERIFY2(enabled == (shown && (item != w.acGranPlot || w.MeasuredAnalysis()->HasGran)),
              qPrintable(t.where + u": "_s + item->objectName() + u" enabled against the data shown"_s));
+    const bool fitBefore = w.FitShown();
     ChooseInMenu(menu, enabled ? item : nullptr);
     ClosePopups();
     KeepActive();
@@ -2444,7 +2462,9 @@ void TSequence::MeasuredView()
     for (const auto &[action, view] : views)
         QVERIFY2(action->isChecked() == (w.MeasuredView() == view), qPrintable(where + u": the views' marks"_s));
     QVERIFY2(w.acFitToData->isChecked() == w.FitShown(), qPrintable(where + u": the fit's mark"_s));
-    if (w.FitShown())
+    // A fit is turned on only where it succeeds; one kept from an earlier curve
+    // stays chosen, drawn only where the new data's fit succeeds (ExpectedOverlay).
+    if (w.FitShown() && !fitBefore)
         QVERIFY2(w.MeasuredAnalysis()->Fit.Fault == measured::TFitFault::None,
                  qPrintable(where + u": a fit that failed is drawn"_s));
     // A box only for what the data cannot show, with the core's reason.

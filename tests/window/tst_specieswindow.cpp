@@ -130,6 +130,8 @@ private Q_SLOTS:
     void outputsCarryTheDiagram_data();
     void outputsCarryTheDiagram();
     void hiddenInAnExerciseByColour();
+    void backWhenARunByColourIsLeft_data();
+    void backWhenARunByColourIsLeft();
 };
 
 void TestSpeciesWindow::itemFollowsThePartners_data()
@@ -492,6 +494,40 @@ void TestSpeciesWindow::hiddenInAnExerciseByColour()
     t.tick(false);
     QVERIFY(!w.imCurve->Canvas().Blank());
     QVERIFY(!w.laTitration->text().startsWith(u"Species"_s));
+}
+
+void TestSpeciesWindow::backWhenARunByColourIsLeft_data()
+{
+    QTest::addColumn<QString>("leftBy");
+    for (const char *item : {"mOptionsTitrationBA", "mOptionsSimulationUConc", "mOptionsSimulationExercise"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
+void TestSpeciesWindow::backWhenARunByColourIsLeft()
+{
+    QFETCH(QString, leftBy);
+    TSpecies t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    t.item(u"mOptionsSimulationUVol"_s)->trigger();
+    w.mOptionsSimulationExercise->trigger();
+    w.mOptionsIndicatorItems[1]->trigger();
+    w.mOptionsSimulationPHMeter->trigger();
+    t.choose(u"CH3COOH"_s, u"NaOH"_s);
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edVol2, u"25"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.tick(true);
+    t.press();
+    t.ticks(40);
+    QVERIFY(w.Exercise().KeepsPHHidden() && !w.acShowSpecies->isVisible());
+    // The run ends with the exercise, its display kept: the pH is no longer hidden.
+    t.item(leftBy)->trigger();
+    QVERIFY(!w.Exercise().KeepsPHHidden());
+    QVERIFY(w.acShowSpecies->isVisible());
+    QVERIFY(w.acShowSpecies->isEnabled());
+    QVERIFY(w.ShowsSpecies());
 }
 
 QTEST_MAIN(TestSpeciesWindow)

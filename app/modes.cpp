@@ -89,7 +89,9 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     m_exercise->Leave();
     const QString title = ModeTitle(calculation, titration);
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
-    // The exercise is left even where a run's display stays: the item is there again.
+    // The exercise is left even where a run's display stays: the item is there
+    // again, for the partners the lists now hold.
+    FollowSpeciesPartners();
     UpdateSpeciesItem();
     laPOH->hide();
     edPOH->hide();

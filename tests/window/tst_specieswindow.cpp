@@ -132,6 +132,7 @@ private Q_SLOTS:
     void hiddenInAnExerciseByColour();
     void backWhenARunByColourIsLeft_data();
     void backWhenARunByColourIsLeft();
+    void followsTheListsWhenARunIsLeft();
 };
 
 void TestSpeciesWindow::itemFollowsThePartners_data()
@@ -528,6 +529,28 @@ void TestSpeciesWindow::backWhenARunByColourIsLeft()
     QVERIFY(w.acShowSpecies->isVisible());
     QVERIFY(w.acShowSpecies->isEnabled());
     QVERIFY(w.ShowsSpecies());
+}
+
+// A run left by another direction keeps its display, but the diagram is of
+// the flask's partner that the lists and the direction now give.
+void TestSpeciesWindow::followsTheListsWhenARunIsLeft()
+{
+    TSpecies t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    w.mCalculationSimul->trigger();
+    t.item(u"mOptionsSimulationUConc"_s)->trigger();
+    t.choose(u"CH3COOH"_s, u"NH3"_s);
+    t.type(w.edVol1, u"25"_s);
+    t.type(w.edConc1, u"0.1"_s);
+    t.type(w.edConc2, u"0.1"_s);
+    t.tick(true);
+    t.press();
+    t.ticks(20);
+    QVERIFY(w.ShowsSpecies() && w.Plot().Title().contains(u"CH₃COOH"_s));
+    t.item(u"mOptionsTitrationBA"_s)->trigger();
+    QVERIFY(w.ShowsSpecies());
+    QVERIFY2(w.Plot().Title().contains(u"NH₃"_s), qPrintable(w.Plot().Title()));
 }
 
 QTEST_MAIN(TestSpeciesWindow)

@@ -91,21 +91,29 @@ curve::TSpeciesDiagram TSpeciesView::Marked(const TPlotView &plot) const
 
 void TSpeciesView::Draw(curve::TCanvas &canvas, const TPlotView &plot) const
 {
+    if (!Available())
+        return;
     curve::DrawSpeciesDiagram(canvas, Marked(plot), plot.Area(), chemistry::Regional().decimal);
 }
 
 QString TSpeciesView::Title(const TPlotView & /*plot*/) const
 {
+    if (!Available())
+        return {};
     return curve::SpeciesTitle(*m_diagram);
 }
 
 QString TSpeciesView::CsvText(const TPlotView & /*plot*/, const curve::TCsvFormat &format) const
 {
+    if (!Available())
+        return {};
     return curve::SpeciesCsvText(*m_diagram, format);
 }
 
 QString TSpeciesView::Description(const TPlotView &plot) const
 {
+    if (!Available())
+        return {};
     return curve::SpeciesDescription(Marked(plot), chemistry::Regional().decimal);
 }
 

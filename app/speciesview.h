@@ -54,7 +54,9 @@ public:
     QString Title(const TPlotView &plot) const override;
     QString CsvText(const TPlotView &plot, const curve::TCsvFormat &format) const override;
     QString Description(const TPlotView &plot) const override;
-    bool DrawsBlank() const override { return true; }
+    // Until the window turns to another view, partners without species leave
+    // the plot as it is: nothing is drawn from a diagram that is gone.
+    bool DrawsBlank() const override { return Available(); }
     // The line moves at each whole millilitre of a run.
     bool ChangesWith(const curve::TTitrationValue &point) const override;
 

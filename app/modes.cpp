@@ -90,8 +90,8 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     const QString title = ModeTitle(calculation, titration);
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
     // The exercise is left even where a run's display stays: the item is there
-    // again, for the partners the lists now hold.
-    FollowSpeciesPartners();
+    // again, for the run's partners in the direction now chosen.
+    FollowSpeciesPartners(m_plot->Kind() != TPlotView::TKind::Blank);
     UpdateSpeciesItem();
     laPOH->hide();
     edPOH->hide();

@@ -60,10 +60,15 @@ void TfTitration::UpdateSpeciesItem()
         DescribeShownView();
 }
 
-void TfTitration::FollowSpeciesPartners()
+void TfTitration::FollowSpeciesPartners(bool ofTheRun)
 {
-    const TSpeciesView::TPartner acid{aAcids.value(cobAcids->currentIndex()), true, cobAcids->currentText()};
-    const TSpeciesView::TPartner base{aBases.value(cobBases->currentIndex()), false, cobBases->currentText()};
+    // A run's display that stays is of the run's partners, whatever the lists now hold.
+    auto partner = [ofTheRun](const QComboBox *list, const QStringList &names, const QString &run, bool acid) {
+        const int at = ofTheRun ? static_cast<int>(names.indexOf(run)) : list->currentIndex();
+        return TSpeciesView::TPartner{names.value(at), acid, list->itemText(at)};
+    };
+    const TSpeciesView::TPartner acid = partner(cobAcids, aAcids, sAcid, true);
+    const TSpeciesView::TPartner base = partner(cobBases, aBases, sBase, false);
     const bool acidInFlask = sTitration == texts::kAB;
     m_species->SetPartners(acidInFlask ? acid : base, acidInFlask ? base : acid);
 }

@@ -609,8 +609,8 @@ public:
 
 private:
     void CreateSpeciesItem();
-    // The lists' partners, outside a run.
-    void FollowSpeciesPartners();
+    // The lists' partners, or the run's where its display stays.
+    void FollowSpeciesPartners(bool ofTheRun = false);
     // The pH command's pH, where the diagram on a blank plot draws its line.
     void MarkSpeciesPH(double pH);
     void ForgetSpeciesPH();

@@ -870,13 +870,15 @@ public:
                 results = true;
             }
         }
+        // Data to save: the curve's points, or the measured tables shown beside a curve of none.
+        const bool points = !w->Plot().Plotted().Points.empty() || w->MeasuredShown();
         return {platform.copiedImages.size(),
                 platform.copiedTexts.size(),
                 platform.saveDialogs.size(),
                 platform.printDialogs,
                 !w->imCurve->Canvas().Blank(),
                 results,
-                !w->Plot().Plotted().Points.empty(),
+                points,
                 platform.boxes.size(),
                 w->stTitle->text(),
                 values,

@@ -133,6 +133,8 @@ private Q_SLOTS:
     void backWhenARunByColourIsLeft_data();
     void backWhenARunByColourIsLeft();
     void followsTheListsWhenARunIsLeft();
+    void keepsTheRunsPartnersWhenARunIsLeft_data();
+    void keepsTheRunsPartnersWhenARunIsLeft();
 };
 
 void TestSpeciesWindow::itemFollowsThePartners_data()
@@ -551,6 +553,33 @@ void TestSpeciesWindow::followsTheListsWhenARunIsLeft()
     t.item(u"mOptionsTitrationBA"_s)->trigger();
     QVERIFY(w.ShowsSpecies());
     QVERIFY2(w.Plot().Title().contains(u"NH₃"_s), qPrintable(w.Plot().Title()));
+}
+
+void TestSpeciesWindow::keepsTheRunsPartnersWhenARunIsLeft_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a strong acid chosen") << u"HCl"_s;
+    QTest::newRow("another weak acid chosen") << u"HCOOH"_s;
+}
+
+// The display a run leaves is of the run's partners: an acid chosen in the
+// list during the run is not the one the plot shows.
+void TestSpeciesWindow::keepsTheRunsPartnersWhenARunIsLeft()
+{
+    QFETCH(QString, chosen);
+    TSpecies t;
+    QVERIFY(t.open());
+    TfTitration &w = *t.w;
+    t.startAceticRun();
+    t.tick(true);
+    t.ticks(20);
+    t.choose(chosen, u"NaOH"_s);
+    QCOMPARE(w.sAcid, u"CH3COOH"_s);
+    t.item(u"mOptionsTitrationBA"_s)->trigger();
+    QVERIFY(w.Plot().Kind() == TPlotView::TKind::Live);
+    QVERIFY(w.acShowSpecies->isEnabled());
+    QVERIFY(w.ShowsSpecies());
+    QVERIFY2(w.Plot().Title().contains(u"CH₃COOH"_s), qPrintable(w.Plot().Title()));
 }
 
 QTEST_MAIN(TestSpeciesWindow)

@@ -1,6 +1,7 @@
 #include "app/markingwindow.h"
 
 #include "app/platform.h"
+#include "app/windowsize.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
 #include "common/savefile.h"
@@ -108,9 +109,8 @@ TMarkingWindow::TMarkingWindow(const simulation::TAnswerKey &key, const QString 
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
 
-    // Every column in view where the screen allows it; never beyond the screen.
-    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-    resize(std::min(1200, screen.width() - 40), std::min(600, screen.height() - 60));
+    // Every column in view where the screen allows it.
+    ResizeWithinScreen(*this, parent, 1200, 600);
     ShowMarking();
 }
 

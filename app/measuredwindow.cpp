@@ -1,6 +1,7 @@
 #include "app/measuredwindow.h"
 
 #include "app/platform.h"
+#include "app/windowsize.h"
 #include "chemistry/numconv.h"
 #include "common/savefile.h"
 #include "common/texts.h"
@@ -186,9 +187,7 @@ TMeasuredWindow::TMeasuredWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     SetPoints({});
     ShowAnalysis(std::nullopt);
-    // Beside the main window on a screen of 1366 x 768.
-    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-    resize(std::min(900, screen.width() - 40), std::min(560, screen.height() - 60));
+    ResizeWithinScreen(*this, parent, 900, 560);
 }
 
 QList<measured::TTableRow> TMeasuredWindow::Rows() const

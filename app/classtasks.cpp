@@ -2,11 +2,13 @@
 
 #include "common/tr.h"
 #include "simulation/classset.h"
+#include "simulation/keyedcheck.h"
 #include "simulation/marking.h"
 #include "simulation/setupfile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <random>
 
@@ -78,6 +80,13 @@ TTaskOutcome MarkHandIns(const options::TCommandLine &line, QChar decimal)
 }
 
 } // namespace
+
+void UseSchoolCheckKey()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, u"Acidora"_s, u"acidora"_s);
+    // A comma makes a list of the value: joined again, every machine makes the same key of the same line.
+    simulation::UseCheckKey(settings.value(u"class-set/check-key"_s).toStringList().join(u',').toUtf8());
+}
 
 TTaskOutcome RunTask(const options::TCommandLine &line, QChar decimal)
 {

@@ -12,6 +12,12 @@
 // The formulas of a set-up's acids (or bases), as the window's lists hold them.
 QStringList SetupFormulas(bool acids);
 
+// A school's own key for the checks of class sets, hand-ins and answer keys:
+// "check-key" in the section "class-set" of the settings (the user's, else
+// the system's, such as /etc/xdg/Acidora/acidora.conf), used from now on.
+// Without it the program's own key holds. Every machine of a class needs the same.
+void UseSchoolCheckKey();
+
 // Exit statuses of a task.
 inline constexpr int kTaskDone = 0;
 inline constexpr int kTaskRefused = 2;

@@ -60,6 +60,8 @@ int RunTaskWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // For the window and the tasks alike.
+    UseSchoolCheckKey();
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);

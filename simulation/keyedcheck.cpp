@@ -7,10 +7,24 @@ using namespace Qt::StringLiterals;
 
 namespace simulation {
 
+namespace {
+
+QByteArray &CheckKey()
+{
+    static QByteArray key(kCheckKey, sizeof kCheckKey - 1);
+    return key;
+}
+
+} // namespace
+
+void UseCheckKey(const QByteArray &key)
+{
+    CheckKey() = key.isEmpty() ? QByteArray(kCheckKey, sizeof kCheckKey - 1) : key;
+}
+
 QString KeyedCheck(const QByteArray &text)
 {
-    const QByteArray key(kCheckKey, sizeof kCheckKey - 1);
-    return QString::fromLatin1(QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(text, CheckKey(), QCryptographicHash::Sha256).toHex());
 }
 
 QString CheckedLine(const QString &key, const QString &value)

@@ -8,6 +8,7 @@
 #include "coresupport.h"
 #include "simulation/classset.h"
 #include "simulation/handin.h"
+#include "simulation/keyedcheck.h"
 #include "simulation/marking.h"
 #include "simulation/setupfile.h"
 #include "testsupport.h"
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void classSetAndMarkingWithoutTheWindow();
     void tasksRefused_data();
     void tasksRefused();
+    void schoolCheckKey();
 };
 
 void TestStartup::AddFileRows(bool withGoodFiles)
@@ -312,6 +314,9 @@ void StartProgram(QProcess &program, const TDataDir &dir, const QStringList &arg
         environment.remove(name);
     environment.insert(u"LANG"_s, u"C.UTF-8"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    // No settings but those a test gives.
+    environment.insert(u"XDG_CONFIG_HOME"_s, dir.file(u"settings"_s));
+    environment.insert(u"XDG_CONFIG_DIRS"_s, dir.file(u"system-settings"_s));
     for (const auto &[name, value] : environmentChanges) {
         if (value.isNull())
             environment.remove(name);
@@ -423,11 +428,14 @@ struct TRun
     QString err;
 };
 
-TRun RunWithoutDisplay(const TDataDir &dir, const QStringList &arguments)
+TRun RunWithoutDisplay(const TDataDir &dir, const QStringList &arguments,
+                       const QList<std::pair<QString, QString>> &environment = {})
 {
     QProcess program;
     StartProgram(program, dir, arguments,
-                 {{u"QT_QPA_PLATFORM"_s, u"xcb"_s}, {u"DISPLAY"_s, QString()}, {u"WAYLAND_DISPLAY"_s, QString()}});
+                 QList<std::pair<QString, QString>>{
+                     {u"QT_QPA_PLATFORM"_s, u"xcb"_s}, {u"DISPLAY"_s, QString()}, {u"WAYLAND_DISPLAY"_s, QString()}} +
+                     environment);
     TRun run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
         return run;
@@ -572,4 +580,56 @@ void TestStartup::tasksRefused()
 }
 
 QTEST_MAIN(TestStartup)
+// A school's own key in the settings seals the class set and marks its
+// hand-ins; files sealed with it are changed ones to the program's own key,
+// and the other way round.
+void TestStartup::schoolCheckKey()
+{
+    const TDataDir dir;
+    dir.write(u"lesson.acidora"_s, kLesson);
+    QVERIFY(QDir(dir.path()).mkpath(u"out"_s) && QDir(dir.path()).mkpath(u"handins"_s) &&
+            QDir(dir.path()).mkpath(u"school/Acidora"_s) && QDir(dir.path()).mkpath(u"none/Acidora"_s));
+    // A comma in it: the settings' reader makes a list of it.
+    const QByteArray schoolKey = "Gymnasium am See, 2027";
+    dir.write(u"school/Acidora/acidora.conf"_s, "[class-set]\ncheck-key=" + schoolKey + "\n");
+    const QList<std::pair<QString, QString>> school{{u"XDG_CONFIG_HOME"_s, dir.file(u"school"_s)}};
+    const TRun written = RunWithoutDisplay(
+        dir, {u"--class-set"_s, u"lesson.acidora"_s, u"--students"_s, u"2"_s, u"--out"_s, u"out"_s}, school);
+    QVERIFY2(written.status == 0, qPrintable(written.err));
+
+    const QString lessonFile = dir.file(u"out/lesson-01.acidora"_s);
+    const QString keyFile = dir.file(u"out/answer-key.csv"_s);
+    QCOMPARE(simulation::ReadSetupFile(lessonFile, SetupFormulas(true), SetupFormulas(false)).Message,
+             lessonFile + u": This set-up was changed after it was saved."_s);
+    QVERIFY(!simulation::ReadAnswerKeyFile(keyFile).Key);
+    simulation::UseCheckKey("Gymnasium am See,2027");
+    const simulation::TSetupRead read =
+        simulation::ReadSetupFile(lessonFile, SetupFormulas(true), SetupFormulas(false));
+    const simulation::TAnswerKeyRead key = simulation::ReadAnswerKeyFile(keyFile);
+    simulation::THandIn h;
+    if (read.Setup && key.Key) {
+        h.ClassCode = key.Key->ClassCode;
+        h.Student = key.Key->Rows[0].Student;
+        h.SetupFile = key.Key->Rows[0].File;
+        h.Answers = {{key.Key->Rows[0].Unknown, QDateTime(QDate(2027, 1, 4), QTime(9, 0), Qt::UTC)}};
+        h.Tries = 1;
+        h.Version = u"1.0.0"_s;
+        h.Saved = h.Answers[0].Time;
+        dir.write(u"handins/"_s + simulation::HandInFileName(h), simulation::WriteHandIn(h));
+    }
+    simulation::UseCheckKey({});
+    QVERIFY2(read.Setup, qPrintable(read.Message));
+    QVERIFY2(key.Key, qPrintable(key.Fault.Message));
+
+    const QStringList mark{u"--mark"_s, u"out/answer-key.csv"_s, u"handins"_s};
+    const TRun marked = RunWithoutDisplay(dir, mark, school);
+    QVERIFY2(marked.status == 0, qPrintable(marked.err));
+    QVERIFY2(OwnLines(marked.err).isEmpty(), qPrintable(marked.err));
+    // An empty key is the program's own.
+    dir.write(u"none/Acidora/acidora.conf"_s, "[class-set]\ncheck-key=\n");
+    const TRun ownKey = RunWithoutDisplay(dir, mark, {{u"XDG_CONFIG_HOME"_s, dir.file(u"none"_s)}});
+    QCOMPARE(ownKey.status, 2);
+    QVERIFY2(ownKey.err.contains(u"changed after it was saved"_s), qPrintable(ownKey.err));
+}
+
 #include "tst_startup.moc"

@@ -4,6 +4,7 @@
 
 #include "app/accessibility.h"
 #include "app/exercise.h"
+#include "app/measureddata.h"
 #include "app/plotview.h"
 #include "app/speciesview.h"
 #include "app/tftitration.h"
@@ -38,8 +39,8 @@ int TfTitration::ChosenView() const
 {
     if (m_species->Wanted())
         return m_speciesView;
-    if (MeasuredShown())
-        return m_measuredViewIds[static_cast<std::size_t>(m_measuredView)];
+    if (m_measured->Shown())
+        return m_measured->ViewId();
     return TPlotView::kCurveView;
 }
 

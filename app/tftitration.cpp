@@ -4,6 +4,7 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
+#include "app/measureddata.h"
 #include "app/platform.h"
 #include "app/plotview.h"
 #include "app/resultsout.h"
@@ -97,11 +98,36 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateSpeedMenu();
     BuildHandInItem();
     CreateExercise();
-    BuildMeasuredItems();
+    CreateMeasuredData();
     FormCreate();
 }
 
 TfTitration::~TfTitration() = default;
+
+void TfTitration::CreateMeasuredData()
+{
+    TMeasuredData::TCalls calls;
+    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
+    calls.AddAction = [this](const char *name, const QString &caption, const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, {}, handler);
+    };
+    calls.CurveInputsReady = [this] {
+        return sCalculation == texts::kCurve && !edVol1->text().trimmed().isEmpty() &&
+               !edConc1->text().trimmed().isEmpty() && !edConc2->text().trimmed().isEmpty();
+    };
+    calls.CurveCommand = [this] { CurveCommand(); };
+    calls.SetUp = [this] {
+        const bool ab = sTitration == texts::kAB;
+        return chemistry::TitrationSetUp(sTitration, sAcid, sBase, ab ? rVol1 : rVol2, ab ? rConc1 : rConc2,
+                                         ab ? rConc2 : rConc1);
+    };
+    calls.UntickSpecies = [this] {
+        if (acShowSpecies->isChecked())
+            SetShowSpecies(false);
+    };
+    calls.ChosenView = [this] { return ChosenView(); };
+    m_measured = new TMeasuredData(*m_plot, {this, mCalculation, mCalculationExit, mCurveMenu}, std::move(calls), this);
+}
 
 void TfTitration::FormCreate()
 {

@@ -19,6 +19,7 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/markingwindow.h"
+#include "app/measureddata.h"
 #include "app/measuredwindow.h"
 #include "app/plotview.h"
 #include "app/shapes.h"
@@ -871,7 +872,7 @@ public:
             }
         }
         // Data to save: the curve's points, or the measured tables shown beside a curve of none.
-        const bool points = !w->Plot().Plotted().Points.empty() || w->MeasuredShown();
+        const bool points = !w->Plot().Plotted().Points.empty() || w->Measured().Shown();
         return {platform.copiedImages.size(),
                 platform.copiedTexts.size(),
                 platform.saveDialogs.size(),
@@ -889,12 +890,12 @@ public:
 
     QString MeasuredCsv() const
     {
-        if (!w->MeasuredShown())
+        if (!w->Measured().Shown())
             return {};
         const curve::TCsvFormat format = curve::CsvFormatFor(Regional().decimal);
-        return u"\r\n"_s + measured::AnalysisCsv(w->MeasuredPoints(),
-                                                 measured::Analyse(w->MeasuredPoints(), ReadSetUp(*w)), format.Decimal,
-                                                 format.Field);
+        return u"\r\n"_s + measured::AnalysisCsv(w->Measured().Points(),
+                                                 measured::Analyse(w->Measured().Points(), ReadSetUp(*w)),
+                                                 format.Decimal, format.Field);
     }
 
     // A picture of the plot: the bitmap, enlarged, with its title above.
@@ -1170,7 +1171,7 @@ private:
         const bool species =
             w.acShowSpecies->isChecked() && !w.Exercise().KeepsPHHidden() &&
             (chemistry::SpeciesOf(w.sAcid, true, system) || chemistry::SpeciesOf(w.sBase, false, system));
-        return !species && !(w.MeasuredShown() && w.MeasuredView() != TfTitration::TMeasuredView::Curve);
+        return !species && !(w.Measured().Shown() && w.Measured().View() != TMeasuredView::Curve);
     }
     void ChooseIndicator();
     void MarkEquivalence();
@@ -2237,12 +2238,12 @@ QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras, const curve::TM
 curve::TMeasuredOverlay TSequence::ExpectedOverlay() const
 {
     curve::TMeasuredOverlay overlay;
-    if (!w.MeasuredShown())
+    if (!w.Measured().Shown())
         return overlay;
-    for (const measured::TPoint &p : w.MeasuredPoints())
+    for (const measured::TPoint &p : w.Measured().Points())
         overlay.Points.push_back({p.Volume, p.PH});
-    if (w.FitShown()) {
-        const measured::TFit fit = measured::FitTitration(w.MeasuredPoints(), ReadSetUp(w));
+    if (w.Measured().FitShown()) {
+        const measured::TFit fit = measured::FitTitration(w.Measured().Points(), ReadSetUp(w));
         for (const measured::TViewPoint &p : fit.Curve)
             overlay.Fitted.push_back({p.X, p.Y});
     }
@@ -2251,15 +2252,15 @@ curve::TMeasuredOverlay TSequence::ExpectedOverlay() const
 
 void TSequence::MeasuredData()
 {
-    if (!w.wMeasured || !w.wMeasured->isVisible()) {
+    if (!w.Measured().wMeasured || !w.Measured().wMeasured->isVisible()) {
         if (Pick(2))
             QTest::keySequence(Focused(), QKeySequence(Qt::CTRL | Qt::Key_M));
         else
-            w.mCalculationMeasured->trigger();
+            w.Measured().mCalculationMeasured->trigger();
     }
-    TMeasuredWindow *m = w.wMeasured;
+    TMeasuredWindow *m = w.Measured().wMeasured;
     QVERIFY2(m && m->isVisible(), qPrintable(t.where + u": no measured-data window"_s));
-    const QList<measured::TPoint> pointsBefore = w.MeasuredPoints();
+    const QList<measured::TPoint> pointsBefore = w.Measured().Points();
     const qsizetype boxes = t.platform.boxes.size();
     const chemistry::RegionalFormat region = chemistry::Regional();
     // Points of the inputs' titration, if any, with noise, in the region's writing or with "."; at times one damaged.
@@ -2404,20 +2405,20 @@ void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsize
     if (expected && expected->Fault != measured::TFault::None) {
         QVERIFY2(t.platform.boxes.size() > boxesBefore && t.platform.boxes[boxesBefore].text == expected->Message,
                  qPrintable(where + u": the table's refusal"_s));
-        QVERIFY2(SameValues(w.MeasuredPoints(), pointsBefore),
+        QVERIFY2(SameValues(w.Measured().Points(), pointsBefore),
                  qPrintable(where + u": a refused table changed the points"_s));
         ++compared.measuredRefused;
         return;
     }
     if (expected) {
-        QVERIFY2(SameValues(w.MeasuredPoints(), expected->Runs.front().Points),
+        QVERIFY2(SameValues(w.Measured().Points(), expected->Runs.front().Points),
                  qPrintable(where + u": the applied points are not the table's"_s));
         ++compared.measuredApplied;
     }
-    if (!w.MeasuredShown())
+    if (!w.Measured().Shown())
         return;
-    const measured::TAnalysis core = measured::Analyse(w.MeasuredPoints(), ReadSetUp(w));
-    const measured::TAnalysis &shown = *w.MeasuredAnalysis();
+    const measured::TAnalysis core = measured::Analyse(w.Measured().Points(), ReadSetUp(w));
+    const measured::TAnalysis &shown = *w.Measured().Analysis();
     const QChar decimal = chemistry::Regional().decimal;
     const QList<measured::TResultText> lines = measured::AnalysisLines(core, decimal);
     const QList<measured::TResultText> shownLines = measured::AnalysisLines(shown, decimal);
@@ -2426,7 +2427,7 @@ void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsize
         QVERIFY2(
             lines[i].Label == shownLines[i].Label && lines[i].Value == shownLines[i].Value,
             qPrintable(where + u": the analysis shows "_s + shownLines[i].Value + u", the core "_s + lines[i].Value));
-    if (TMeasuredWindow *m = w.wMeasured) {
+    if (TMeasuredWindow *m = w.Measured().wMeasured) {
         QVERIFY2(m->twResults->topLevelItemCount() == lines.size(),
                  qPrintable(where + u": the measured window's results"_s));
         for (int i = 0; i < m->twResults->topLevelItemCount() && i < lines.size(); ++i)
@@ -2437,9 +2438,11 @@ void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsize
 
 void TSequence::MeasuredView()
 {
-    const QList<QAction *> items{w.acFirstDerivative, w.acSecondDerivative, w.acGranPlot, w.acFitToData, w.acResiduals};
+    const TMeasuredData &data = w.Measured();
+    const QList<QAction *> items{data.acFirstDerivative, data.acSecondDerivative, data.acGranPlot, data.acFitToData,
+                                 data.acResiduals};
     QAction *item = items[Pick(items.size())];
-    const bool shown = w.MeasuredShown();
+    const bool shown = data.Shown();
     const qsizetype boxes = t.platform.boxes.size();
     // By the plot's menu and the keys, as a user chooses it.
     const QPoint at = w.imCurve->rect().center();
@@ -2448,30 +2451,30 @@ void TSequence::MeasuredView()
     auto *menu = qobject_cast<QMenu *>(Popup());
     QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
     const bool enabled = item->isEnabled();
-    QVERIFY2(enabled == (shown && (item != w.acGranPlot || w.MeasuredAnalysis()->HasGran)),
+    QVERIFY2(enabled == (shown && (item != data.acGranPlot || data.Analysis()->HasGran)),
              qPrintable(t.where + u": "_s + item->objectName() + u" enabled against the data shown"_s));
-    const bool fitBefore = w.FitShown();
+    const bool fitBefore = data.FitShown();
     ChooseInMenu(menu, enabled ? item : nullptr);
     ClosePopups();
     KeepActive();
     const QString &where = t.where;
     // The view chosen is marked; with no data shown it waits for the next curve with them.
-    const std::array<std::pair<QAction *, TfTitration::TMeasuredView>, 4> views = {
-        {{w.acFirstDerivative, TfTitration::TMeasuredView::FirstDerivative},
-         {w.acSecondDerivative, TfTitration::TMeasuredView::SecondDerivative},
-         {w.acGranPlot, TfTitration::TMeasuredView::Gran},
-         {w.acResiduals, TfTitration::TMeasuredView::Residuals}}};
+    const std::array<std::pair<QAction *, TMeasuredView>, 4> views = {
+        {{data.acFirstDerivative, TMeasuredView::FirstDerivative},
+         {data.acSecondDerivative, TMeasuredView::SecondDerivative},
+         {data.acGranPlot, TMeasuredView::Gran},
+         {data.acResiduals, TMeasuredView::Residuals}}};
     for (const auto &[action, view] : views)
-        QVERIFY2(action->isChecked() == (w.MeasuredView() == view), qPrintable(where + u": the views' marks"_s));
-    QVERIFY2(w.acFitToData->isChecked() == w.FitShown(), qPrintable(where + u": the fit's mark"_s));
+        QVERIFY2(action->isChecked() == (data.View() == view), qPrintable(where + u": the views' marks"_s));
+    QVERIFY2(data.acFitToData->isChecked() == data.FitShown(), qPrintable(where + u": the fit's mark"_s));
     // A fit is turned on only where it succeeds; one kept from an earlier curve
     // stays chosen, drawn only where the new data's fit succeeds (ExpectedOverlay).
-    if (w.FitShown() && !fitBefore)
-        QVERIFY2(w.MeasuredAnalysis()->Fit.Fault == measured::TFitFault::None,
+    if (data.FitShown() && !fitBefore)
+        QVERIFY2(data.Analysis()->Fit.Fault == measured::TFitFault::None,
                  qPrintable(where + u": a fit that failed is drawn"_s));
     // A box only for what the data cannot show, with the core's reason.
     for (qsizetype i = boxes; i < t.platform.boxes.size(); ++i) {
-        const measured::TAnalysis &analysis = *w.MeasuredAnalysis();
+        const measured::TAnalysis &analysis = *data.Analysis();
         const QString &text = t.platform.boxes[i].text;
         QVERIFY2(text == analysis.First.Message || text == analysis.Second.Message || text == analysis.Gran.Message ||
                      text == analysis.Fit.Message,

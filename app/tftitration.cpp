@@ -9,6 +9,7 @@
 #include "app/plotview.h"
 #include "app/resultsout.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/windowscaler.h"
 #include "common/colour.h"
 #include "common/errors.h"
@@ -104,6 +105,30 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
 
 TfTitration::~TfTitration() = default;
 
+void TfTitration::CreateSpeciesItem()
+{
+    TSpeciesItem::TCalls calls;
+    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
+    calls.AddAction = [this](const char *name, const QString &caption, const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, {}, handler);
+    };
+    calls.KeepsPHHidden = [this] { return m_exercise->KeepsPHHidden(); };
+    calls.ChosenView = [this] { return ChosenView(); };
+    calls.DescribeShownView = [this] { DescribeShownView(); };
+    m_species = new TSpeciesItem(*m_plot, aOptions, {mCurveMenu, cobAcids, cobBases, &aAcids, &aBases, &sAcid, &sBase},
+                                 std::move(calls), this);
+    connect(m_plot, &TPlotView::ViewDrawn, this, [this] { DescribeShownView(); });
+}
+
+int TfTitration::ChosenView() const
+{
+    if (m_species->Wanted())
+        return m_species->ViewId();
+    if (m_measured->Shown())
+        return m_measured->ViewId();
+    return TPlotView::kCurveView;
+}
+
 void TfTitration::CreateMeasuredData()
 {
     TMeasuredData::TCalls calls;
@@ -122,8 +147,8 @@ void TfTitration::CreateMeasuredData()
                                          ab ? rConc2 : rConc1);
     };
     calls.UntickSpecies = [this] {
-        if (acShowSpecies->isChecked())
-            SetShowSpecies(false);
+        if (m_species->acShowSpecies->isChecked())
+            m_species->SetShow(false);
     };
     calls.ChosenView = [this] { return ChosenView(); };
     m_measured = new TMeasuredData(*m_plot, {this, mCalculation, mCalculationExit, mCurveMenu}, std::move(calls), this);
@@ -371,6 +396,14 @@ TAccessibility::TState TfTitration::AccessibleState() const
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
     m_accessibility->DescribeCurve(m_plot->Description(equivalenceVolume));
+}
+
+void TfTitration::DescribeShownView()
+{
+    if (m_plot->ShownView() != TPlotView::kCurveView)
+        m_accessibility->DescribeCurve(m_plot->Description(0));
+    else if (m_plot->Kind() != TPlotView::TKind::Computed)
+        m_accessibility->DescribeCurve({});
 }
 
 void TfTitration::AnnounceEquivalence()

@@ -46,7 +46,7 @@ class TPlotView;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
-class TSpeciesView;
+class TSpeciesItem;
 class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
@@ -593,29 +593,17 @@ private:
     void UpdateExerciseItems();
 
 public:
-    // The species diagram, past the designed items (species.cpp): "Show
+    // The species diagram, past the designed items (speciesitem.h): "Show
     // species" in the plot's menu. Ticked with a weak or polyprotic partner,
-    // the plot shows the view TSpeciesView (speciesview.h) in place of the
-    // curve: the diagram with a line at the mixture's pH.
-    QAction *acShowSpecies = nullptr;
-    bool ShowsSpecies() const;
-    void SetShowSpecies(bool on);
-    // The item's state and the view shown follow the exercise.
-    void UpdateSpeciesItem();
+    // the plot shows the diagram in place of the curve.
+    TSpeciesItem &Species() const { return *m_species; }
     // The view the plot is to show: the species diagram while ticked, else
     // the measured data's view while points are shown, else the curve.
     int ChosenView() const;
 
 private:
     void CreateSpeciesItem();
-    // The lists' partners, or the run's where its display stays.
-    void FollowSpeciesPartners(bool ofTheRun = false);
-    // The pH command's pH, where the diagram on a blank plot draws its line.
-    void MarkSpeciesPH(double pH);
-    void ForgetSpeciesPH();
-    // Owned by the plot view.
-    TSpeciesView *m_species = nullptr;
-    int m_speciesView = 0;
+    TSpeciesItem *m_species = nullptr;
 
 public:
     // Measured data (measureddata.h): Calculation -> Measured data... opens

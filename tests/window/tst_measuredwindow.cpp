@@ -9,6 +9,7 @@
 #include "app/measureddata.h"
 #include "app/measuredwindow.h"
 #include "app/plotview.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/numconv.h"
@@ -400,19 +401,19 @@ void TestMeasuredWindow::speciesAndViewsTakeTurns()
     const QString derivative = w.Plot().Title();
     QVERIFY(derivative != overCurve);
 
-    w.acShowSpecies->trigger();
-    QVERIFY(w.acShowSpecies->isChecked() && w.ShowsSpecies());
-    w.acShowSpecies->trigger();
-    QVERIFY(!w.ShowsSpecies());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(w.Species().acShowSpecies->isChecked() && w.Species().Shows());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(!w.Species().Shows());
     QCOMPARE(w.Plot().Title(), derivative);
 
-    w.acShowSpecies->trigger();
-    QVERIFY(w.ShowsSpecies());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(w.Species().Shows());
     // Another curve keeps the diagram that is ticked.
     w.btAction->click();
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().Shows());
     w.Measured().acGranPlot->trigger();
-    QVERIFY(!w.acShowSpecies->isChecked() && !w.ShowsSpecies());
+    QVERIFY(!w.Species().acShowSpecies->isChecked() && !w.Species().Shows());
     QVERIFY(w.Measured().acGranPlot->isChecked());
     QVERIFY(w.Plot().Title() != derivative && w.Plot().Title() != overCurve);
 }

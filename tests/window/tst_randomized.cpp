@@ -23,6 +23,7 @@
 #include "app/measuredwindow.h"
 #include "app/plotview.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "app/windowscaler.h"
@@ -1169,7 +1170,7 @@ private:
     {
         chemistry::TSpeciesSystem system;
         const bool species =
-            w.acShowSpecies->isChecked() && !w.Exercise().KeepsPHHidden() &&
+            w.Species().acShowSpecies->isChecked() && !w.Exercise().KeepsPHHidden() &&
             (chemistry::SpeciesOf(w.sAcid, true, system) || chemistry::SpeciesOf(w.sBase, false, system));
         return !species && !(w.Measured().Shown() && w.Measured().View() != TMeasuredView::Curve);
     }
@@ -1660,16 +1661,17 @@ void TSequence::ShowSpecies()
     const bool has = flaskHas || chemistry::SpeciesOf(acidInFlask ? base : acid, !acidInFlask, system);
     // By colour the pH is not to be seen: no item, and one not there acts on nothing.
     const bool offered = !w.Exercise().KeepsPHHidden();
-    QVERIFY2(w.acShowSpecies->isVisible() == offered, qPrintable(where + u": Show species offered by colour"_s));
-    QVERIFY2(w.acShowSpecies->isEnabled() == (has && offered),
+    QVERIFY2(w.Species().acShowSpecies->isVisible() == offered,
+             qPrintable(where + u": Show species offered by colour"_s));
+    QVERIFY2(w.Species().acShowSpecies->isEnabled() == (has && offered),
              qPrintable(where + u": Show species enabled for strong partners"_s));
-    w.acShowSpecies->trigger();
+    w.Species().acShowSpecies->trigger();
     if (!has || !offered) {
-        QVERIFY2(!w.ShowsSpecies() && w.imCurve->Canvas().Image() == image,
+        QVERIFY2(!w.Species().Shows() && w.imCurve->Canvas().Image() == image,
                  qPrintable(where + u": the species shown where there are none to show"_s));
         return;
     }
-    QVERIFY2(w.ShowsSpecies(), qPrintable(where + u": no species shown"_s));
+    QVERIFY2(w.Species().Shows(), qPrintable(where + u": no species shown"_s));
     // The line: the equivalence point's pH, a run's at its last whole millilitre, the pH command's.
     std::optional<double> marked;
     const TPlotView &plot = w.Plot();
@@ -1701,9 +1703,9 @@ void TSequence::ShowSpecies()
     // Unticked, as before: the plot view's own drawing of what it holds. A
     // live curve's legend among kept ones is drawn as it reads when drawn
     // again, once a run has shown its hidden concentration.
-    w.acShowSpecies->trigger();
+    w.Species().acShowSpecies->trigger();
     const QImage unticked = w.imCurve->Canvas().Image().copy();
-    QVERIFY2(!w.ShowsSpecies() && (unticked == image || !plot.Kept().empty()) && w.laTitration->text() == title &&
+    QVERIFY2(!w.Species().Shows() && (unticked == image || !plot.Kept().empty()) && w.laTitration->text() == title &&
                  w.imCurve->accessibleDescription() == description,
              qPrintable(where + u": unticked, the plot is not as before"_s));
     w.Plot().Redraw();

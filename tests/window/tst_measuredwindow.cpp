@@ -115,6 +115,8 @@ private Q_SLOTS:
     void pasting();
     void opening();
     void savedOpensUnchanged();
+    void drawnAtOnce_data();
+    void drawnAtOnce();
     void markersOverTheCurve();
     void views_data();
     void views();
@@ -334,6 +336,49 @@ void TestMeasuredWindow::savedOpensUnchanged()
         QVERIFY(SameValues(t.w->Measured().Points(), before));
         QVERIFY(t.platform.boxes.isEmpty());
     }
+}
+
+void TestMeasuredWindow::drawnAtOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("vol1");
+    QTest::addColumn<QString>("conc1");
+    QTest::addColumn<QString>("conc2");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("curve, every input typed") << u"mCalculationCurve"_s << u"25"_s << u"0.08"_s << u"0.1"_s << true;
+    QTest::newRow("curve, no flask volume") << u"mCalculationCurve"_s << QString() << u"0.08"_s << u"0.1"_s << false;
+    QTest::newRow("curve, a space for the flask volume")
+        << u"mCalculationCurve"_s << u" "_s << u"0.08"_s << u"0.1"_s << false;
+    QTest::newRow("curve, no flask concentration")
+        << u"mCalculationCurve"_s << u"25"_s << QString() << u"0.1"_s << false;
+    QTest::newRow("curve, a space for the titrant concentration")
+        << u"mCalculationCurve"_s << u"25"_s << u"0.08"_s << u" "_s << false;
+    QTest::newRow("pH, every input typed") << u"mCalculationPH"_s << u"25"_s << u"0.08"_s << u"0.1"_s << false;
+}
+
+// Applied where the titration curve's inputs are typed, the points are drawn
+// over their curve at once; elsewhere they wait for the next curve.
+void TestMeasuredWindow::drawnAtOnce()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, vol1);
+    QFETCH(QString, conc1);
+    QFETCH(QString, conc2);
+    QFETCH(bool, drawn);
+    TMeasured t;
+    QVERIFY(t.openMeasured());
+    TfTitration &w = *t.w;
+    w.findChild<QAction *>(mode)->trigger();
+    w.edVol1->setText(vol1);
+    w.edConc1->setText(conc1);
+    w.edVol2->setText(u"20"_s);
+    w.edConc2->setText(conc2);
+    QVERIFY(t.m()->OpenFile(Fixture(u"hcl-naoh.csv"_s)));
+    QVERIFY(t.m()->ApplyClick());
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(w.Measured().Shown(), drawn);
+    QCOMPARE(w.Plot().Kind(), drawn ? TPlotView::TKind::Computed : TPlotView::TKind::Blank);
+    QCOMPARE(t.m()->laNoResults->isVisible(), !drawn);
 }
 
 void TestMeasuredWindow::markersOverTheCurve()

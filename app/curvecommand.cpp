@@ -1,5 +1,6 @@
 #include "app/editfield.h"
 #include "app/image.h"
+#include "app/measureddata.h"
 #include "app/platform.h"
 #include "app/plotview.h"
 #include "app/tftitration.h"
@@ -105,8 +106,7 @@ void TfTitration::PlotTitrationCurve(const QString &titration, TImage *image, co
     // The window's plot: the plot view draws it and keeps what it shows.
     if (&points != &m_plot->Curve())
         m_plot->SetCurve(points, {});
-    AnalyseMeasured();
+    m_measured->Analyse();
     m_plot->ShowComputed(title, xLabel, names, ab ? sAcid : sBase, ab ? sBase : sAcid);
-    ShowMeasuredResults();
-    ShowMeasuredView();
+    m_measured->CurveDrawn();
 }

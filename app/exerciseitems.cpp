@@ -5,6 +5,7 @@
 #include "app/exercise.h"
 #include "app/optionitems.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "common/texts.h"
 
@@ -34,7 +35,7 @@ void TfTitration::PlotHiddenPoints()
     for (const curve::TTitrationValue &point : hidden)
         PlotPoint(point.Volume, point.PH);
     // The species diagram may show the pH from now on.
-    UpdateSpeciesItem();
+    m_species->Update();
 }
 
 void TfTitration::ShowStopResults()

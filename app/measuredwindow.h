@@ -8,8 +8,9 @@
 //
 // The table is the window's alone; "Apply" reads it (every refusal in a box
 // naming the row and column, changing nothing) and hands the points on
-// through the callback. The main window draws them and gives back what the
-// views and the fit found, to be shown here; the window knows nothing of it.
+// through the callback. TMeasuredData (measureddata.h) draws them and gives
+// back what the views and the fit found, to be shown here; this window knows
+// nothing of it.
 
 #include "measured/reader.h"
 #include "measured/report.h"

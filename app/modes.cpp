@@ -4,6 +4,7 @@
 #include "app/optionitems.h"
 #include "app/plotview.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "chemistry/numconv.h"
 #include "chemistry/ph.h"
@@ -58,13 +59,13 @@ void TfTitration::ResetDisplay(const QString &calculation, const QString &titrat
         liquidColour = LiquidColourAt(chemistry::kMinPH, colour::kRed);
     else
         liquidColour = LiquidColourAt(chemistry::kMaxPH, colour::kBlue);
-    FollowSpeciesPartners();
+    m_species->FollowPartners();
     ClearGraph(imCurve);
     // Chosen for the blank plot: the measured points' view needs the curve just cleared.
-    UpdateSpeciesItem();
+    m_species->Update();
     m_accessibility->DescribeBlankCurve();
     // The species diagram is shown on a blank plot too.
-    if (ShowsSpecies())
+    if (m_species->Shows())
         DescribeShownView();
     m_exercise->MaskTypedVolume(calculation);
 }
@@ -74,7 +75,7 @@ void TfTitration::ClearGraph(TImage *image)
     // The plot view forgets what it showed, the heading of its equivalence values too.
     if (image == imCurve) {
         // The species diagram stays, drawn again without its line.
-        ForgetSpeciesPH();
+        m_species->ForgetPH();
         m_plot->Clear();
         return;
     }
@@ -91,8 +92,8 @@ void TfTitration::SetCalculation(const QString &calculation, const QString &titr
     ResetDisplay(calculation, titration, flaskContent, liquidColour, flaskWarned, true);
     // The exercise is left even where a run's display stays: the item is there
     // again, for the run's partners in the direction now chosen.
-    FollowSpeciesPartners(m_plot->Kind() != TPlotView::TKind::Blank);
-    UpdateSpeciesItem();
+    m_species->FollowPartners(m_plot->Kind() != TPlotView::TKind::Blank);
+    m_species->Update();
     laPOH->hide();
     edPOH->hide();
     shDrop->Hide();

@@ -1,4 +1,5 @@
 #include "app/editfield.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -60,7 +61,7 @@ void TfTitration::PHCommand()
     Neutralise(ButtonAction(), sAcid, sBase, rVol1, rVol2, rConc1, rConc2, rQtyH, rQtyOH, rPH);
     iLiquidColour = LiquidColourAt(rPH, chemistry::ResultLiquidColour(rPH));
     ShowFlaskLevel(rFlaskVol, rFlaskContent, bFlaskWarned, aFlaskRows, iFlaskArea, iLiquidColour);
-    MarkSpeciesPH(rPH);
+    m_species->MarkPH(rPH);
     edVol1->setFocus();
     m_accessibility->AnnounceResults();
 }

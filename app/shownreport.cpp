@@ -3,6 +3,7 @@
 // and the plot view's picture and title.
 #include "app/editfield.h"
 #include "app/exercise.h"
+#include "app/measureddata.h"
 #include "app/plotview.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
@@ -50,7 +51,7 @@ curve::TReport TfTitration::ShownReport() const
     for (const TLabelledField &each : ResultFields())
         report.Results.append(ReportLine(each));
     AddWeakPartnerLines(report);
-    AddMeasuredLines(report);
+    m_measured->AddLines(report);
     report.Results.append(m_exercise->ReportLines());
     for (const QString &line : edDetails->toPlainText().split(u'\n')) {
         if (!line.isEmpty())

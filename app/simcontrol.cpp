@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "app/plotview.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/ph.h"
@@ -59,7 +60,7 @@ void TfTitration::SimulationStart()
     rLastPH = kNoPoint;
     if (run.Hides)
         m_exercise->Begin(run.Settled.Concentration, toFullFlask);
-    UpdateSpeciesItem();
+    m_species->Update();
     SetButtonAction(texts::kPause);
     btAction->setFocus();
     tiTitration->start();

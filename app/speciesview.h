@@ -2,14 +2,14 @@
 
 // The species diagram, a view of the plot: "Show species" in the plot's menu.
 //
-// The window tells it which partners the lists hold (the flask's substance
-// and the titrant) and whether an exercise keeps the pH out of sight; it
-// holds the diagram of the flask's substance, or of the titrant's where that
+// TSpeciesItem (speciesitem.h) tells it which partners the lists hold (the
+// flask's substance and the titrant) and whether an exercise keeps the pH out
+// of sight; it holds the diagram of the flask's substance, or of the titrant's where that
 // one is strong, computed once for each partner, and is shown while it is
 // ticked and has a diagram to show. Its line stands at the mixture's pH,
 // read from the plot view: the equivalence point's of a computed curve or a
 // run's stop, a run's at its last whole millilitre, and on a blank plot the
-// pH command's, which the window gives it. The plot view draws it, titles,
+// pH command's, which it is given too. The plot view draws it, titles,
 // describes and saves it in place of the curve, which it leaves untouched.
 
 #include "app/plotview.h"

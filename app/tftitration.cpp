@@ -4,10 +4,12 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
+#include "app/measureddata.h"
 #include "app/platform.h"
 #include "app/plotview.h"
 #include "app/resultsout.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/windowscaler.h"
 #include "common/colour.h"
 #include "common/errors.h"
@@ -97,11 +99,60 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     CreateSpeedMenu();
     BuildHandInItem();
     CreateExercise();
-    BuildMeasuredItems();
+    CreateMeasuredData();
     FormCreate();
 }
 
 TfTitration::~TfTitration() = default;
+
+void TfTitration::CreateSpeciesItem()
+{
+    TSpeciesItem::TCalls calls;
+    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
+    calls.AddAction = [this](const char *name, const QString &caption, const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, {}, handler);
+    };
+    calls.KeepsPHHidden = [this] { return m_exercise->KeepsPHHidden(); };
+    calls.ChosenView = [this] { return ChosenView(); };
+    calls.DescribeShownView = [this] { DescribeShownView(); };
+    m_species = new TSpeciesItem(*m_plot, aOptions, {mCurveMenu, cobAcids, cobBases, &aAcids, &aBases, &sAcid, &sBase},
+                                 std::move(calls), this);
+    connect(m_plot, &TPlotView::ViewDrawn, this, [this] { DescribeShownView(); });
+}
+
+int TfTitration::ChosenView() const
+{
+    if (m_species->Wanted())
+        return m_species->ViewId();
+    if (m_measured->Shown())
+        return m_measured->ViewId();
+    return TPlotView::kCurveView;
+}
+
+void TfTitration::CreateMeasuredData()
+{
+    TMeasuredData::TCalls calls;
+    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
+    calls.AddAction = [this](const char *name, const QString &caption, const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, {}, handler);
+    };
+    calls.CurveInputsReady = [this] {
+        return sCalculation == texts::kCurve && !edVol1->text().trimmed().isEmpty() &&
+               !edConc1->text().trimmed().isEmpty() && !edConc2->text().trimmed().isEmpty();
+    };
+    calls.CurveCommand = [this] { CurveCommand(); };
+    calls.SetUp = [this] {
+        const bool ab = sTitration == texts::kAB;
+        return chemistry::TitrationSetUp(sTitration, sAcid, sBase, ab ? rVol1 : rVol2, ab ? rConc1 : rConc2,
+                                         ab ? rConc2 : rConc1);
+    };
+    calls.UntickSpecies = [this] {
+        if (m_species->acShowSpecies->isChecked())
+            m_species->SetShow(false);
+    };
+    calls.ChosenView = [this] { return ChosenView(); };
+    m_measured = new TMeasuredData(*m_plot, {this, mCalculation, mCalculationExit, mCurveMenu}, std::move(calls), this);
+}
 
 void TfTitration::FormCreate()
 {
@@ -345,6 +396,14 @@ TAccessibility::TState TfTitration::AccessibleState() const
 void TfTitration::DescribeCurve(double equivalenceVolume)
 {
     m_accessibility->DescribeCurve(m_plot->Description(equivalenceVolume));
+}
+
+void TfTitration::DescribeShownView()
+{
+    if (m_plot->ShownView() != TPlotView::kCurveView)
+        m_accessibility->DescribeCurve(m_plot->Description(0));
+    else if (m_plot->Kind() != TPlotView::TKind::Computed)
+        m_accessibility->DescribeCurve({});
 }
 
 void TfTitration::AnnounceEquivalence()

@@ -10,7 +10,6 @@
 #include "curve/export.h"
 #include "curve/plotmarks.h"
 #include "curve/report.h"
-#include "measured/report.h"
 #include "simulation/flask.h"
 #include "simulation/setupfile.h"
 
@@ -42,12 +41,12 @@ class TExercise;
 class TImage;
 class TKeptCurves;
 class TMarkingWindow;
-class TMeasuredWindow;
+class TMeasuredData;
 class TPlotView;
 class TResultsOut;
 class TShape;
 class TShapeLayer;
-class TSpeciesView;
+class TSpeciesItem;
 class TWindowScaler;
 namespace chemistry {
 struct TInputCheck;
@@ -594,77 +593,28 @@ private:
     void UpdateExerciseItems();
 
 public:
-    // The species diagram, past the designed items (species.cpp): "Show
+    // The species diagram, past the designed items (speciesitem.h): "Show
     // species" in the plot's menu. Ticked with a weak or polyprotic partner,
-    // the plot shows the view TSpeciesView (speciesview.h) in place of the
-    // curve: the diagram with a line at the mixture's pH.
-    QAction *acShowSpecies = nullptr;
-    bool ShowsSpecies() const;
-    void SetShowSpecies(bool on);
-    // The item's state and the view shown follow the exercise.
-    void UpdateSpeciesItem();
+    // the plot shows the diagram in place of the curve.
+    TSpeciesItem &Species() const { return *m_species; }
     // The view the plot is to show: the species diagram while ticked, else
     // the measured data's view while points are shown, else the curve.
     int ChosenView() const;
 
 private:
     void CreateSpeciesItem();
-    // The lists' partners, or the run's where its display stays.
-    void FollowSpeciesPartners(bool ofTheRun = false);
-    // The pH command's pH, where the diagram on a blank plot draws its line.
-    void MarkSpeciesPH(double pH);
-    void ForgetSpeciesPH();
-    // Owned by the plot view.
-    TSpeciesView *m_species = nullptr;
-    int m_speciesView = 0;
+    TSpeciesItem *m_species = nullptr;
 
 public:
-    // Measured data (measured.cpp): Calculation -> Measured data... opens
+    // Measured data (measureddata.h): Calculation -> Measured data... opens
     // their window beside this one; the points applied there are drawn over
-    // the computed curve of the inputs, and the plot's menu offers their
-    // views (the derivatives, the Gran plot for a weak partner in the flask,
-    // the residuals) and the fitted curve. With no points applied nothing of
-    // this shows.
-    enum class TMeasuredView { Curve, FirstDerivative, SecondDerivative, Gran, Residuals };
-    QAction *mCalculationMeasured = nullptr;
-    QAction *acFirstDerivative = nullptr;
-    QAction *acSecondDerivative = nullptr;
-    QAction *acGranPlot = nullptr;
-    QAction *acResiduals = nullptr;
-    QAction *acFitToData = nullptr;
-    // Made when first asked for.
-    TMeasuredWindow *wMeasured = nullptr;
-    void mCalculationMeasuredClick();
-    void MeasuredApplied(const QList<measured::TPoint> &points);
-    const QList<measured::TPoint> &MeasuredPoints() const { return m_measuredPoints; }
-    // What the views and the fit found for the points and the curve drawn last.
-    const std::optional<measured::TAnalysis> &MeasuredAnalysis() const { return m_measuredAnalysis; }
-    TMeasuredView MeasuredView() const { return m_measuredView; }
-    // A view whose data cannot be shown is said in a box; the plot stays as it is.
-    void SetMeasuredView(TMeasuredView view);
-    bool FitShown() const { return m_fitShown; }
-    // A fit that failed is said in a box and not drawn.
-    void SetFitShown(bool on);
-    // The computed curve is shown with measured points.
-    bool MeasuredShown() const;
-    // The results lines of the views and the fit, for the copied results and the page.
-    void AddMeasuredLines(curve::TReport &report) const;
-    // The data file's measured tables after the curve's; empty with no points shown.
-    QString MeasuredCsv(const curve::TCsvFormat &format) const;
+    // the computed curve of the inputs, and the plot's menu offers their views
+    // and the fitted curve. With no points applied nothing of this shows.
+    TMeasuredData &Measured() const { return *m_measured; }
 
 private:
-    void BuildMeasuredItems();
-    void AnalyseMeasured();
-    void ShowMeasuredResults();
-    // The plot view shows the view for what is chosen: the curve with the
-    // points over it, or one of their views; the curve alone with none shown.
-    void ShowMeasuredView();
-    // The plot view's ids of the points over the curve, then of each TMeasuredView past Curve.
-    std::array<int, 5> m_measuredViewIds{};
-    QList<measured::TPoint> m_measuredPoints;
-    std::optional<measured::TAnalysis> m_measuredAnalysis;
-    TMeasuredView m_measuredView = TMeasuredView::Curve;
-    bool m_fitShown = false;
+    void CreateMeasuredData();
+    TMeasuredData *m_measured = nullptr;
 
 private:
     void CreateSpeedMenu();

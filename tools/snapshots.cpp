@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
@@ -243,6 +244,16 @@ public:
         trigger("mCalculationOpen");
         platform.openName.clear();
     }
+    // A file of measured points opened in their window and applied.
+    void measured(const char *fixture)
+    {
+        trigger("mCalculationMeasured");
+        platform.openName = QStringLiteral(ACIDORA_MEASURED_DIR "/") + QLatin1String(fixture);
+        find<QPushButton>("btOpen")->click();
+        platform.openName.clear();
+        find<QPushButton>("btApply")->click();
+        settle();
+    }
     void scale(double factor)
     {
         TWindowAccess::SetScale(*w, factor);
@@ -359,6 +370,20 @@ void Snapshot(TDriver &d, const QDir &out, const QString &name)
     Write(out.filePath(name + u"-accessible.txt"_s), spoken.toUtf8());
 
     Write(out.filePath(name + u"-boxes.txt"_s), p.boxes.join(u'\n').toUtf8());
+
+    // The measured data's window, where it was opened: its grab and its results.
+    if (QWidget *measured = Find<QWidget>(w, "wMeasured")) {
+        measured->grab().toImage().save(out.filePath(name + u"-measured.png"_s), "PNG");
+        QString results;
+        if (const QLabel *none = Find<QLabel>(*measured, "laNoResults"))
+            results += u"no results\t%1\t%2\n"_s.arg(none->text(), none->isVisible() ? u"shown"_s : u"hidden"_s);
+        if (const QTreeWidget *tree = Find<QTreeWidget>(*measured, "twResults"))
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = tree->topLevelItem(i);
+                results += u"%1\t%2\t%3\n"_s.arg(item->text(0), item->text(1), item->text(2));
+            }
+        Write(out.filePath(name + u"-measured.txt"_s), results.toUtf8());
+    }
 }
 
 // The inputs of the worked examples.
@@ -424,6 +449,21 @@ auto Then(std::function<void(TDriver &)> first, std::function<void(TDriver &)> s
 auto Choose(const char *action)
 {
     return [action](TDriver &d) { d.choose(action); };
+}
+
+auto Measured(const char *fixture)
+{
+    return [fixture](TDriver &d) { d.measured(fixture); };
+}
+
+// Each item triggered in turn.
+auto Items(std::initializer_list<const char *> actions)
+{
+    const std::vector<const char *> each(actions);
+    return [each](TDriver &d) {
+        for (const char *action : each)
+            d.trigger(action);
+    };
 }
 
 auto Lists(const QString &acid, const QString &base)
@@ -575,6 +615,104 @@ std::vector<TScenario> Scenarios()
              d.press();
              d.runToEnd();
          }},
+        {u"species-curve-weak-acid"_s, {}, 1, Then(Curve(weakAcid), Items({"acShowSpecies"}))},
+        {u"species-curve-weak-base"_s, {}, 1, Then(Curve(weakBase), Items({"acShowSpecies"}))},
+        {u"species-curve-polyprotic"_s, {}, 1, Then(Curve(Lists(u"H3PO4"_s, u"NaOH"_s)), Items({"acShowSpecies"}))},
+        {u"species-ph-weak-acid"_s, {}, 1, Then(PH(weakAcid), Items({"acShowSpecies"}))},
+        {u"species-untick"_s, {}, 1, Then(Curve(weakAcid), Items({"acShowSpecies", "acShowSpecies"}))},
+        {u"species-strong-partners"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Items({"acShowSpecies"})), Lists(u"HCl"_s, u"NaOH"_s))},
+        {u"species-sim-mid"_s, {}, 1, Run(200, Then(weakAcid, Items({"acShowSpecies"})))},
+        {u"species-sim-end-ba"_s, {}, 1, Run(-1, Then(weakBase, Items({"acShowSpecies"})))},
+        {u"species-sim-left"_s,
+         {},
+         1,
+         Then(Run(120, Then(weakAcid, Items({"acShowSpecies"}))), Items({"mCalculationCurve"}))},
+        {u"species-colour-run"_s,
+         {},
+         1,
+         Run(200, Then(Then(weakAcid, Items({"acShowSpecies"})), byColour), volumeInputs)},
+        {u"species-colour-checked"_s,
+         {},
+         1,
+         Then(Run(260, Then(Then(weakAcid, Items({"acShowSpecies"})), byColour), volumeInputs),
+              [](TDriver &d) {
+                  d.press();
+                  d.answer(u"0.1"_s);
+              })},
+        {u"species-scale-2"_s, {}, 2, Then(Curve(weakAcid), Items({"acShowSpecies"}))},
+        {u"measured-curve"_s, {}, 1, Then(Curve(weakAcid), Measured("acetic-naoh.csv"))},
+        {u"measured-first"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFirstDerivative"}))},
+        {u"measured-second"_s,
+         {},
+         1,
+         Then(Then(Curve({}, concInputs), Measured("hcl-naoh.csv")), Items({"acSecondDerivative"}))},
+        {u"measured-gran"_s, {}, 1, Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acGranPlot"}))},
+        {u"measured-gran-weak-base"_s,
+         {},
+         1,
+         Then(Then(Curve(Then(BA, Lists(u"HCl"_s, u"NH3"_s))), Measured("ammonia-hcl.csv")), Items({"acGranPlot"}))},
+        {u"measured-gran-refused"_s,
+         {},
+         1,
+         Then(Then(Curve({}, concInputs), Measured("hcl-naoh.csv")), Items({"acGranPlot"}))},
+        {u"measured-view-again"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFirstDerivative", "acFirstDerivative"}))},
+        {u"measured-fit"_s, {}, 1, Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFitToData"}))},
+        {u"measured-fit-over-view"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acGranPlot", "acFitToData"}))},
+        {u"measured-residuals"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFitToData", "acResiduals"}))},
+        {u"measured-polyprotic"_s,
+         {},
+         1,
+         Then(Then(Curve(Lists(u"H3PO4"_s, u"NaOH"_s)), Measured("phosphoric-naoh.csv")), Items({"acFitToData"}))},
+        {u"measured-species-turns"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFirstDerivative", "acShowSpecies"}))},
+        {u"measured-species-gran"_s,
+         {},
+         1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acShowSpecies", "acGranPlot"}))},
+        {u"measured-before-curve"_s, {}, 1, Then(PH(weakAcid), Measured("acetic-naoh.csv"))},
+        {u"measured-applied-first"_s,
+         {},
+         1,
+         Then(
+             [](TDriver &d) {
+                 d.trigger("mCalculationCurve");
+                 d.measured("acetic-naoh.csv");
+             },
+             Curve(weakAcid))},
+        {u"measured-again-curve"_s,
+         {},
+         1,
+         Then(Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFirstDerivative"})),
+              [](TDriver &d) {
+                  d.type("edConc2", u"0.2"_s);
+                  d.press();
+              })},
+        {u"measured-then-run"_s, {}, 1, Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Run(100, weakAcid))},
+        {u"measured-kept"_s, {}, 1, Then(Then(kept, Measured("hcl-naoh.csv")), Items({"acFitToData"}))},
+        {u"measured-scale-2"_s,
+         {},
+         2,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFirstDerivative"}))},
+        {u"de-measured"_s, u"de"_s, 1,
+         Then(Then(Curve(weakAcid), Measured("acetic-naoh.csv")), Items({"acFitToData"}))},
+        {u"fr-species"_s, u"fr"_s, 1, Then(Curve(weakBase), Items({"acShowSpecies"}))},
         {u"de-ph"_s, u"de"_s, 1, PH(weakAcid)},
         {u"de-curve"_s, u"de"_s, 1, Curve(Choose("mOptionsIndicatorPhenolphthalein"))},
         {u"fr-ph"_s, u"fr"_s, 1, PH(BA)},

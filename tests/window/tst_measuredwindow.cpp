@@ -6,8 +6,10 @@
 #include "app/editfield.h"
 #include "app/image.h"
 #include "app/keptcurves.h"
+#include "app/measureddata.h"
 #include "app/measuredwindow.h"
 #include "app/plotview.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "chemistry/numconv.h"
@@ -42,7 +44,7 @@ QString Fixture(const QString &name)
 
 struct TMeasured : TWindowTest
 {
-    TMeasuredWindow *m() const { return w->wMeasured; }
+    TMeasuredWindow *m() const { return w->Measured().wMeasured; }
     bool openMeasured()
     {
         if (!open())
@@ -113,6 +115,8 @@ private Q_SLOTS:
     void pasting();
     void opening();
     void savedOpensUnchanged();
+    void drawnAtOnce_data();
+    void drawnAtOnce();
     void markersOverTheCurve();
     void views_data();
     void views();
@@ -135,14 +139,14 @@ void TestMeasuredWindow::menuItem()
     // After the added items, behind a separator, with Exit last.
     QCOMPARE(items.last(), t.w->mCalculationExit);
     QVERIFY(items[items.size() - 2]->isSeparator());
-    QCOMPARE(items[items.size() - 3], t.w->mCalculationMeasured);
+    QCOMPARE(items[items.size() - 3], t.w->Measured().mCalculationMeasured);
     QVERIFY(items[items.size() - 4]->isSeparator());
     QVERIFY(!t.m()->isModal());
     // Closed and opened again, it shows its table as it was left.
     QVERIFY(t.m()->PasteText(u"0\t2\n1\t3\n"_s));
     t.m()->close();
     QVERIFY(!t.m()->isVisible());
-    t.w->mCalculationMeasured->trigger();
+    t.w->Measured().mCalculationMeasured->trigger();
     QVERIFY(t.m()->isVisible());
     QCOMPARE(t.cell(1, 1), u"3"_s);
 }
@@ -184,9 +188,9 @@ void TestMeasuredWindow::typing()
     QCOMPARE(t.cell(2, 1), u"11.25"_s);
     QVERIFY(t.m()->ApplyClick());
     QVERIFY(t.platform.boxes.isEmpty());
-    QCOMPARE(t.w->MeasuredPoints().size(), 3);
-    QCOMPARE(t.w->MeasuredPoints()[2].Volume, 20.5);
-    QCOMPARE(t.w->MeasuredPoints()[2].PH, 11.25);
+    QCOMPARE(t.w->Measured().Points().size(), 3);
+    QCOMPARE(t.w->Measured().Points()[2].Volume, 20.5);
+    QCOMPARE(t.w->Measured().Points()[2].PH, 11.25);
 }
 
 void TestMeasuredWindow::refusals_data()
@@ -214,7 +218,7 @@ void TestMeasuredWindow::refusals()
     QVERIFY(t.openMeasured());
     QVERIFY(t.m()->PasteText(u"1\t5\n"_s));
     QVERIFY(t.m()->ApplyClick());
-    const QList<measured::TPoint> before = t.w->MeasuredPoints();
+    const QList<measured::TPoint> before = t.w->Measured().Points();
     QTableWidget *table = t.m()->twData;
     table->setRowCount(4);
     table->setItem(1, 0, new QTableWidgetItem(volume));
@@ -225,14 +229,14 @@ void TestMeasuredWindow::refusals()
     if (message.isEmpty()) {
         QVERIFY(applied);
         QVERIFY(t.platform.boxes.isEmpty());
-        QCOMPARE(t.w->MeasuredPoints().size(), 3);
+        QCOMPARE(t.w->Measured().Points().size(), 3);
         return;
     }
     QVERIFY(!applied);
     QCOMPARE(t.platform.boxes.size(), 1);
     QVERIFY2(t.platform.boxes[0].text.contains(message), qPrintable(t.platform.boxes[0].text));
     // Nothing changed, and the cell at fault is the current one.
-    QVERIFY(SameValues(t.w->MeasuredPoints(), before));
+    QVERIFY(SameValues(t.w->Measured().Points(), before));
     QCOMPARE(table->currentRow(), 1);
     QCOMPARE(table->currentColumn(), message.contains(u"column 1"_s) ? 0 : 1);
 }
@@ -261,9 +265,9 @@ void TestMeasuredWindow::pasting()
     QVERIFY(t.platform.boxes.isEmpty());
     QCOMPARE(t.cell(1, 0), QString(u"1"_s + decimal + u"5"_s));
     QVERIFY(t.m()->ApplyClick());
-    QCOMPARE(t.w->MeasuredPoints().size(), 2);
-    QCOMPARE(t.w->MeasuredPoints()[0].PH, 2.5);
-    QCOMPARE(t.w->MeasuredPoints()[1].Volume, 1.5);
+    QCOMPARE(t.w->Measured().Points().size(), 2);
+    QCOMPARE(t.w->Measured().Points()[0].PH, 2.5);
+    QCOMPARE(t.w->Measured().Points()[1].Volume, 1.5);
 
     // A refused paste names the line and column and changes nothing.
     QVERIFY(!t.m()->PasteText(u"0\t2\n1\tx\n"_s));
@@ -289,7 +293,7 @@ void TestMeasuredWindow::opening()
     QCOMPARE(offered, 2);
     QVERIFY(t.m()->ApplyClick());
     const measured::TRead read = measured::ReadMeasuredFile(Fixture(u"logger.csv"_s), chemistry::Regional());
-    QVERIFY(SameValues(t.w->MeasuredPoints(), read.Runs[1].Points));
+    QVERIFY(SameValues(t.w->Measured().Points(), read.Runs[1].Points));
     QVERIFY(!SameValues(read.Runs[0].Points, read.Runs[1].Points));
 
     // The row limit on its edge: 10 000 rows are taken, 10 001 refused, the table as it was.
@@ -323,15 +327,58 @@ void TestMeasuredWindow::savedOpensUnchanged()
         QVERIFY(t.openMeasured());
         QVERIFY(t.m()->OpenFile(Fixture(decimal == u',' ? u"german.csv"_s : u"hcl-naoh.csv"_s)));
         QVERIFY(t.m()->ApplyClick());
-        const QList<measured::TPoint> before = t.w->MeasuredPoints();
+        const QList<measured::TPoint> before = t.w->Measured().Points();
         t.platform.saveAs = t.dir.file(u"saved.csv"_s);
         t.m()->btSave->click();
         t.m()->ClearClick();
         QVERIFY(t.m()->OpenFile(t.dir.file(u"saved.csv"_s)));
         QVERIFY(t.m()->ApplyClick());
-        QVERIFY(SameValues(t.w->MeasuredPoints(), before));
+        QVERIFY(SameValues(t.w->Measured().Points(), before));
         QVERIFY(t.platform.boxes.isEmpty());
     }
+}
+
+void TestMeasuredWindow::drawnAtOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("vol1");
+    QTest::addColumn<QString>("conc1");
+    QTest::addColumn<QString>("conc2");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("curve, every input typed") << u"mCalculationCurve"_s << u"25"_s << u"0.08"_s << u"0.1"_s << true;
+    QTest::newRow("curve, no flask volume") << u"mCalculationCurve"_s << QString() << u"0.08"_s << u"0.1"_s << false;
+    QTest::newRow("curve, a space for the flask volume")
+        << u"mCalculationCurve"_s << u" "_s << u"0.08"_s << u"0.1"_s << false;
+    QTest::newRow("curve, no flask concentration")
+        << u"mCalculationCurve"_s << u"25"_s << QString() << u"0.1"_s << false;
+    QTest::newRow("curve, a space for the titrant concentration")
+        << u"mCalculationCurve"_s << u"25"_s << u"0.08"_s << u" "_s << false;
+    QTest::newRow("pH, every input typed") << u"mCalculationPH"_s << u"25"_s << u"0.08"_s << u"0.1"_s << false;
+}
+
+// Applied where the titration curve's inputs are typed, the points are drawn
+// over their curve at once; elsewhere they wait for the next curve.
+void TestMeasuredWindow::drawnAtOnce()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, vol1);
+    QFETCH(QString, conc1);
+    QFETCH(QString, conc2);
+    QFETCH(bool, drawn);
+    TMeasured t;
+    QVERIFY(t.openMeasured());
+    TfTitration &w = *t.w;
+    w.findChild<QAction *>(mode)->trigger();
+    w.edVol1->setText(vol1);
+    w.edConc1->setText(conc1);
+    w.edVol2->setText(u"20"_s);
+    w.edConc2->setText(conc2);
+    QVERIFY(t.m()->OpenFile(Fixture(u"hcl-naoh.csv"_s)));
+    QVERIFY(t.m()->ApplyClick());
+    QVERIFY(t.platform.boxes.isEmpty());
+    QCOMPARE(w.Measured().Shown(), drawn);
+    QCOMPARE(w.Plot().Kind(), drawn ? TPlotView::TKind::Computed : TPlotView::TKind::Blank);
+    QCOMPARE(t.m()->laNoResults->isVisible(), !drawn);
 }
 
 void TestMeasuredWindow::markersOverTheCurve()
@@ -392,27 +439,27 @@ void TestMeasuredWindow::speciesAndViewsTakeTurns()
     TMeasured t;
     QVERIFY(t.openMeasured());
     t.curveWith(u"CH3COOH"_s, u"NaOH"_s, u"25"_s, u"0.1"_s, u"0.1"_s, u"acetic-naoh.csv"_s);
-    QVERIFY(t.w->MeasuredShown());
+    QVERIFY(t.w->Measured().Shown());
     TfTitration &w = *t.w;
     const QString overCurve = w.Plot().Title();
-    w.acFirstDerivative->trigger();
+    w.Measured().acFirstDerivative->trigger();
     const QString derivative = w.Plot().Title();
     QVERIFY(derivative != overCurve);
 
-    w.acShowSpecies->trigger();
-    QVERIFY(w.acShowSpecies->isChecked() && w.ShowsSpecies());
-    w.acShowSpecies->trigger();
-    QVERIFY(!w.ShowsSpecies());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(w.Species().acShowSpecies->isChecked() && w.Species().Shows());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(!w.Species().Shows());
     QCOMPARE(w.Plot().Title(), derivative);
 
-    w.acShowSpecies->trigger();
-    QVERIFY(w.ShowsSpecies());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(w.Species().Shows());
     // Another curve keeps the diagram that is ticked.
     w.btAction->click();
-    QVERIFY(w.ShowsSpecies());
-    w.acGranPlot->trigger();
-    QVERIFY(!w.acShowSpecies->isChecked() && !w.ShowsSpecies());
-    QVERIFY(w.acGranPlot->isChecked());
+    QVERIFY(w.Species().Shows());
+    w.Measured().acGranPlot->trigger();
+    QVERIFY(!w.Species().acShowSpecies->isChecked() && !w.Species().Shows());
+    QVERIFY(w.Measured().acGranPlot->isChecked());
     QVERIFY(w.Plot().Title() != derivative && w.Plot().Title() != overCurve);
 }
 
@@ -427,14 +474,14 @@ void TestMeasuredWindow::views()
     TMeasured t;
     QVERIFY(t.openMeasured());
     t.curveWith(acid, u"NaOH"_s, u"25"_s, conc, u"0.1"_s, fixture);
-    QVERIFY(t.w->MeasuredShown());
+    QVERIFY(t.w->Measured().Shown());
     const QImage curveImage = t.w->imCurve->Canvas().Image();
     auto *action = t.w->findChild<QAction *>(item);
     QVERIFY(action);
     action->trigger();
     QVERIFY(t.platform.boxes.isEmpty());
     QVERIFY(action->isChecked());
-    const measured::TAnalysis &analysis = *t.w->MeasuredAnalysis();
+    const measured::TAnalysis &analysis = *t.w->Measured().Analysis();
     const bool gran = item == u"acGranPlot"_s;
     const bool second = item == u"acSecondDerivative"_s;
     const measured::TEquivalence found =
@@ -483,7 +530,7 @@ void TestMeasuredWindow::fit()
     TMeasured t;
     QVERIFY(t.openMeasured());
     t.curveWith(u"CH3COOH"_s, u"NaOH"_s, u"25"_s, u"0.1"_s, u"0.1"_s, u"acetic-naoh.csv"_s);
-    const measured::TFit &fit = t.w->MeasuredAnalysis()->Fit;
+    const measured::TFit &fit = t.w->Measured().Analysis()->Fit;
     QCOMPARE(fit.Fault, measured::TFitFault::None);
     QVERIFY(std::abs(fit.Concentration.Value - 0.1) <= 0.001);
     QVERIFY(std::abs(fit.PK.Value - 4.76) <= 0.03);
@@ -504,20 +551,20 @@ void TestMeasuredWindow::fit()
         return count;
     };
     QCOMPARE(blue(), 0);
-    t.w->acFitToData->trigger();
-    QVERIFY(t.w->acFitToData->isChecked());
+    t.w->Measured().acFitToData->trigger();
+    QVERIFY(t.w->Measured().acFitToData->isChecked());
     QVERIFY(blue() > 100);
-    t.w->acResiduals->trigger();
-    QCOMPARE(t.w->MeasuredView(), TfTitration::TMeasuredView::Residuals);
-    t.w->acResiduals->trigger();
-    t.w->acFitToData->trigger();
+    t.w->Measured().acResiduals->trigger();
+    QCOMPARE(t.w->Measured().View(), TMeasuredView::Residuals);
+    t.w->Measured().acResiduals->trigger();
+    t.w->Measured().acFitToData->trigger();
     QCOMPARE(blue(), 0);
 
     // The inputs changed and the curve drawn again: the results are those for the new inputs.
     t.type(t.w->edConc2, u"0.2"_s);
     t.press();
     QVERIFY(t.platform.boxes.isEmpty());
-    const measured::TEquivalence first = t.w->MeasuredAnalysis()->First.Equivalences.front();
+    const measured::TEquivalence first = t.w->Measured().Analysis()->First.Equivalences.front();
     QVERIFY(t.results().contains(u"the analyte's concentration: "_s +
                                  measured::WithUncertainty(first.Concentration, first.ConcentrationUncertainty, u'.') +
                                  u" mol/L"_s));
@@ -530,7 +577,7 @@ void TestMeasuredWindow::liveCurveAsDesigned()
     TMeasured t;
     QVERIFY(t.openMeasured());
     t.curveWith(u"HCl"_s, u"NaOH"_s, u"25"_s, u"0.08"_s, u"0.1"_s, u"hcl-naoh.csv"_s);
-    t.w->acFirstDerivative->trigger();
+    t.w->Measured().acFirstDerivative->trigger();
     QVERIFY(t.w->Plot().ShownView() != TPlotView::kCurveView);
     TMeasured plain;
     QVERIFY(plain.open());
@@ -546,7 +593,7 @@ void TestMeasuredWindow::liveCurveAsDesigned()
             w.tiTitrationTimer();
     }
     QCOMPARE(t.w->Plot().ShownView(), TPlotView::kCurveView);
-    QVERIFY(!t.w->MeasuredShown());
+    QVERIFY(!t.w->Measured().Shown());
     QCOMPARE(t.w->imCurve->Canvas().Image(), plain.w->imCurve->Canvas().Image());
     // Back at a computed curve, the view chosen shows again.
     t.w->mCalculationCurve->trigger();
@@ -554,7 +601,7 @@ void TestMeasuredWindow::liveCurveAsDesigned()
     t.type(t.w->edConc1, u"0.08"_s);
     t.type(t.w->edConc2, u"0.1"_s);
     t.press();
-    QVERIFY(t.w->MeasuredShown());
+    QVERIFY(t.w->Measured().Shown());
     QVERIFY(t.w->Plot().ShownView() != TPlotView::kCurveView);
 }
 
@@ -581,7 +628,7 @@ void TestMeasuredWindow::clearedPlotHoldsNoData()
     t.curveWith(u"HCl"_s, u"NaOH"_s, u"25"_s, u"0.08"_s, u"0.1"_s, u"hcl-naoh.csv"_s);
     if (!view.isEmpty())
         t.w->findChild<QAction *>(view)->trigger();
-    QVERIFY(t.w->MeasuredShown());
+    QVERIFY(t.w->Measured().Shown());
     TMeasured plain;
     QVERIFY(plain.open());
     plain.w->mCalculationCurve->trigger();
@@ -594,7 +641,7 @@ void TestMeasuredWindow::clearedPlotHoldsNoData()
             each->w->findChild<QAction *>(clearedBy)->trigger();
     }
     QVERIFY(plain.w->Plot().Kind() == TPlotView::TKind::Blank);
-    QVERIFY(!t.w->MeasuredShown());
+    QVERIFY(!t.w->Measured().Shown());
     QCOMPARE(t.w->Plot().ShownView(), TPlotView::kCurveView);
     QCOMPARE(t.w->imCurve->Canvas().Image(), plain.w->imCurve->Canvas().Image());
     QCOMPARE(t.w->laTitration->text(), plain.w->laTitration->text());
@@ -610,17 +657,17 @@ void TestMeasuredWindow::fitThatFails()
     // No jump in the data: no equivalence point, no fit, and no number shown for them.
     QVERIFY(t.m()->PasteText(u"0\t3\n1\t3.01\n2\t3.02\n3\t3.01\n4\t3.03\n5\t3.02\n"_s));
     QVERIFY(t.m()->ApplyClick());
-    const measured::TFit &fit = t.w->MeasuredAnalysis()->Fit;
+    const measured::TFit &fit = t.w->Measured().Analysis()->Fit;
     QVERIFY(fit.Fault != measured::TFitFault::None);
     const QStringList lines = t.results();
     QVERIFY(lines.contains(u"Fit to the data: "_s + fit.Message));
     for (const QString &line : lines)
         QVERIFY2(!line.contains(u"\u00B1"_s), qPrintable(line));
-    t.w->acFitToData->trigger();
+    t.w->Measured().acFitToData->trigger();
     QCOMPARE(t.platform.boxes.size(), 1);
     QCOMPARE(t.platform.boxes[0].text, fit.Message);
-    QVERIFY(!t.w->acFitToData->isChecked());
-    QVERIFY(!t.w->FitShown());
+    QVERIFY(!t.w->Measured().acFitToData->isChecked());
+    QVERIFY(!t.w->Measured().FitShown());
     // Too few points: the views refused with the reason.
     QVERIFY(t.m()->PasteText(u"0\t3\n1\t4\n2\t11\n3\t12\n"_s));
     QVERIFY(t.m()->ApplyClick());
@@ -632,8 +679,8 @@ void TestMeasuredWindow::outputs()
     TMeasured t;
     QVERIFY(t.openMeasured());
     t.curveWith(u"HCl"_s, u"NaOH"_s, u"25"_s, u"0.08"_s, u"0.1"_s, u"hcl-naoh.csv"_s);
-    t.w->acFitToData->trigger();
-    const measured::TAnalysis &analysis = *t.w->MeasuredAnalysis();
+    t.w->Measured().acFitToData->trigger();
+    const measured::TAnalysis &analysis = *t.w->Measured().Analysis();
     const QString volume = measured::WithUncertainty(analysis.First.Equivalences[0].Volume,
                                                      analysis.First.Equivalences[0].Uncertainty, u'.');
     t.w->acCopyResults->trigger();
@@ -641,7 +688,7 @@ void TestMeasuredWindow::outputs()
     const QString copied = t.platform.copiedTexts[0];
     QVERIFY2(copied.contains(u"First derivative, equivalence volume\t"_s + volume + u"\tml"_s), qPrintable(copied));
     QVERIFY(copied.contains(u"Fit, RMS deviation\t"_s));
-    QVERIFY(copied.contains(u"Measured points\t"_s + QString::number(t.w->MeasuredPoints().size())));
+    QVERIFY(copied.contains(u"Measured points\t"_s + QString::number(t.w->Measured().Points().size())));
     // The page carries the same lines.
     bool onPage = false;
     for (const curve::TResultLine &line : t.w->ShownPage().Report.Results)
@@ -658,7 +705,7 @@ void TestMeasuredWindow::outputs()
         QVERIFY2(csv.contains(heading), qPrintable(heading));
     // The curve's own table first, as without measured data, then the core's measured tables.
     QCOMPARE(csv, t.w->Plot().CurveCsvText(curve::CsvFormatFor(u'.')) + u"\r\n"_s +
-                      measured::AnalysisCsv(t.w->MeasuredPoints(), analysis, u'.', u','));
+                      measured::AnalysisCsv(t.w->Measured().Points(), analysis, u'.', u','));
     QVERIFY(csv.contains(u"\r\n20,"_s));
 
     t.platform.saveAs = t.dir.file(u"plot.svg"_s);

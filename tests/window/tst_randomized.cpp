@@ -19,9 +19,11 @@
 #include "app/image.h"
 #include "app/keptcurves.h"
 #include "app/markingwindow.h"
+#include "app/measureddata.h"
 #include "app/measuredwindow.h"
 #include "app/plotview.h"
 #include "app/shapes.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "app/translations.h"
 #include "app/windowscaler.h"
@@ -871,7 +873,7 @@ public:
             }
         }
         // Data to save: the curve's points, or the measured tables shown beside a curve of none.
-        const bool points = !w->Plot().Plotted().Points.empty() || w->MeasuredShown();
+        const bool points = !w->Plot().Plotted().Points.empty() || w->Measured().Shown();
         return {platform.copiedImages.size(),
                 platform.copiedTexts.size(),
                 platform.saveDialogs.size(),
@@ -889,12 +891,12 @@ public:
 
     QString MeasuredCsv() const
     {
-        if (!w->MeasuredShown())
+        if (!w->Measured().Shown())
             return {};
         const curve::TCsvFormat format = curve::CsvFormatFor(Regional().decimal);
-        return u"\r\n"_s + measured::AnalysisCsv(w->MeasuredPoints(),
-                                                 measured::Analyse(w->MeasuredPoints(), ReadSetUp(*w)), format.Decimal,
-                                                 format.Field);
+        return u"\r\n"_s + measured::AnalysisCsv(w->Measured().Points(),
+                                                 measured::Analyse(w->Measured().Points(), ReadSetUp(*w)),
+                                                 format.Decimal, format.Field);
     }
 
     // A picture of the plot: the bitmap, enlarged, with its title above.
@@ -1168,9 +1170,9 @@ private:
     {
         chemistry::TSpeciesSystem system;
         const bool species =
-            w.acShowSpecies->isChecked() && !w.Exercise().KeepsPHHidden() &&
+            w.Species().acShowSpecies->isChecked() && !w.Exercise().KeepsPHHidden() &&
             (chemistry::SpeciesOf(w.sAcid, true, system) || chemistry::SpeciesOf(w.sBase, false, system));
-        return !species && !(w.MeasuredShown() && w.MeasuredView() != TfTitration::TMeasuredView::Curve);
+        return !species && !(w.Measured().Shown() && w.Measured().View() != TMeasuredView::Curve);
     }
     void ChooseIndicator();
     void MarkEquivalence();
@@ -1659,16 +1661,17 @@ void TSequence::ShowSpecies()
     const bool has = flaskHas || chemistry::SpeciesOf(acidInFlask ? base : acid, !acidInFlask, system);
     // By colour the pH is not to be seen: no item, and one not there acts on nothing.
     const bool offered = !w.Exercise().KeepsPHHidden();
-    QVERIFY2(w.acShowSpecies->isVisible() == offered, qPrintable(where + u": Show species offered by colour"_s));
-    QVERIFY2(w.acShowSpecies->isEnabled() == (has && offered),
+    QVERIFY2(w.Species().acShowSpecies->isVisible() == offered,
+             qPrintable(where + u": Show species offered by colour"_s));
+    QVERIFY2(w.Species().acShowSpecies->isEnabled() == (has && offered),
              qPrintable(where + u": Show species enabled for strong partners"_s));
-    w.acShowSpecies->trigger();
+    w.Species().acShowSpecies->trigger();
     if (!has || !offered) {
-        QVERIFY2(!w.ShowsSpecies() && w.imCurve->Canvas().Image() == image,
+        QVERIFY2(!w.Species().Shows() && w.imCurve->Canvas().Image() == image,
                  qPrintable(where + u": the species shown where there are none to show"_s));
         return;
     }
-    QVERIFY2(w.ShowsSpecies(), qPrintable(where + u": no species shown"_s));
+    QVERIFY2(w.Species().Shows(), qPrintable(where + u": no species shown"_s));
     // The line: the equivalence point's pH, a run's at its last whole millilitre, the pH command's.
     std::optional<double> marked;
     const TPlotView &plot = w.Plot();
@@ -1700,9 +1703,9 @@ void TSequence::ShowSpecies()
     // Unticked, as before: the plot view's own drawing of what it holds. A
     // live curve's legend among kept ones is drawn as it reads when drawn
     // again, once a run has shown its hidden concentration.
-    w.acShowSpecies->trigger();
+    w.Species().acShowSpecies->trigger();
     const QImage unticked = w.imCurve->Canvas().Image().copy();
-    QVERIFY2(!w.ShowsSpecies() && (unticked == image || !plot.Kept().empty()) && w.laTitration->text() == title &&
+    QVERIFY2(!w.Species().Shows() && (unticked == image || !plot.Kept().empty()) && w.laTitration->text() == title &&
                  w.imCurve->accessibleDescription() == description,
              qPrintable(where + u": unticked, the plot is not as before"_s));
     w.Plot().Redraw();
@@ -2237,12 +2240,12 @@ QImage TSequence::ComputedPlot(const curve::TPlotExtras &extras, const curve::TM
 curve::TMeasuredOverlay TSequence::ExpectedOverlay() const
 {
     curve::TMeasuredOverlay overlay;
-    if (!w.MeasuredShown())
+    if (!w.Measured().Shown())
         return overlay;
-    for (const measured::TPoint &p : w.MeasuredPoints())
+    for (const measured::TPoint &p : w.Measured().Points())
         overlay.Points.push_back({p.Volume, p.PH});
-    if (w.FitShown()) {
-        const measured::TFit fit = measured::FitTitration(w.MeasuredPoints(), ReadSetUp(w));
+    if (w.Measured().FitShown()) {
+        const measured::TFit fit = measured::FitTitration(w.Measured().Points(), ReadSetUp(w));
         for (const measured::TViewPoint &p : fit.Curve)
             overlay.Fitted.push_back({p.X, p.Y});
     }
@@ -2251,15 +2254,15 @@ curve::TMeasuredOverlay TSequence::ExpectedOverlay() const
 
 void TSequence::MeasuredData()
 {
-    if (!w.wMeasured || !w.wMeasured->isVisible()) {
+    if (!w.Measured().wMeasured || !w.Measured().wMeasured->isVisible()) {
         if (Pick(2))
             QTest::keySequence(Focused(), QKeySequence(Qt::CTRL | Qt::Key_M));
         else
-            w.mCalculationMeasured->trigger();
+            w.Measured().mCalculationMeasured->trigger();
     }
-    TMeasuredWindow *m = w.wMeasured;
+    TMeasuredWindow *m = w.Measured().wMeasured;
     QVERIFY2(m && m->isVisible(), qPrintable(t.where + u": no measured-data window"_s));
-    const QList<measured::TPoint> pointsBefore = w.MeasuredPoints();
+    const QList<measured::TPoint> pointsBefore = w.Measured().Points();
     const qsizetype boxes = t.platform.boxes.size();
     const chemistry::RegionalFormat region = chemistry::Regional();
     // Points of the inputs' titration, if any, with noise, in the region's writing or with "."; at times one damaged.
@@ -2404,20 +2407,20 @@ void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsize
     if (expected && expected->Fault != measured::TFault::None) {
         QVERIFY2(t.platform.boxes.size() > boxesBefore && t.platform.boxes[boxesBefore].text == expected->Message,
                  qPrintable(where + u": the table's refusal"_s));
-        QVERIFY2(SameValues(w.MeasuredPoints(), pointsBefore),
+        QVERIFY2(SameValues(w.Measured().Points(), pointsBefore),
                  qPrintable(where + u": a refused table changed the points"_s));
         ++compared.measuredRefused;
         return;
     }
     if (expected) {
-        QVERIFY2(SameValues(w.MeasuredPoints(), expected->Runs.front().Points),
+        QVERIFY2(SameValues(w.Measured().Points(), expected->Runs.front().Points),
                  qPrintable(where + u": the applied points are not the table's"_s));
         ++compared.measuredApplied;
     }
-    if (!w.MeasuredShown())
+    if (!w.Measured().Shown())
         return;
-    const measured::TAnalysis core = measured::Analyse(w.MeasuredPoints(), ReadSetUp(w));
-    const measured::TAnalysis &shown = *w.MeasuredAnalysis();
+    const measured::TAnalysis core = measured::Analyse(w.Measured().Points(), ReadSetUp(w));
+    const measured::TAnalysis &shown = *w.Measured().Analysis();
     const QChar decimal = chemistry::Regional().decimal;
     const QList<measured::TResultText> lines = measured::AnalysisLines(core, decimal);
     const QList<measured::TResultText> shownLines = measured::AnalysisLines(shown, decimal);
@@ -2426,7 +2429,7 @@ void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsize
         QVERIFY2(
             lines[i].Label == shownLines[i].Label && lines[i].Value == shownLines[i].Value,
             qPrintable(where + u": the analysis shows "_s + shownLines[i].Value + u", the core "_s + lines[i].Value));
-    if (TMeasuredWindow *m = w.wMeasured) {
+    if (TMeasuredWindow *m = w.Measured().wMeasured) {
         QVERIFY2(m->twResults->topLevelItemCount() == lines.size(),
                  qPrintable(where + u": the measured window's results"_s));
         for (int i = 0; i < m->twResults->topLevelItemCount() && i < lines.size(); ++i)
@@ -2437,9 +2440,11 @@ void TSequence::CheckMeasured(const QList<measured::TPoint> &pointsBefore, qsize
 
 void TSequence::MeasuredView()
 {
-    const QList<QAction *> items{w.acFirstDerivative, w.acSecondDerivative, w.acGranPlot, w.acFitToData, w.acResiduals};
+    const TMeasuredData &data = w.Measured();
+    const QList<QAction *> items{data.acFirstDerivative, data.acSecondDerivative, data.acGranPlot, data.acFitToData,
+                                 data.acResiduals};
     QAction *item = items[Pick(items.size())];
-    const bool shown = w.MeasuredShown();
+    const bool shown = data.Shown();
     const qsizetype boxes = t.platform.boxes.size();
     // By the plot's menu and the keys, as a user chooses it.
     const QPoint at = w.imCurve->rect().center();
@@ -2448,30 +2453,30 @@ void TSequence::MeasuredView()
     auto *menu = qobject_cast<QMenu *>(Popup());
     QVERIFY2(menu == w.mCurveMenu, qPrintable(t.where + u": the plot's menu did not open"_s));
     const bool enabled = item->isEnabled();
-    QVERIFY2(enabled == (shown && (item != w.acGranPlot || w.MeasuredAnalysis()->HasGran)),
+    QVERIFY2(enabled == (shown && (item != data.acGranPlot || data.Analysis()->HasGran)),
              qPrintable(t.where + u": "_s + item->objectName() + u" enabled against the data shown"_s));
-    const bool fitBefore = w.FitShown();
+    const bool fitBefore = data.FitShown();
     ChooseInMenu(menu, enabled ? item : nullptr);
     ClosePopups();
     KeepActive();
     const QString &where = t.where;
     // The view chosen is marked; with no data shown it waits for the next curve with them.
-    const std::array<std::pair<QAction *, TfTitration::TMeasuredView>, 4> views = {
-        {{w.acFirstDerivative, TfTitration::TMeasuredView::FirstDerivative},
-         {w.acSecondDerivative, TfTitration::TMeasuredView::SecondDerivative},
-         {w.acGranPlot, TfTitration::TMeasuredView::Gran},
-         {w.acResiduals, TfTitration::TMeasuredView::Residuals}}};
+    const std::array<std::pair<QAction *, TMeasuredView>, 4> views = {
+        {{data.acFirstDerivative, TMeasuredView::FirstDerivative},
+         {data.acSecondDerivative, TMeasuredView::SecondDerivative},
+         {data.acGranPlot, TMeasuredView::Gran},
+         {data.acResiduals, TMeasuredView::Residuals}}};
     for (const auto &[action, view] : views)
-        QVERIFY2(action->isChecked() == (w.MeasuredView() == view), qPrintable(where + u": the views' marks"_s));
-    QVERIFY2(w.acFitToData->isChecked() == w.FitShown(), qPrintable(where + u": the fit's mark"_s));
+        QVERIFY2(action->isChecked() == (data.View() == view), qPrintable(where + u": the views' marks"_s));
+    QVERIFY2(data.acFitToData->isChecked() == data.FitShown(), qPrintable(where + u": the fit's mark"_s));
     // A fit is turned on only where it succeeds; one kept from an earlier curve
     // stays chosen, drawn only where the new data's fit succeeds (ExpectedOverlay).
-    if (w.FitShown() && !fitBefore)
-        QVERIFY2(w.MeasuredAnalysis()->Fit.Fault == measured::TFitFault::None,
+    if (data.FitShown() && !fitBefore)
+        QVERIFY2(data.Analysis()->Fit.Fault == measured::TFitFault::None,
                  qPrintable(where + u": a fit that failed is drawn"_s));
     // A box only for what the data cannot show, with the core's reason.
     for (qsizetype i = boxes; i < t.platform.boxes.size(); ++i) {
-        const measured::TAnalysis &analysis = *w.MeasuredAnalysis();
+        const measured::TAnalysis &analysis = *data.Analysis();
         const QString &text = t.platform.boxes[i].text;
         QVERIFY2(text == analysis.First.Message || text == analysis.Second.Message || text == analysis.Gran.Message ||
                      text == analysis.Fit.Message,

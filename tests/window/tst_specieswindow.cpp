@@ -5,6 +5,7 @@
 #include "app/exercise.h"
 #include "app/image.h"
 #include "app/plotview.h"
+#include "app/speciesitem.h"
 #include "app/tftitration.h"
 #include "chemistry/formatreal.h"
 #include "chemistry/numconv.h"
@@ -45,9 +46,9 @@ struct TSpecies : TWindowTest
     }
     void tick(bool on) const
     {
-        if (w->acShowSpecies->isChecked() != on)
-            w->acShowSpecies->trigger();
-        QCOMPARE(w->acShowSpecies->isChecked(), on);
+        if (w->Species().acShowSpecies->isChecked() != on)
+            w->Species().acShowSpecies->trigger();
+        QCOMPARE(w->Species().acShowSpecies->isChecked(), on);
     }
     // 25 ml of 0.1 M CH3COOH titrated by 0.1 M NaOH.
     void aceticCurve()
@@ -182,7 +183,7 @@ void TestSpeciesWindow::itemFollowsThePartners()
     TfTitration &w = *t.w;
     // After the kept curves' items, behind a separator.
     QAction *species = t.item(u"acShowSpecies"_s);
-    QCOMPARE(species, w.acShowSpecies);
+    QCOMPARE(species, w.Species().acShowSpecies);
     const QList<QAction *> items = w.mCurveMenu->actions();
     const qsizetype at = items.indexOf(species);
     QVERIFY(at > 0 && items[at - 1]->isSeparator());
@@ -206,7 +207,7 @@ void TestSpeciesWindow::itemFollowsThePartners()
              u"The share of each species of %1 against the pH, and the mixture's pH"_s.arg(partner));
     // Ticked, the blank plot shows the diagram, without a line.
     t.tick(true);
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().Shows());
     QCOMPARE(w.imCurve->Canvas().Image(), Drawn(Diagram(formula, isAcid, partner, std::nullopt)));
     QCOMPARE(w.laTitration->text(), u"Species of %1 against pH"_s.arg(partner));
     // Its data can be saved, though no curve is drawn.
@@ -215,7 +216,7 @@ void TestSpeciesWindow::itemFollowsThePartners()
     // Two strong partners: the item greys, stays ticked, and the plot is blank again.
     t.choose(u"HNO3"_s, u"KOH"_s);
     QVERIFY(!species->isEnabled() && species->isChecked());
-    QVERIFY(!w.ShowsSpecies());
+    QVERIFY(!w.Species().Shows());
     QVERIFY(w.imCurve->Canvas().Blank());
     QCOMPARE(w.laTitration->text(), u"Titration"_s);
     QVERIFY(!w.Plot().HasData());
@@ -461,12 +462,12 @@ void TestSpeciesWindow::hiddenInAnExerciseByColour()
     t.type(w.edConc2, u"0.1"_s);
     t.tick(true);
     // Before the run: the diagram, no pH known.
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().Shows());
     t.press();
     QVERIFY(w.tiTitration->isActive());
-    QVERIFY(!w.acShowSpecies->isVisible());
-    QVERIFY(w.acShowSpecies->isChecked());
-    QVERIFY(!w.ShowsSpecies());
+    QVERIFY(!w.Species().acShowSpecies->isVisible());
+    QVERIFY(w.Species().acShowSpecies->isChecked());
+    QVERIFY(!w.Species().Shows());
     QVERIFY(w.imCurve->Canvas().Blank());
     QCOMPARE(w.imCurve->accessibleDescription(), QString());
     QVERIFY(!w.laTitration->text().startsWith(u"Species"_s));
@@ -474,17 +475,17 @@ void TestSpeciesWindow::hiddenInAnExerciseByColour()
     QVERIFY(w.imCurve->Canvas().Blank());
     // The plot's menu does not bring it back, nor does triggering the item.
     Q_EMIT w.mCurveMenu->aboutToShow();
-    QVERIFY(!w.acShowSpecies->isVisible());
+    QVERIFY(!w.Species().acShowSpecies->isVisible());
     QVERIFY(w.imCurve->Canvas().Blank());
-    w.acShowSpecies->trigger();
-    QVERIFY(w.acShowSpecies->isChecked() && !w.ShowsSpecies());
+    w.Species().acShowSpecies->trigger();
+    QVERIFY(w.Species().acShowSpecies->isChecked() && !w.Species().Shows());
     w.btAction->click();
     QVERIFY(w.Exercise().AnswerOpen());
     QVERIFY(w.imCurve->Canvas().Blank());
     w.acShowAnswer->trigger();
     // Shown: the diagram at the pH of the last whole millilitre, 26 ml.
-    QVERIFY(w.acShowSpecies->isVisible());
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().acShowSpecies->isVisible());
+    QVERIFY(w.Species().Shows());
     TSpecies at26;
     QVERIFY(at26.open());
     at26.w->mCalculationPH->trigger();
@@ -524,13 +525,13 @@ void TestSpeciesWindow::backWhenARunByColourIsLeft()
     t.tick(true);
     t.press();
     t.ticks(40);
-    QVERIFY(w.Exercise().KeepsPHHidden() && !w.acShowSpecies->isVisible());
+    QVERIFY(w.Exercise().KeepsPHHidden() && !w.Species().acShowSpecies->isVisible());
     // The run ends with the exercise, its display kept: the pH is no longer hidden.
     t.item(leftBy)->trigger();
     QVERIFY(!w.Exercise().KeepsPHHidden());
-    QVERIFY(w.acShowSpecies->isVisible());
-    QVERIFY(w.acShowSpecies->isEnabled());
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().acShowSpecies->isVisible());
+    QVERIFY(w.Species().acShowSpecies->isEnabled());
+    QVERIFY(w.Species().Shows());
 }
 
 // A run left by another direction keeps its display, but the diagram is of
@@ -549,9 +550,9 @@ void TestSpeciesWindow::followsTheListsWhenARunIsLeft()
     t.tick(true);
     t.press();
     t.ticks(20);
-    QVERIFY(w.ShowsSpecies() && w.Plot().Title().contains(u"CH₃COOH"_s));
+    QVERIFY(w.Species().Shows() && w.Plot().Title().contains(u"CH₃COOH"_s));
     t.item(u"mOptionsTitrationBA"_s)->trigger();
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().Shows());
     QVERIFY2(w.Plot().Title().contains(u"NH₃"_s), qPrintable(w.Plot().Title()));
 }
 
@@ -577,8 +578,8 @@ void TestSpeciesWindow::keepsTheRunsPartnersWhenARunIsLeft()
     QCOMPARE(w.sAcid, u"CH3COOH"_s);
     t.item(u"mOptionsTitrationBA"_s)->trigger();
     QVERIFY(w.Plot().Kind() == TPlotView::TKind::Live);
-    QVERIFY(w.acShowSpecies->isEnabled());
-    QVERIFY(w.ShowsSpecies());
+    QVERIFY(w.Species().acShowSpecies->isEnabled());
+    QVERIFY(w.Species().Shows());
     QVERIFY2(w.Plot().Title().contains(u"CH₃COOH"_s), qPrintable(w.Plot().Title()));
 }
 

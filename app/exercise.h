@@ -27,6 +27,7 @@
 // the answer field while the button offers Resume; Resume closes it again,
 // the first answer checked ends the run. A full flask opens it too.
 
+#include "app/windowcalls.h"
 #include "curve/report.h"
 #include "simulation/exercise.h"
 #include "simulation/handin.h"
@@ -73,8 +74,7 @@ public:
     // What it asks of the window.
     struct TCalls
     {
-        // Runs a handler inside the window's guard.
-        std::function<void(const std::function<void()> &)> Guarded;
+        TGuardCall Guarded;
         std::function<void(const QString &)> SetButtonAction;
         // The names and descriptions for screen readers follow the fields.
         std::function<void()> UpdateNames;

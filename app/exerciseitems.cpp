@@ -17,7 +17,7 @@ void TfTitration::CreateExercise()
     const TExercise::TFields fields{this, edConc1,   edVol1,   edVol2, laPH,
                                     edPH, edDetails, btAction, shDrop, mCalculationHandIn};
     TExercise::TCalls calls;
-    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
+    calls.Guarded = GuardCall();
     calls.SetButtonAction = [this](const QString &action) { SetButtonAction(action); };
     calls.UpdateNames = [this] { m_accessibility->UpdateNames(); };
     calls.DescribeFlask = [this] { m_accessibility->DescribeFlask(rFlaskVol, rFlaskContent, iLiquidColour); };

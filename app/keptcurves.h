@@ -13,6 +13,7 @@
 // outlives mode changes and cleared plots: every curve drawn later, computed
 // or live, shows the kept ones under it until they are cleared.
 
+#include "app/windowcalls.h"
 #include "curve/comparison.h"
 
 #include <QObject>
@@ -31,9 +32,7 @@ public:
     // What it needs of the window.
     struct THost
     {
-        // A window action whose shortcuts act anywhere and whose handler runs inside the guard.
-        std::function<QAction *(const char *name, const QString &caption, const std::function<void()> &handler)>
-            AddAction;
+        TAddActionCall AddAction;
         // The plot's context menu, which gets the two items.
         QMenu *CurveMenu = nullptr;
         // A run is going on or paused: its curve cannot be kept yet.

@@ -14,6 +14,7 @@
 // computed curve is drawn (Analyse before, CurveDrawn after) and asks it for
 // the report's lines; the plot view asks its views for the data file.
 
+#include "app/windowcalls.h"
 #include "chemistry/equivalences.h"
 #include "curve/export.h"
 #include "curve/report.h"
@@ -50,11 +51,8 @@ public:
     // What it asks of the window.
     struct TCalls
     {
-        // Runs a handler inside the window's guard.
-        std::function<void(const std::function<void()> &)> Guarded;
-        // A window action whose shortcuts act anywhere and whose handler runs inside the guard.
-        std::function<QAction *(const char *name, const QString &caption, const std::function<void()> &handler)>
-            AddAction;
+        TGuardCall Guarded;
+        TAddActionCall AddAction;
         // The titration curve's mode with its inputs typed: points applied are drawn at once.
         std::function<bool()> CurveInputsReady;
         std::function<void()> CurveCommand;

@@ -11,6 +11,7 @@
 // TCalls); the window asks it whether the diagram is wanted for the view it
 // chooses (ChosenView), which this asks back before it shows a view.
 
+#include "app/windowcalls.h"
 #include "simulation/options.h"
 
 #include <QObject>
@@ -44,11 +45,8 @@ public:
     // What it asks of the window.
     struct TCalls
     {
-        // Runs a handler inside the window's guard.
-        std::function<void(const std::function<void()> &)> Guarded;
-        // A window action whose shortcuts act anywhere and whose handler runs inside the guard.
-        std::function<QAction *(const char *name, const QString &caption, const std::function<void()> &handler)>
-            AddAction;
+        TGuardCall Guarded;
+        TAddActionCall AddAction;
         // An exercise by colour keeps the pH out of sight.
         std::function<bool()> KeepsPHHidden;
         // The plot view's id of the view the plot is to show.

@@ -77,22 +77,18 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
     acCopyResults = m_resultsOut->CopyResults;
     acCurveMenu = m_resultsOut->CurveMenuKey;
     mCurveMenu = m_resultsOut->CurveMenu;
-    m_keptCurves =
-        new TKeptCurves(*m_plot,
-                        {[this](const char *name, const QString &caption, const std::function<void()> &handler) {
-                             return AddNamedAction(name, caption, {}, handler);
-                         },
-                         mCurveMenu,
-                         [this] {
-                             const QString action = ButtonAction();
-                             return action == texts::kPause || action == texts::kResume;
-                         },
-                         [this]() -> std::optional<QString> {
-                             if (!edConc1->isReadOnly())
-                                 return std::nullopt;
-                             return edConc1->text();
-                         }},
-                        this);
+    m_keptCurves = new TKeptCurves(*m_plot,
+                                   {AddActionCall(), mCurveMenu,
+                                    [this] {
+                                        const QString action = ButtonAction();
+                                        return action == texts::kPause || action == texts::kResume;
+                                    },
+                                    [this]() -> std::optional<QString> {
+                                        if (!edConc1->isReadOnly())
+                                            return std::nullopt;
+                                        return edConc1->text();
+                                    }},
+                                   this);
     acKeepCurve = m_keptCurves->KeepAction;
     acClearKeptCurves = m_keptCurves->ClearAction;
     CreateSpeciesItem();
@@ -105,13 +101,23 @@ TfTitration::TfTitration(QWidget *parent) : QMainWindow(parent)
 
 TfTitration::~TfTitration() = default;
 
+TGuardCall TfTitration::GuardCall()
+{
+    return [this](const std::function<void()> &handler) { Guarded(handler); };
+}
+
+TAddActionCall TfTitration::AddActionCall()
+{
+    return [this](const char *name, const QString &caption, const std::function<void()> &handler) {
+        return AddNamedAction(name, caption, {}, handler);
+    };
+}
+
 void TfTitration::CreateSpeciesItem()
 {
     TSpeciesItem::TCalls calls;
-    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
-    calls.AddAction = [this](const char *name, const QString &caption, const std::function<void()> &handler) {
-        return AddNamedAction(name, caption, {}, handler);
-    };
+    calls.Guarded = GuardCall();
+    calls.AddAction = AddActionCall();
     calls.KeepsPHHidden = [this] { return m_exercise->KeepsPHHidden(); };
     calls.ChosenView = [this] { return ChosenView(); };
     calls.DescribeShownView = [this] { DescribeShownView(); };
@@ -132,10 +138,8 @@ int TfTitration::ChosenView() const
 void TfTitration::CreateMeasuredData()
 {
     TMeasuredData::TCalls calls;
-    calls.Guarded = [this](const std::function<void()> &handler) { Guarded(handler); };
-    calls.AddAction = [this](const char *name, const QString &caption, const std::function<void()> &handler) {
-        return AddNamedAction(name, caption, {}, handler);
-    };
+    calls.Guarded = GuardCall();
+    calls.AddAction = AddActionCall();
     calls.CurveInputsReady = [this] {
         return sCalculation == texts::kCurve && !edVol1->text().trimmed().isEmpty() &&
                !edConc1->text().trimmed().isEmpty() && !edConc2->text().trimmed().isEmpty();

@@ -4,6 +4,7 @@
 #include "app/caption.h"
 #include "app/platform.h"
 #include "app/plotview.h"
+#include "app/windowcalls.h"
 #include "chemistry/indicators.h"
 #include "curve/curve.h"
 #include "curve/curvecalc.h"
@@ -282,6 +283,9 @@ public:
                             const std::function<void()> &handler);
 
 private:
+    // The guard and the named actions, as the feature objects ask for them.
+    TGuardCall GuardCall();
+    TAddActionCall AddActionCall();
     void ConnectEvents();
     void ReportError(const QString &message);
     QString m_buttonAction;

@@ -119,6 +119,175 @@ void SetCaption(QLabel *label, const QString &caption)
     label->setText(caption);
     FitLabel(label);
 }
+namespace {
+
+// Places the designed controls on the client area, each under its object name.
+class TForm
+{
+public:
+    TForm(QWidget *client, TfTitration &window) : Client(client), Window(window) {}
+
+    QLabel *Label(QLabel *&field, const char *name, int left, int top, int width, int height, const QString &text) const
+    {
+        field = new QLabel(text, Client);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(left, top, width, height);
+        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return field;
+    }
+    // With the caption that the window's state gives it.
+    QLabel *Label(QLabel *&field, const char *name, int left, int top, int width, int height) const
+    {
+        return Label(field, name, left, top, width, height, Window.Caption(QLatin1String(name)));
+    }
+    static void Styled(QLabel *field, bool underline, bool bold)
+    {
+        QFont font = field->font();
+        font.setUnderline(underline);
+        font.setBold(bold);
+        field->setFont(font);
+        FitLabel(field);
+    }
+    void Edit(TEdit *&field, const char *name, int left, int top, bool input) const
+    {
+        field = new TEdit(Client);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(left, top, 86, 31);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!input) {
+            field->setReadOnly(true);
+            // A click selects without taking the focus from an input field,
+            // whose editing done would clear the results.
+            field->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    void List(QComboBox *&field, const char *name, int left, const QStringList &items) const
+    {
+        field = new QComboBox(Client);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(left, kListTop, 114, 29);
+        field->setEditable(false);
+        field->addItems(items);
+        field->setCurrentIndex(0);
+        field->setFocusPolicy(Qt::ClickFocus);
+        field->setStyleSheet(
+            QStringLiteral("QComboBox QAbstractItemView::item { min-height: %1px; }").arg(kListItemHeight));
+    }
+
+    QWidget *const Client;
+    TfTitration &Window;
+};
+
+// The title, the set-up picture and the inputs of the acid and the base.
+void PlaceInputs(const TForm &form)
+{
+    TfTitration &w = form.Window;
+    w.stTitle = new QLabel(TfTitration::tr("Titration calculation: Strong acid by strong base."), form.Client);
+    w.stTitle->setObjectName(u"stTitle"_s);
+    w.stTitle->setGeometry(10, 10, 601, 30);
+    QFont titleFont = w.stTitle->font();
+    titleFont.setPixelSize(kTitleFontHeight);
+    titleFont.setBold(true);
+    w.stTitle->setFont(titleFont);
+
+    w.imTitration = new TImage(form.Client);
+    w.imTitration->setObjectName(u"imTitration"_s);
+    w.imTitration->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    w.imTitration->SetCentred(true);
+    w.imTitration->SetPictureSize(QSize(kPictureWidth, kPictureHeight));
+
+    form.Label(w.laAcid, "laAcid", kLeftLabel, kLabelTop, 37, 23);
+    form.Label(w.laVol1, "laVol1", 392, 99, 58, 23);
+    form.Label(w.laConc1, "laConc1", 392, 138, 109, 23);
+    form.Edit(w.edVol1, "edVol1", 536, 95, true);
+    form.Edit(w.edConc1, "edConc1", 536, 134, true);
+    form.Label(w.laUVol1, "laUVol1", 631, 99, 19, 23);
+    form.Label(w.laUConc1, "laUConc1", 631, 138, 15, 23);
+    form.Label(w.laBase, "laBase", kRightLabel, kLabelTop, 39, 23);
+    form.Label(w.laVol2, "laVol2", 731, 99, 58, 23);
+    form.Label(w.laConc2, "laConc2", 731, 139, 109, 23);
+    form.Edit(w.edVol2, "edVol2", 884, 95, true);
+    form.Edit(w.edConc2, "edConc2", 884, 135, true);
+    form.Label(w.laUVol2, "laUVol2", 979, 99, 19, 23);
+    form.Label(w.laUConc2, "laUConc2", 979, 139, 15, 23);
+}
+
+// The solution's results, the lists and the action button, in the designed order of creation.
+void PlaceResults(const TForm &form)
+{
+    TfTitration &w = form.Window;
+    form.Label(w.Label1, "Label1", 392, 216, 67, 23);
+    form.Label(w.laTitVolTotal, "laTitVolTotal", 392, 295, 97, 23);
+    form.Edit(w.edTitVolTotal, "edTitVolTotal", 536, 291, false);
+    form.Label(w.laTitUVolTotal, "laTitUVolTotal", 631, 295, 19, 23);
+    form.Label(w.laTitVolAcid, "laTitVolAcid", 392, 256, 94, 23);
+    form.Edit(w.edTitVolAcid, "edTitVolAcid", 536, 252, false);
+    form.Label(w.laTitUVolAcid, "laTitUVolAcid", 631, 256, 19, 23);
+    form.Label(w.laTitVolBase, "laTitVolBase", 731, 257, 96, 23);
+    form.Edit(w.edTitVolBase, "edTitVolBase", 884, 253, false);
+    form.Label(w.laTitUVolBase, "laTitUVolBase", 979, 257, 19, 23);
+    form.Label(w.laTitConcH, "laTitConcH", 392, 504, 135, 23);
+    form.Edit(w.edTitConcH, "edTitConcH", 536, 500, false);
+    form.Label(w.laTitUConcH, "laTitUConcH", 631, 504, 44, 23);
+    form.Label(w.laTitConcOH, "laTitConcOH", 731, 504, 143, 23);
+    form.Edit(w.edTitConcOH, "edTitConcOH", 884, 500, false);
+    form.Label(w.laTitUConcOH, "laTitUConcOH", 979, 504, 44, 23);
+    form.Label(w.laPH, "laPH", 392, 543, 90, 23);
+    form.Edit(w.edPH, "edPH", 536, 539, false);
+    form.List(w.cobAcids, "cobAcids", kLeftList, kAcidFormulas);
+    form.List(w.cobBases, "cobBases", kRightList, kBaseFormulas);
+    w.AddWeakPartners(w.cobAcids, true);
+    w.AddWeakPartners(w.cobBases, false);
+    w.AddPolyprotic(w.cobAcids, true);
+    w.AddPolyprotic(w.cobBases, false);
+
+    w.btAction = new QPushButton(texts::ActionCaption(texts::kPH), form.Client);
+    w.btAction->setObjectName(u"btAction"_s);
+    w.btAction->setGeometry(831, 689, 137, 31);
+    w.btAction->setFocusPolicy(Qt::StrongFocus);
+
+    form.Label(w.laTitQtyAcid, "laTitQtyAcid", 392, 336, 98, 23);
+    form.Edit(w.edTitQtyAcid, "edTitQtyAcid", 536, 332, false);
+    form.Label(w.laTitUQtyAcid, "laTitUQtyAcid", 631, 336, 29, 23);
+    form.Label(w.laTitQtyBase, "laTitQtyBase", 731, 337, 100, 23);
+    form.Edit(w.edTitQtyBase, "edTitQtyBase", 884, 333, false);
+    form.Label(w.laTitUQtyBase, "laTitUQtyBase", 979, 337, 29, 23);
+    form.Label(w.laTitQtyH, "laTitQtyH", 392, 376, 130, 23);
+    form.Edit(w.edTitQtyH, "edTitQtyH", 536, 371, false);
+    form.Label(w.laTitUQtyH, "laTitUQtyH", 631, 375, 29, 23);
+    form.Label(w.laTitQtyOH, "laTitQtyOH", 731, 376, 138, 23);
+    form.Edit(w.edTitQtyOH, "edTitQtyOH", 884, 372, false);
+    form.Label(w.laTitUQtyOH, "laTitUQtyOH", 979, 376, 29, 23);
+    form.Label(w.laPOH, "laPOH", 731, 543, 103, 23);
+    form.Edit(w.edPOH, "edPOH", 884, 539, false);
+}
+
+// The explanation box, the plot and the headings' styles.
+void PlaceExplanationAndPlot(const TForm &form)
+{
+    TfTitration &w = form.Window;
+    w.edDetails = new QPlainTextEdit(form.Client);
+    w.edDetails->setObjectName(u"edDetails"_s);
+    w.edDetails->setGeometry(392, 432, 578, 60);
+    w.edDetails->setReadOnly(true);
+    w.edDetails->setFocusPolicy(Qt::NoFocus);
+    w.edDetails->setTabChangesFocus(true);
+    w.edDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    w.imCurve = new TImage(form.Client);
+    w.imCurve->setObjectName(u"imCurve"_s);
+    w.imCurve->setGeometry(kCurveLeft, kCurveTop, kCurveWidth, kCurveHeight);
+
+    TForm::Styled(form.Label(w.laTitration, "laTitration", kCurveLeft, kLabelTop, 70, 23, TfTitration::tr("Titration")),
+                  false, true);
+    TForm::Styled(form.Label(w.laEndPoint, "laEndPoint", 392, 584, 275, 23, EquivalenceValuesHeading()), true, false);
+    TForm::Styled(w.laAcid, true, false);
+    TForm::Styled(w.laBase, true, false);
+    TForm::Styled(w.Label1, true, false);
+}
+
+} // namespace
+
 void TfTitration::BuildLayout()
 {
     ShowClassInTitle();
@@ -131,137 +300,10 @@ void TfTitration::BuildLayout()
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
-    auto label = [client](QLabel *&field, const char *name, int left, int top, int width, int height,
-                          const QString &text) {
-        field = new QLabel(text, client);
-        field->setObjectName(QLatin1String(name));
-        field->setGeometry(left, top, width, height);
-        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return field;
-    };
-    auto styled = [](QLabel *field, bool underline, bool bold) {
-        QFont font = field->font();
-        font.setUnderline(underline);
-        font.setBold(bold);
-        field->setFont(font);
-        FitLabel(field);
-    };
-    auto edit = [client](TEdit *&field, const char *name, int left, int top, bool input) {
-        field = new TEdit(client);
-        field->setObjectName(QLatin1String(name));
-        field->setGeometry(left, top, 86, 31);
-        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (!input) {
-            field->setReadOnly(true);
-            // A click selects without taking the focus from an input field,
-            // whose editing done would clear the results.
-            field->setFocusPolicy(Qt::NoFocus);
-        }
-    };
-    auto list = [client](QComboBox *&field, const char *name, int left, const QStringList &items) {
-        field = new QComboBox(client);
-        field->setObjectName(QLatin1String(name));
-        field->setGeometry(left, kListTop, 114, 29);
-        field->setEditable(false);
-        field->addItems(items);
-        field->setCurrentIndex(0);
-        field->setFocusPolicy(Qt::ClickFocus);
-        field->setStyleSheet(
-            QStringLiteral("QComboBox QAbstractItemView::item { min-height: %1px; }").arg(kListItemHeight));
-    };
-
-    stTitle = new QLabel(tr("Titration calculation: Strong acid by strong base."), client);
-    stTitle->setObjectName(u"stTitle"_s);
-    stTitle->setGeometry(10, 10, 601, 30);
-    QFont titleFont = stTitle->font();
-    titleFont.setPixelSize(kTitleFontHeight);
-    titleFont.setBold(true);
-    stTitle->setFont(titleFont);
-
-    imTitration = new TImage(client);
-    imTitration->setObjectName(u"imTitration"_s);
-    imTitration->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
-    imTitration->SetCentred(true);
-    imTitration->SetPictureSize(QSize(kPictureWidth, kPictureHeight));
-
-    label(laAcid, "laAcid", kLeftLabel, kLabelTop, 37, 23, Caption(u"laAcid"_s));
-    label(laVol1, "laVol1", 392, 99, 58, 23, Caption(u"laVol1"_s));
-    label(laConc1, "laConc1", 392, 138, 109, 23, Caption(u"laConc1"_s));
-    edit(edVol1, "edVol1", 536, 95, true);
-    edit(edConc1, "edConc1", 536, 134, true);
-    label(laUVol1, "laUVol1", 631, 99, 19, 23, Caption(u"laUVol1"_s));
-    label(laUConc1, "laUConc1", 631, 138, 15, 23, Caption(u"laUConc1"_s));
-    label(laBase, "laBase", kRightLabel, kLabelTop, 39, 23, Caption(u"laBase"_s));
-    label(laVol2, "laVol2", 731, 99, 58, 23, Caption(u"laVol2"_s));
-    label(laConc2, "laConc2", 731, 139, 109, 23, Caption(u"laConc2"_s));
-    edit(edVol2, "edVol2", 884, 95, true);
-    edit(edConc2, "edConc2", 884, 135, true);
-    label(laUVol2, "laUVol2", 979, 99, 19, 23, Caption(u"laUVol2"_s));
-    label(laUConc2, "laUConc2", 979, 139, 15, 23, Caption(u"laUConc2"_s));
-    label(Label1, "Label1", 392, 216, 67, 23, Caption(u"Label1"_s));
-    label(laTitVolTotal, "laTitVolTotal", 392, 295, 97, 23, Caption(u"laTitVolTotal"_s));
-    edit(edTitVolTotal, "edTitVolTotal", 536, 291, false);
-    label(laTitUVolTotal, "laTitUVolTotal", 631, 295, 19, 23, Caption(u"laTitUVolTotal"_s));
-    label(laTitVolAcid, "laTitVolAcid", 392, 256, 94, 23, Caption(u"laTitVolAcid"_s));
-    edit(edTitVolAcid, "edTitVolAcid", 536, 252, false);
-    label(laTitUVolAcid, "laTitUVolAcid", 631, 256, 19, 23, Caption(u"laTitUVolAcid"_s));
-    label(laTitVolBase, "laTitVolBase", 731, 257, 96, 23, Caption(u"laTitVolBase"_s));
-    edit(edTitVolBase, "edTitVolBase", 884, 253, false);
-    label(laTitUVolBase, "laTitUVolBase", 979, 257, 19, 23, Caption(u"laTitUVolBase"_s));
-    label(laTitConcH, "laTitConcH", 392, 504, 135, 23, Caption(u"laTitConcH"_s));
-    edit(edTitConcH, "edTitConcH", 536, 500, false);
-    label(laTitUConcH, "laTitUConcH", 631, 504, 44, 23, Caption(u"laTitUConcH"_s));
-    label(laTitConcOH, "laTitConcOH", 731, 504, 143, 23, Caption(u"laTitConcOH"_s));
-    edit(edTitConcOH, "edTitConcOH", 884, 500, false);
-    label(laTitUConcOH, "laTitUConcOH", 979, 504, 44, 23, Caption(u"laTitUConcOH"_s));
-    label(laPH, "laPH", 392, 543, 90, 23, Caption(u"laPH"_s));
-    edit(edPH, "edPH", 536, 539, false);
-    list(cobAcids, "cobAcids", kLeftList, kAcidFormulas);
-    list(cobBases, "cobBases", kRightList, kBaseFormulas);
-    AddWeakPartners(cobAcids, true);
-    AddWeakPartners(cobBases, false);
-    AddPolyprotic(cobAcids, true);
-    AddPolyprotic(cobBases, false);
-
-    btAction = new QPushButton(texts::ActionCaption(texts::kPH), client);
-    btAction->setObjectName(u"btAction"_s);
-    btAction->setGeometry(831, 689, 137, 31);
-    btAction->setFocusPolicy(Qt::StrongFocus);
-
-    label(laTitQtyAcid, "laTitQtyAcid", 392, 336, 98, 23, Caption(u"laTitQtyAcid"_s));
-    edit(edTitQtyAcid, "edTitQtyAcid", 536, 332, false);
-    label(laTitUQtyAcid, "laTitUQtyAcid", 631, 336, 29, 23, Caption(u"laTitUQtyAcid"_s));
-    label(laTitQtyBase, "laTitQtyBase", 731, 337, 100, 23, Caption(u"laTitQtyBase"_s));
-    edit(edTitQtyBase, "edTitQtyBase", 884, 333, false);
-    label(laTitUQtyBase, "laTitUQtyBase", 979, 337, 29, 23, Caption(u"laTitUQtyBase"_s));
-    label(laTitQtyH, "laTitQtyH", 392, 376, 130, 23, Caption(u"laTitQtyH"_s));
-    edit(edTitQtyH, "edTitQtyH", 536, 371, false);
-    label(laTitUQtyH, "laTitUQtyH", 631, 375, 29, 23, Caption(u"laTitUQtyH"_s));
-    label(laTitQtyOH, "laTitQtyOH", 731, 376, 138, 23, Caption(u"laTitQtyOH"_s));
-    edit(edTitQtyOH, "edTitQtyOH", 884, 372, false);
-    label(laTitUQtyOH, "laTitUQtyOH", 979, 376, 29, 23, Caption(u"laTitUQtyOH"_s));
-    label(laPOH, "laPOH", 731, 543, 103, 23, Caption(u"laPOH"_s));
-    edit(edPOH, "edPOH", 884, 539, false);
-
-    edDetails = new QPlainTextEdit(client);
-    edDetails->setObjectName(u"edDetails"_s);
-    edDetails->setGeometry(392, 432, 578, 60);
-    edDetails->setReadOnly(true);
-    edDetails->setFocusPolicy(Qt::NoFocus);
-    edDetails->setTabChangesFocus(true);
-    edDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
-
-    imCurve = new TImage(client);
-    imCurve->setObjectName(u"imCurve"_s);
-    imCurve->setGeometry(kCurveLeft, kCurveTop, kCurveWidth, kCurveHeight);
-
-    label(laTitration, "laTitration", kCurveLeft, kLabelTop, 70, 23, tr("Titration"));
-    styled(laTitration, false, true);
-    label(laEndPoint, "laEndPoint", 392, 584, 275, 23, EquivalenceValuesHeading());
-    styled(laEndPoint, true, false);
-    styled(laAcid, true, false);
-    styled(laBase, true, false);
-    styled(Label1, true, false);
+    const TForm form(client, *this);
+    PlaceInputs(form);
+    PlaceResults(form);
+    PlaceExplanationAndPlot(form);
 
     // Shapes lie above the set-up picture; the drop first, the flask rows later.
     m_shapes = new TShapeLayer(client);

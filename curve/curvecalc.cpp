@@ -7,6 +7,8 @@
 #include "common/texts.h"
 #include "curve/polycurve.h"
 
+#include <cmath>
+
 namespace curve {
 
 namespace {
@@ -36,7 +38,7 @@ TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, c
     }
     for (bool done = false; !done;) {
         CurvePass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
-        done = titrantVolume >= end;
+        done = ReachesCurveEnd(titrantVolume, end);
         titrantVolume += kVolumeStep;
     }
     TCurveMarks &marks = result.Marks;
@@ -56,6 +58,12 @@ TCurveResult WeakTitrationCurve(const QString &titration, const QString &acid, c
 }
 
 } // namespace
+
+bool ReachesCurveEnd(double titrantVolume, double end)
+{
+    constexpr double kRoundingShare = 1e-12;
+    return titrantVolume >= end - std::fabs(end) * kRoundingShare;
+}
 
 double CurvePass(TCurveResult &result, const QString &acid, const QString &base, double volAcid, double volBase,
                  double concAcid, double concBase, double titrantVolume)

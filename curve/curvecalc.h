@@ -55,6 +55,12 @@ struct TCurveResult
     TCurveMarks Marks; // filled where a weak partner takes part
 };
 
+// Whether a weak or polyprotic partner's curve, at `titrantVolume`, has
+// reached the `end` it runs on to: a span times an equivalence volume, whose
+// last bits of rounding may lift a whole millilitre (1.5 x 10.000000000000002)
+// just above it. Typed inputs never put a true end so close to one.
+bool ReachesCurveEnd(double titrantVolume, double end);
+
 // One pass of a curve's loop: the mixture computed, kept as the last pass's,
 // and its point recorded where the pH lies within 0 to 14; its pH.
 double CurvePass(TCurveResult &result, const QString &acid, const QString &base, double volAcid, double volBase,

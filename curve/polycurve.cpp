@@ -68,7 +68,7 @@ TCurveResult PolyproticTitrationCurve(const QString &titration, const QString &a
     }
     for (bool done = false; !done;) {
         CurvePass(result, acid, base, volAcid, volBase, concAcid, concBase, titrantVolume);
-        done = titrantVolume >= end;
+        done = ReachesCurveEnd(titrantVolume, end);
         titrantVolume += kVolumeStep;
     }
     TCurveMarks &marks = result.Marks;

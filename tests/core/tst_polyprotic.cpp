@@ -8,6 +8,7 @@
 #include "chemistry/neutralise.h"
 #include "chemistry/polyprotic.h"
 #include "chemistry/weakpartners.h"
+#include "curve/curvecalc.h"
 
 #include <QTest>
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void stepRule();
     void stepsShown_data();
     void stepsShown();
+    void curveEnd_data();
+    void curveEnd();
     void badInputs_data();
     void badInputs();
 };
@@ -607,6 +610,30 @@ void TestPolyprotic::stepsShown()
             ++i;
         QCOMPARE(half.Shows, marks.Equivalence[i].Shows);
     }
+}
+
+void TestPolyprotic::curveEnd_data()
+{
+    QTest::addColumn<double>("flaskVolume");
+    QTest::addColumn<double>("titrantConc");
+    QTest::addColumn<int>("lastPoint"); // ml: the first whole millilitre at or past 1.25 times the last equivalence
+    // 0.1 M H3PO4 by NaOH.
+    QTest::newRow("25 ml by 0.1 M: 1.25 x 75 ml") << 25.0 << 0.1 << 94;
+    QTest::newRow("20 ml by 0.1 M: 1.25 x 60 ml is whole") << 20.0 << 0.1 << 75;
+    // 0.1 / 0.15 x 10 x 3 gives 20.000000000000004.
+    QTest::newRow("10 ml by 0.15 M: 1.25 x 20 ml is whole, the product's last bits aside") << 10.0 << 0.15 << 25;
+}
+
+void TestPolyprotic::curveEnd()
+{
+    QFETCH(double, flaskVolume);
+    QFETCH(double, titrantConc);
+    QFETCH(int, lastPoint);
+    const curve::TCurveResult c =
+        curve::ComputeTitrationCurve(u"ab"_s, u"H3PO4"_s, u"NaOH"_s, flaskVolume, 0, 0.1, titrantConc);
+    QCOMPARE(c.Outcome, curve::TCurveOutcome::Complete);
+    QCOMPARE(c.Passes, lastPoint + 1);
+    QCOMPARE(c.Points.back().Volume, double(lastPoint));
 }
 
 void TestPolyprotic::badInputs_data()

@@ -420,6 +420,8 @@ void TestWeak::curve_data()
         << u"ab"_s << u"CH3COOH"_s << u"NaOH"_s << 25.0 << 0.1 << 38.0 << u"8.73"_s << 12.5 << u"4.76"_s;
     QTest::newRow("20 ml acetic acid by 0.1 M NaOH: 1.5 x 20 is whole")
         << u"ab"_s << u"CH3COOH"_s << u"NaOH"_s << 20.0 << 0.1 << 30.0 << u"8.73"_s << 10.0 << u"4.76"_s;
+    QTest::newRow("15 ml acetic acid by 0.15 M NaOH: 1.5 x 10 is whole though the product ends in ...004")
+        << u"ab"_s << u"CH3COOH"_s << u"NaOH"_s << 15.0 << 0.15 << 15.0 << u"8.77"_s << 5.0 << u"4.76"_s;
     QTest::newRow("25 ml ammonia by 0.1 M HCl")
         << u"ba"_s << u"HCl"_s << u"NH3"_s << 25.0 << 0.1 << 38.0 << u"5.28"_s << 12.5 << u"9.25"_s;
     QTest::newRow("10 ml formic acid by 0.05 M Ca(OH)2: valence 2")
@@ -458,8 +460,10 @@ void TestWeak::curve()
     const double equivalence = ab ? curve::EquivalenceVolume(titration, acid, base, analyteVol, 0, 0.1, titrantConc)
                                   : curve::EquivalenceVolume(titration, acid, base, 0, analyteVol, titrantConc, 0.1);
     QCOMPARE(marks.Equivalence.Volume, equivalence);
-    QVERIFY(c.Points.back().Volume >= curve::kWeakCurveSpan * equivalence);
-    QVERIFY(c.Points.back().Volume - 1 < curve::kWeakCurveSpan * equivalence);
+    // The first whole millilitre at or past the end, the product's last bits aside.
+    const double end = curve::kWeakCurveSpan * equivalence * (1 - 1e-12);
+    QVERIFY(c.Points.back().Volume >= end);
+    QVERIFY(c.Points.back().Volume - 1 < end);
     QCOMPARE(PH2(marks.Equivalence.PH), equivalencePH);
     QCOMPARE(marks.HasHalfEquivalence, halfVolume >= 0);
     if (marks.HasHalfEquivalence) {

@@ -652,9 +652,8 @@ public:
             QVERIFY2(std::fabs(equivalence - last) <= 1e-9 * std::max(last, 1.0),
                      qPrintable(where +
                                 u": the last equivalence at %1 ml, the test counts %2"_s.arg(equivalence).arg(last)));
-            // Counted from the core's volume, as for a weak partner: the two agree
-            // only to rounding, and 1.25 times it may sit on a whole millilitre.
-            const double end = std::floor(1.25 * equivalence) + (std::floor(1.25 * equivalence) < 1.25 * equivalence);
+            // The first whole millilitre at or past 1.25 times it, the last bits of rounding aside.
+            const double end = std::ceil(1.25 * last * (1 - 1e-12));
             QVERIFY2(curve.Passes == static_cast<int>(end) + 1,
                      qPrintable(where + u": %1 passes for a last equivalence at %2 ml"_s.arg(curve.Passes).arg(last)));
         } else if (WeakPartner(read.acid, read.base)) {
@@ -662,7 +661,7 @@ public:
             for (const curve::TTitrationValue &point : w->Plot().Curve())
                 SameAsReference(read.acid, read.base, ab ? read.volAcid : point.Volume,
                                 ab ? point.Volume : read.volBase, read.concAcid, read.concBase, point.PH);
-            const double passes = std::floor(1.5 * equivalence) + (std::floor(1.5 * equivalence) < 1.5 * equivalence);
+            const double passes = std::ceil(1.5 * equivalence * (1 - 1e-12));
             QVERIFY2(
                 curve.Passes == static_cast<int>(passes) + 1,
                 qPrintable(where + u": %1 passes for an equivalence at %2 ml"_s.arg(curve.Passes).arg(equivalence)));

@@ -4,7 +4,9 @@
 #include "app/shapes.h"
 #include "app/tftitration.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -207,6 +209,27 @@ void TWindowTest::typeAll(const QString &vol1, const QString &conc1, const QStri
     type(w->edConc1, conc1);
     type(w->edVol2, vol2);
     type(w->edConc2, conc2);
+}
+
+void TWindowTest::fill(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
+{
+    const std::pair<TEdit *, QString> inputs[] = {
+        {w->edVol1, vol1}, {w->edConc1, conc1}, {w->edVol2, vol2}, {w->edConc2, conc2}};
+    for (const auto &[field, text] : inputs) {
+        if (!text.isEmpty() && field->isEnabled() && !field->isReadOnly())
+            type(field, text);
+    }
+}
+
+void TWindowTest::choose(const QString &acid, const QString &base) const
+{
+    w->cobAcids->setCurrentIndex(static_cast<int>(w->aAcids.indexOf(acid)));
+    w->cobBases->setCurrentIndex(static_cast<int>(w->aBases.indexOf(base)));
+}
+
+QAction *TWindowTest::item(const QString &name) const
+{
+    return w->findChild<QAction *>(name);
 }
 
 void TWindowTest::press()

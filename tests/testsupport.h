@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QProcess;
 class TEdit;
 class TfTitration;
@@ -171,6 +172,13 @@ public:
     void type(TEdit *field, const QString &text);
     // Types the four inputs in their tab order.
     void typeAll(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2);
+    // Types the inputs given (an empty text leaves its field as it is) where
+    // the field takes typing.
+    void fill(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2);
+    // Chooses the partners by their plain formulas, as a click on the lists does.
+    void choose(const QString &acid, const QString &base) const;
+    // A window action by its object name.
+    QAction *item(const QString &name) const;
     // The button takes the focus from the field, as a mouse click does.
     void press();
     int visibleRows() const;

@@ -37,11 +37,6 @@ struct TLang : TWindowTest
 {
     explicit TLang(const QString &language) : translations(language) {}
     QAction *item(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    void choose(const QString &acid, const QString &base) const
-    {
-        w->cobAcids->setCurrentIndex(static_cast<int>(w->aAcids.indexOf(acid)));
-        w->cobBases->setCurrentIndex(static_cast<int>(w->aBases.indexOf(base)));
-    }
     // Empty texts leave their field as it is.
     void fill(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
     {

@@ -37,13 +37,6 @@ constexpr curve::TGraphArea kArea{40, 560, 40, 357};
 
 struct TSpecies : TWindowTest
 {
-    QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
-    // Chooses the partners by their plain formulas, as a click on the lists does.
-    void choose(const QString &acid, const QString &base) const
-    {
-        w->cobAcids->setCurrentIndex(static_cast<int>(w->aAcids.indexOf(acid)));
-        w->cobBases->setCurrentIndex(static_cast<int>(w->aBases.indexOf(base)));
-    }
     void tick(bool on) const
     {
         if (w->Species().acShowSpecies->isChecked() != on)

@@ -33,22 +33,6 @@ namespace {
 
 struct TWeak : TWindowTest
 {
-    QAction *item(const QString &name) const { return w->findChild<QAction *>(name); }
-    // Chooses the partners by their plain formulas, as a click on the lists does.
-    void choose(const QString &acid, const QString &base) const
-    {
-        w->cobAcids->setCurrentIndex(static_cast<int>(w->aAcids.indexOf(acid)));
-        w->cobBases->setCurrentIndex(static_cast<int>(w->aBases.indexOf(base)));
-    }
-    void fill(const QString &vol1, const QString &conc1, const QString &vol2, const QString &conc2)
-    {
-        const std::pair<TEdit *, QString> inputs[] = {
-            {w->edVol1, vol1}, {w->edConc1, conc1}, {w->edVol2, vol2}, {w->edConc2, conc2}};
-        for (const auto &[field, text] : inputs) {
-            if (!text.isEmpty() && field->isEnabled() && !field->isReadOnly())
-                type(field, text);
-        }
-    }
 };
 
 QString Text(double value)
